@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and then either starts the clock window
+# on a ready program folder (run) or runs every test (test).
+#
+#   scripts/setup.sh run    install, build, start QVLBasic on ./demo
+#   scripts/setup.sh test   install, build, run all tests
+#   scripts/setup.sh build  install and build only
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+action="${1:-run}"
+
+packages=(
+  build-essential cmake ninja-build ccache git pkg-config
+  qt6-base-dev libgl1-mesa-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libfmt-dev nlohmann-json3-dev libsodium-dev libcurl4-openssl-dev
+  xvfb xauth hyperfine
+)
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+case "$action" in
+  build)
+    ;;
+  test)
+    export QT_QPA_PLATFORM=offscreen
+    ctest --preset default
+    ;;
+  run)
+    mkdir -p demo
+    if [ ! -e demo/QVLEmployeeV6.dat ] && ./build/src/qvl demo --help >/dev/null 2>&1; then
+      ./build/src/qvl --folder demo demo
+    fi
+    cd demo
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display found: starting the clock window on a virtual screen (xvfb-run)."
+      exec xvfb-run -a -s "-screen 0 1280x800x24" ../build/src/QVLBasic
+    fi
+    exec ../build/src/QVLBasic
+    ;;
+  *)
+    echo "usage: scripts/setup.sh run|test|build" >&2
+    exit 2
+    ;;
+esac

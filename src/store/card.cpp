@@ -1,0 +1,328 @@
+#include "store/card.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "store/files.h"
+#include "store/record_layout.h"
+#include "store/text.h"
+
+namespace qvl {
+
+namespace {
+
+// The fixed shift of the card's scrambled texts.
+constexpr int kCardShift = 5;
+// Slots 0..90 of EntryDates and Entries are scrambled; the rest are plain.
+constexpr int kScrambledSlots = 91;
+
+template <class R, class IO>
+void cardLayout(R& r, const IO& io) {
+    io.text(0, 80, r.EmployeeName);
+    io.text(80, 16, r.EmployeeNumber);
+    io.text(96, 12, r.SSN);
+    io.texts(108, 12, r.DayDates);
+    io.text(240, 80, r.PeriodKey);
+    io.i16(320, r.LastDayIndex);
+    io.texts(322, 12, r.EntryDates);
+    io.texts(1642, 12, r.Entries);
+    io.i16(2962, r.CardClosed);
+    io.text(2964, 10, r.HourlyRate);
+    io.text(2974, 10, r.OvertimeRateA);
+    io.text(2984, 10, r.OvertimeAfterA);
+    io.text(2994, 10, r.OvertimeRateB);
+    io.text(3004, 10, r.OvertimeAfterB);
+    io.text(3014, 10, r.Exemptions);
+    io.text(3024, 10, r.FilingStatus);
+    io.i16(3034, r.ClockRounding);
+    io.text(3036, 10, r.PaidBreakMinutes);
+    io.text(3046, 50, r.EmployeeComment);
+    io.i32(3096, r.CarryOverMode);
+    io.i32(3100, r.ShiftAdjustMinutes);
+    io.i32(3104, r.ShiftAdjustHours);
+    io.i32(3108, r.ShiftAdjustAdd);
+    io.text(3140, 20, r.ProjectName);
+    io.i16(3160, r.ProjectCount);
+    io.i16(3164, r.RecordFlag);
+    io.text(3182, 1, r.OvertimeAsComp);
+    io.text(3183, 4, r.OvertimeCompA);
+    io.text(3187, 4, r.OvertimeCompB);
+    io.text(3191, 7, r.MileageRate);
+    io.texts(3198, 3, r.DayMiles);
+    io.texts(3342, 10, r.DayMilesNote);
+    io.i32(3412, r.RateAdjust1Amount);
+    io.texts(3416, 3, r.RateAdjust1Days);
+    io.texts(3440, 12, r.RateAdjust1Holidays);
+    io.i32(3620, r.RateAdjust2Amount);
+    io.texts(3624, 3, r.RateAdjust2Days);
+    io.texts(3648, 12, r.RateAdjust2Holidays);
+    io.texts(3828, 70, r.CardNotes);
+    io.texts(4388, 70, r.CardNotes2);
+    io.texts(4948, 16, r.DayTips);
+}
+
+template <class F>
+void forEachScrambled(CardRecord& r, F&& f) {
+    f(r.EmployeeName);
+    f(r.EmployeeNumber);
+    f(r.SSN);
+    for (auto& d : r.DayDates) f(d);
+    for (int i = 0; i < kScrambledSlots; ++i) {
+        f(r.EntryDates[static_cast<size_t>(i)]);
+        f(r.Entries[static_cast<size_t>(i)]);
+    }
+    f(r.HourlyRate);
+    f(r.OvertimeRateA);
+    f(r.OvertimeAfterA);
+    f(r.OvertimeRateB);
+    f(r.OvertimeAfterB);
+}
+
+std::string blankRecord() {
+    std::string raw(kCardRecordLength, '\0');
+    // The reserved text areas are blank in a new record.
+    std::fill(raw.begin() + 3166, raw.begin() + 3182, ' ');
+    std::fill(raw.begin() + 3219, raw.begin() + 3342, ' ');
+    return raw;
+}
+
+}  // namespace
+
+std::string shiftText(std::string_view s, int shift) {
+    std::string t = trim(s);
+    for (char& c : t) c = static_cast<char>(static_cast<uint8_t>(static_cast<uint8_t>(c) + shift));
+    return t;
+}
+
+CardRecord::CardRecord() : raw(blankRecord()) {}
+
+CardRecord CardRecord::fromBytes(std::string_view bytes) {
+    CardRecord r;
+    r.raw.assign(bytes.substr(0, kCardRecordLength));
+    r.raw.resize(kCardRecordLength, '\0');
+    cardLayout(r, FieldReader{r.raw});
+    return r;
+}
+
+std::string CardRecord::toBytes() const {
+    std::string out = raw;
+    out.resize(kCardRecordLength, '\0');
+    cardLayout(*this, FieldWriter{out});
+    return out;
+}
+
+int Card::dayCount() const { return std::clamp<int>(header().LastDayIndex, 0, 6) + 1; }
+
+bool ScrambleEntries(Card& card, bool scramble) {
+    Card copy = card;
+    const int shift = scramble ? kCardShift : -kCardShift;
+    for (CardRecord& r : copy.records) {
+        if (trim(r.ProjectName).empty()) return false;
+        forEachScrambled(r, [shift](std::string& s) { s = shiftText(s, shift); });
+    }
+    card = std::move(copy);
+    return true;
+}
+
+CardReadResult readCard(const std::string& path) {
+    CardReadResult res;
+    const auto bytes = readWholeFile(path);
+    if (!bytes) {
+        res.error = CardReadError::Missing;
+        return res;
+    }
+    if (bytes->size() < kCardRecordLength) {
+        res.error = CardReadError::TooShort;
+        return res;
+    }
+    Card card;
+    card.records.clear();
+    card.records.push_back(CardRecord::fromBytes(std::string_view(*bytes).substr(0, kCardRecordLength)));
+    const int stored = card.header().ProjectCount;
+    res.storedProjectCount = stored;
+    const int present = static_cast<int>(std::min<size_t>(bytes->size() / kCardRecordLength, kMaxProjects));
+    int count = std::clamp(stored, 1, kMaxProjects);
+    count = std::min(count, present);
+    if (count != stored) res.error = CardReadError::BadProjectCount;
+    for (int i = 1; i < count; ++i)
+        card.records.push_back(CardRecord::fromBytes(
+            std::string_view(*bytes).substr(static_cast<size_t>(i) * kCardRecordLength, kCardRecordLength)));
+    card.header().ProjectCount = static_cast<int16_t>(count);
+    ScrambleEntries(card, false);
+    res.card = std::move(card);
+    return res;
+}
+
+int writeCard(const std::string& path, Card& card) {
+    if (card.records.empty()) return EINVAL;
+    if (card.records.size() > kMaxProjects) card.records.resize(kMaxProjects);
+    card.header().ProjectCount = static_cast<int16_t>(card.records.size());
+    Card scrambled = card;
+    ScrambleEntries(scrambled, true);
+    std::string out;
+    out.reserve(scrambled.records.size() * kCardRecordLength);
+    for (const CardRecord& r : scrambled.records) out += r.toBytes();
+    return writeFileAtomic(path, out);
+}
+
+std::string cardLockPath(const std::string& cardPath) {
+    if (cardPath.size() >= 3) return cardPath.substr(0, cardPath.size() - 3) + "bak";
+    return cardPath + ".bak";
+}
+
+std::string cardSafetyPath(const std::string& cardPath) {
+    if (cardPath.size() >= 4 && iequals(cardPath.substr(cardPath.size() - 4), ".crd"))
+        return cardPath.substr(0, cardPath.size() - 4);
+    return cardPath + ".copy";
+}
+
+void makeSafetyCopy(const std::string& cardPath) { copyFileAtomic(cardPath, cardSafetyPath(cardPath)); }
+
+std::string cardFileName(const Date& start, const Date& end, const DateFormats& f) {
+    return formatDate(start, f.card) + " - " + formatDate(end, f.card) + ".Crd";
+}
+
+std::string periodKey(const Date& start, const Date& end) {
+    return formatDate(start, "yyyymmdd") + formatDate(end, "yyyymmdd");
+}
+
+// ---- Lock ---------------------------------------------------------------
+
+CardLock::~CardLock() { release(); }
+
+CardLock::CardLock(CardLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+
+CardLock& CardLock::operator=(CardLock&& o) noexcept {
+    if (this != &o) {
+        release();
+        fd_ = o.fd_;
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+void CardLock::release() {
+    if (fd_ >= 0) ::close(fd_);  // closing the description drops its lock
+    fd_ = -1;
+}
+
+namespace {
+
+bool tryLock(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool sameFile(int fd, const std::string& path) {
+    struct stat a, b;
+    return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+std::optional<CardLock> CardLock::acquire(const std::string& cardPath) {
+    const std::string lockPath = resolveCase(cardLockPath(cardPath));
+    // A stale lock file may be deleted by another station between our open
+    // and our lock; then the lock we took is on a file nobody else sees, so
+    // try again on the file that is there now.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) return std::nullopt;
+        if (!tryLock(fd)) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (sameFile(fd, lockPath)) {
+            CardLock lock;
+            lock.fd_ = fd;
+            return lock;
+        }
+        ::close(fd);
+    }
+    return std::nullopt;
+}
+
+bool cardInUse(const std::string& cardPath) {
+    const int fd = ::open(resolveCase(cardLockPath(cardPath)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+bool deleteStaleLock(const std::string& lockPath) {
+    const std::string real = resolveCase(lockPath);
+    const int fd = ::open(real.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool deleted = false;
+    if (tryLock(fd) && sameFile(fd, real)) deleted = ::unlink(real.c_str()) == 0;
+    ::close(fd);
+    return deleted;
+}
+
+// ---- Searches -----------------------------------------------------------
+
+namespace {
+
+// Start and end texts of a card file name; nothing when the name does not
+// have the "start - end" shape.
+std::optional<CardFileInfo> splitCardName(const std::string& name) {
+    if (name.size() < 11) return std::nullopt;
+    const size_t dash = name.find('-', 10);
+    if (dash == std::string::npos || dash > 13) return std::nullopt;
+    CardFileInfo info;
+    info.name = name;
+    info.start = trim(name.substr(0, 11));
+    info.end = trim(name.substr(dash + 1, std::min<size_t>(12, name.size() - dash - 1)));
+    return info;
+}
+
+}  // namespace
+
+std::vector<CardFileInfo> findCardsByDate(const std::string& cardFolder, const std::string& dateText) {
+    std::vector<CardFileInfo> out;
+    for (const std::string& name : listMatching(cardFolder, "*.Crd")) {
+        if (!icontains(name, dateText)) continue;
+        if (auto info = splitCardName(name)) out.push_back(std::move(*info));
+    }
+    return out;
+}
+
+std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const Date& day, const DateFormats& f) {
+    const std::string folder = resolveCase(cardFolder);
+    const std::vector<std::string> all = listMatching(folder, "*.Crd");
+    for (int offset = -6; offset <= 6; ++offset) {
+        const std::string dateText = formatDate(day.addDays(offset), f.card);
+        for (const std::string& name : all) {
+            if (!icontains(name, dateText)) continue;
+            const auto info = splitCardName(name);
+            if (!info) continue;
+            const auto start = parseDate(info->start, f.card);
+            const auto end = parseDate(info->end, f.card);
+            if (!start || !end || day < *start || *end < day) continue;
+            const std::string path = folder + "/" + name;
+            const auto size = fileSize(path);
+            if (!size) continue;  // removed since the listing
+            if (*size <= kDamagedCardSize) {
+                if (!cardInUse(path)) removeFile(path);
+                continue;
+            }
+            CardReadResult r = readCard(path);
+            if (!r.card || r.card->closed()) continue;
+            return CurrentCard{path, std::move(*r.card)};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace qvl

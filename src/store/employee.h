@@ -1,0 +1,197 @@
+// The employee file: 200 slots of 692-byte records shared by every station,
+// the past-employees file of the same layout, the slot index, the daily
+// copies, and the employee table each station keeps in memory.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/clock.h"
+#include "store/program_folder.h"
+#include "store/prompter.h"
+
+namespace qvl {
+
+inline constexpr size_t kEmployeeRecordLength = 692;
+inline constexpr int kEmployeeSlots = 200;
+inline constexpr int kMaxCurrentEmployees = 20;
+inline constexpr size_t kEmployeeIndexLength = 402;
+
+struct EmployeeRecord {
+    int16_t InUse = 0;
+    std::string LastName, FirstName, MiddleInitial, SSN, EmployeeNumber, PIN, Exemptions;
+    int32_t DateStarted = 1, DateEnded = 1;
+    std::string FilingStatus;
+    int32_t Birthdate = 1;
+    std::string HourlyRate, OvertimeRateA, OvertimeAfterA, OvertimeRateB, OvertimeAfterB;
+    std::string CardWorkstation;
+    int16_t AccessStart = 500, AccessEnd = 500;
+    std::string StatusText, StatusCode, StatusTime, StatusDate;
+    std::string AccessTools, AccessEmployeeInfo, AccessStatus, AccessCardCreation, AccessCardManagement,
+        AccessOptions, AccessSecurity, AccessMgmtMail, AccessStartup, AccessTermination, AccessAll, AccessProjects;
+    std::string Hidden;
+    std::string SickEarnAmount, SickEarnUnit, SickPerAmount, SickPerUnit, SickPresetAmount, SickPresetUnit;
+    int16_t SickPaid = 0;
+    std::string VacationEarnAmount, VacationEarnUnit, VacationPerAmount, VacationPerUnit, VacationPresetAmount,
+        VacationPresetUnit;
+    int16_t VacationPaid = 0;
+    std::string PersonalEarnAmount, PersonalEarnUnit, PersonalPerAmount, PersonalPerUnit, PersonalPresetAmount,
+        PersonalPresetUnit;
+    int16_t PersonalPaid = 0;
+    std::string OvertimeAsComp;
+    std::string AccrualFrom, AccrualTo, AccrualRegularOnly, AccrualUpdated;
+    std::string Department;
+    std::string OvertimeCompA, OvertimeCompB;
+    uint8_t Pra1AlsoOvertime = 0, Pra1OvertimePercent = 0, Pra2AlsoOvertime = 0, Pra2OvertimePercent = 0;
+    int32_t SickEarned = 0, SickUsed = 0, SickBalance = 0;
+    int32_t VacationEarned = 0, VacationUsed = 0, VacationBalance = 0;
+    int32_t PersonalEarned = 0, PersonalUsed = 0, PersonalBalance = 0;
+    int32_t CompEarned = 0, CompUsed = 0, CompBalance = 0;
+    std::string SickLimitAmount, SickLimitUnit, VacationLimitAmount, VacationLimitUnit, PersonalLimitAmount,
+        PersonalLimitUnit;
+    int32_t SickUsedOther = 0, SickBalanceUnpaid = 0;
+    int32_t VacationUsedOther = 0, VacationBalanceUnpaid = 0;
+    int32_t PersonalUsedOther = 0, PersonalBalanceUnpaid = 0;
+    int32_t SecondAuth = 0;
+    int32_t CompAdjustment = 0;
+    int16_t Pra1Amount = 0;
+    std::string Pra1Days;
+    int16_t Pra2Amount = 0;
+    std::string Pra2Days;
+    std::array<uint8_t, 14> Pra1Holidays{};
+    int16_t HolidayPayEligible = 0;
+    int16_t Pra1ByDays = 0, Pra1ByHolidays = 0, Pra2ByDays = 0, Pra2ByHolidays = 0;
+    int16_t Pra1ByBirthday = 0, Pra2ByBirthday = 0;
+    float RecordVersion = 0.0f;
+    std::string SelfEdit, AccessQuickView;
+    std::string AutoClockOutHours, MileageRate;
+    std::array<uint8_t, 14> Pra2Holidays{};
+    std::string AccessLimited;
+
+    // The record as last read; reserved bytes are written back from here.
+    std::string raw;
+    // True while the texts hold their coded form (as read from the employee
+    // file); false for plain texts.
+    bool coded = false;
+
+    EmployeeRecord();
+    static EmployeeRecord fromBytes(std::string_view bytes);
+    std::string toBytes() const;
+
+    bool inUse() const { return InUse == -1; }
+    bool hidden() const { return Hidden == "N"; }
+};
+
+// Text coding of "QVLEmployeeV6.dat": moves the coded fields forward
+// (code) or back (decode).
+void codeEmployeeRecord(EmployeeRecord& r, bool code);
+std::string codePin(std::string_view pin, bool code);
+
+// Derived texts.
+std::string editorListText(const EmployeeRecord& r);  // "Last , First M - 12"
+std::string clockListText(const EmployeeRecord& r);   // "Last , First M   12"
+std::string pastListText(const EmployeeRecord& r);    // "Last , First M    12"
+// "QVLCards/" + first, middle initial, last and number, trimmed and joined.
+std::string cardFolderName(const EmployeeRecord& r);
+
+// Date numbers (1MMDDYY) and time numbers (-HHMM).
+std::string dateNumberText(int32_t v);  // "03/15/85", or blank
+std::optional<int32_t> dateNumberFromText(std::string_view mmddyy);
+std::string timeNumberText(int16_t v, bool twentyFourHour);  // "11:00 am" or "11:00"; blank when no window
+
+struct EmployeeListEntry {
+    std::string text;
+    int slot = 0;
+};
+
+struct EmployeeLists {
+    std::vector<EmployeeListEntry> employees;  // in slot order
+    std::vector<std::string> departments;      // each distinct non-blank department once
+};
+
+struct PastEmployeeEntry {
+    std::string text;
+    int record = 0;
+};
+
+enum class LoadMode { Full, FullRebuildIndex, Indexed };
+
+// The employee table of one station and the operations on the files.
+class EmployeeStore {
+public:
+    EmployeeStore(const ProgramFolder& folder, Prompter& prompter);
+
+    // Slot n is slots[n] (n = 1..200); slots[0] is unused. Slots in use are
+    // plain; a free slot keeps the coded bytes it was read with.
+    std::array<EmployeeRecord, kEmployeeSlots + 1> slots;
+    // Slot index as in "ERecs.dat".
+    std::array<int16_t, kEmployeeSlots + 1> index{};
+    // The clock's employee list and the department list.
+    EmployeeLists lists;
+    // True while an employee is opening a card from the rack; loads wait.
+    bool openingCard = false;
+
+    void LoadEmployeeList(LoadMode mode);
+    // The editor's and card creation's re-read: the slots of the index,
+    // without rebuilding it and without the lists.
+    void ReadIndexed();
+    // True when "QVLEmployeeV6.dat" changed since the last load.
+    bool changedOnDisk() const;
+
+    // Codes or decodes every slot in use, in memory.
+    void CodeEmployeeText(bool code);
+    // Writes all slots and the index. Returns 0 or an errno.
+    int SaveEmployeeFile();
+    // Writes one slot in place. Returns 0 or an errno.
+    int SaveEmployeeRecord(int slot);
+    void ListCurrentEmployees();
+
+    // Moves a slot to the past employees; returns the past record number
+    // used, or 0 on failure.
+    int MoveToPastEmployees(int slot);
+    // Moves a past employee back to the lowest free slot; returns the slot,
+    // or 0 when refused (the refusal is shown).
+    int RestoreFromPastEmployees(int pastRecord);
+    std::vector<PastEmployeeEntry> ListPastEmployees() const;
+
+    void MakeDailyCopies(const Date& today);
+    // Replaces today's copies; shows success or the failure. True on success.
+    bool CopyEmployeeFilesNow(const Date& today);
+    // Replaces the employee file with the daily copy named by `dateText`;
+    // shows success or the failure. True on success.
+    bool RebuildFromCopy(const std::string& dateText);
+
+    // Lowest free slot among 1..200, or 0.
+    int lowestFreeSlot() const;
+
+private:
+    const ProgramFolder& folder_;
+    Prompter& prompter_;
+    std::optional<int64_t> loadedModTime_;
+
+    bool readSlots(LoadMode mode, bool reportDenied);
+    void writeIndex();
+    EmployeeRecord codedCopy(int slot) const;
+};
+
+// The daily copy name of a date: "2026-12-11    FRIDAY" + suffix.
+std::string dailyCopyName(const Date& d, const char* suffix);
+
+namespace employee_text {
+inline constexpr const char* WritePermissionDeniedTitle = " Write Permission Denied";
+extern const char* const WritePermissionDenied;
+inline constexpr const char* ReactivateRefusedTitle = "Unable To Re-Activate Employee";
+extern const char* const ReactivateRefused;
+inline constexpr const char* CopyCompleteTitle = "Database Copy Complete";
+inline constexpr const char* CopyComplete = "    The database backup complete.         ";
+inline constexpr const char* CopyFailedTitle = "Copy Unsuccessful";
+inline constexpr const char* RebuildCompleteTitle = " Rebuild Complete";
+extern const char* const RebuildComplete;
+inline constexpr const char* RebuildFailedTitle = " Rebuild Unsuccessful";
+inline constexpr const char* EndOfFile = "ENDOFFILE";
+}  // namespace employee_text
+
+}  // namespace qvl

@@ -1,0 +1,303 @@
+#include "store/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "store/text.h"
+
+namespace qvl {
+
+namespace {
+
+bool statPath(const std::string& p, struct stat& st) { return ::stat(p.c_str(), &st) == 0; }
+
+std::string parentOf(const std::string& p) {
+    const size_t slash = p.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return p.substr(0, slash);
+}
+
+std::string baseOf(const std::string& p) {
+    const size_t slash = p.find_last_of('/');
+    return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+int writeAll(int fd, std::string_view bytes, off_t at) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string resolveCase(const std::string& path) {
+    struct stat st;
+    if (path.empty() || statPath(path, st)) return path;
+    // Walk the components, keeping the longest prefix that exists.
+    std::string out = path[0] == '/' ? "/" : "";
+    size_t i = path[0] == '/' ? 1 : 0;
+    bool matching = true;
+    while (i <= path.size()) {
+        size_t j = path.find('/', i);
+        if (j == std::string::npos) j = path.size();
+        const std::string comp = path.substr(i, j - i);
+        i = j + 1;
+        if (comp.empty()) {
+            if (j == path.size()) break;
+            continue;
+        }
+        std::string candidate = out + comp;
+        if (matching && !statPath(candidate, st)) {
+            bool found = false;
+            if (DIR* d = ::opendir(out.empty() ? "." : out.c_str())) {
+                while (dirent* e = ::readdir(d)) {
+                    if (iequals(e->d_name, comp)) {
+                        candidate = out + e->d_name;
+                        found = true;
+                        break;
+                    }
+                }
+                ::closedir(d);
+            }
+            if (!found) matching = false;
+        }
+        out = candidate;
+        if (j < path.size()) out += '/';
+    }
+    return out;
+}
+
+bool wildcardMatch(std::string_view p, std::string_view s) {
+    size_t pi = 0, si = 0, star = std::string_view::npos, mark = 0;
+    auto eq = [](char a, char b) { return iequals(std::string_view(&a, 1), std::string_view(&b, 1)); };
+    while (si < s.size()) {
+        if (pi < p.size() && (p[pi] == '?' || (p[pi] != '*' && eq(p[pi], s[si])))) {
+            ++pi;
+            ++si;
+        } else if (pi < p.size() && p[pi] == '*') {
+            star = pi++;
+            mark = si;
+        } else if (star != std::string_view::npos) {
+            pi = star + 1;
+            si = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*') ++pi;
+    return pi == p.size();
+}
+
+std::vector<std::string> listMatching(const std::string& dir, std::string_view pattern, bool folders) {
+    std::vector<std::string> names;
+    const std::string real = resolveCase(dir);
+    DIR* d = ::opendir(real.empty() ? "." : real.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (!wildcardMatch(pattern, name)) continue;
+        struct stat st;
+        if (!statPath(real + "/" + name, st)) continue;
+        if (S_ISDIR(st.st_mode) != folders) continue;
+        names.push_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string safeComponent(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c == '/' || c == '\\' || c == '\0') c = '_';
+    if (out == "." || out == "..") out = "_";
+    return out;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    return statPath(resolveCase(path), st) && S_ISREG(st.st_mode);
+}
+
+bool folderExists(const std::string& path) {
+    struct stat st;
+    return statPath(resolveCase(path), st) && S_ISDIR(st.st_mode);
+}
+
+void createFolder(const std::string& path) {
+    const std::string real = resolveCase(path);
+    std::string cur;
+    size_t i = 0;
+    while (i <= real.size()) {
+        size_t j = real.find('/', i);
+        if (j == std::string::npos) j = real.size();
+        cur = real.substr(0, j);
+        if (!cur.empty()) ::mkdir(cur.c_str(), 0777);
+        i = j + 1;
+    }
+}
+
+std::optional<int64_t> fileSize(const std::string& path) {
+    struct stat st;
+    if (!statPath(resolveCase(path), st) || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<int64_t>(st.st_size);
+}
+
+std::optional<int64_t> fileModTime(const std::string& path) {
+    struct stat st;
+    if (!statPath(resolveCase(path), st)) return std::nullopt;
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+void ResetFileAttributes(const std::string& path) {
+    struct stat st;
+    const std::string real = resolveCase(path);
+    if (statPath(real, st) && S_ISREG(st.st_mode)) ::chmod(real.c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    const int fd = ::open(resolveCase(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+int writeFileAtomic(const std::string& path, std::string_view bytes) {
+    static std::atomic<unsigned> counter{0};
+    const std::string real = resolveCase(path);
+    ResetFileAttributes(real);
+    const std::string tmp = parentOf(real) + "/." + baseOf(real) + "." + std::to_string(::getpid()) + "." +
+                            std::to_string(counter++) + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int err = writeAll(fd, bytes, 0);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmp.c_str(), real.c_str()) != 0) err = errno;
+    if (err != 0) ::unlink(tmp.c_str());
+    return err;
+}
+
+int copyFileAtomic(const std::string& from, const std::string& to) {
+    const auto bytes = readWholeFile(from);
+    if (!bytes) return errno ? errno : ENOENT;
+    return writeFileAtomic(to, *bytes);
+}
+
+int removeFile(const std::string& path) {
+    return ::unlink(resolveCase(path).c_str()) == 0 ? 0 : errno;
+}
+
+int renameFile(const std::string& from, const std::string& to) {
+    return ::rename(resolveCase(from).c_str(), resolveCase(to).c_str()) == 0 ? 0 : errno;
+}
+
+std::optional<std::string> readRecord(const std::string& path, size_t length, int64_t n) {
+    if (n < 1 || length == 0) return std::nullopt;
+    const int fd = ::open(resolveCase(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string out(length, '\0');
+    size_t done = 0;
+    const off_t at = static_cast<off_t>((n - 1) * static_cast<int64_t>(length));
+    while (done < length) {
+        const ssize_t r = ::pread(fd, out.data() + done, length - done, at + static_cast<off_t>(done));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        done += static_cast<size_t>(r);
+    }
+    ::close(fd);
+    if (done != length) return std::nullopt;
+    return out;
+}
+
+int writeRecordInPlace(const std::string& path, size_t length, int64_t n, std::string_view bytes) {
+    if (n < 1 || bytes.size() != length) return EINVAL;
+    const std::string real = resolveCase(path);
+    ResetFileAttributes(real);
+    const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int err = writeAll(fd, bytes, static_cast<off_t>((n - 1) * static_cast<int64_t>(length)));
+    if (err == 0 && ::fdatasync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    return err;
+}
+
+int16_t getI16(std::string_view b, size_t off) {
+    if (off + 2 > b.size()) return 0;
+    const auto u = static_cast<uint16_t>(static_cast<uint8_t>(b[off]) | (static_cast<uint8_t>(b[off + 1]) << 8));
+    return static_cast<int16_t>(u);
+}
+
+int32_t getI32(std::string_view b, size_t off) {
+    if (off + 4 > b.size()) return 0;
+    uint32_t u = 0;
+    for (int i = 3; i >= 0; --i) u = (u << 8) | static_cast<uint8_t>(b[off + static_cast<size_t>(i)]);
+    return static_cast<int32_t>(u);
+}
+
+float getF32(std::string_view b, size_t off) {
+    const auto u = static_cast<uint32_t>(getI32(b, off));
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+void putI16(std::string& b, size_t off, int16_t v) {
+    if (off + 2 > b.size()) return;
+    const auto u = static_cast<uint16_t>(v);
+    b[off] = static_cast<char>(u & 0xff);
+    b[off + 1] = static_cast<char>(u >> 8);
+}
+
+void putI32(std::string& b, size_t off, int32_t v) {
+    if (off + 4 > b.size()) return;
+    auto u = static_cast<uint32_t>(v);
+    for (size_t i = 0; i < 4; ++i, u >>= 8) b[off + i] = static_cast<char>(u & 0xff);
+}
+
+void putF32(std::string& b, size_t off, float v) {
+    uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    putI32(b, off, static_cast<int32_t>(u));
+}
+
+std::string getText(std::string_view b, size_t off, size_t width) {
+    if (off >= b.size()) return {};
+    return trimRight(b.substr(off, std::min(width, b.size() - off)));
+}
+
+void putText(std::string& b, size_t off, size_t width, std::string_view s) {
+    if (off + width > b.size()) return;
+    const std::string f = padRight(s, width);
+    std::memcpy(b.data() + off, f.data(), width);
+}
+
+}  // namespace qvl

@@ -1,0 +1,74 @@
+// File access for the program folder: names matched without regard to
+// case, wildcard listings, whole-file writes that never tear, single-record
+// writes in place, and the byte fields of fixed-length records.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qvl {
+
+// ---- Paths and names ----------------------------------------------------
+
+// The path of an existing file or folder whose name matches `path` without
+// regard to case, component by component; `path` itself when none does.
+std::string resolveCase(const std::string& path);
+
+// Names (not paths) of the entries of `dir` matching the wildcard `pattern`
+// ('*' and '?') without regard to case, sorted by name. Folders are listed
+// only when `folders` is true, files only when it is false.
+std::vector<std::string> listMatching(const std::string& dir, std::string_view pattern, bool folders = false);
+bool wildcardMatch(std::string_view pattern, std::string_view name);
+
+// A name that is safe as one path component: separators and NUL become '_',
+// and "." or ".." become "_" too.
+std::string safeComponent(std::string_view name);
+
+bool fileExists(const std::string& path);    // a file (case-insensitive)
+bool folderExists(const std::string& path);  // a folder (case-insensitive)
+// Creates a folder and its parents; errors are ignored.
+void createFolder(const std::string& path);
+std::optional<int64_t> fileSize(const std::string& path);
+// Modification time in nanoseconds; nothing when the file is missing.
+std::optional<int64_t> fileModTime(const std::string& path);
+
+// Makes an existing file writable by its owner; errors are ignored.
+void ResetFileAttributes(const std::string& path);
+
+// ---- Whole files --------------------------------------------------------
+
+std::optional<std::string> readWholeFile(const std::string& path);
+// Writes a temporary file beside `path`, flushes it to disk and renames it
+// over `path`, so that readers see the old or the new file, never a torn
+// one. Returns 0 or the errno of the failing step.
+int writeFileAtomic(const std::string& path, std::string_view bytes);
+// Copies a file the same way. Returns 0 or an errno.
+int copyFileAtomic(const std::string& from, const std::string& to);
+int removeFile(const std::string& path);
+int renameFile(const std::string& from, const std::string& to);
+
+// ---- Fixed-length records -----------------------------------------------
+
+// Record n (1-based) of a file of `length`-byte records; nothing when the
+// file is missing or the record is not wholly present.
+std::optional<std::string> readRecord(const std::string& path, size_t length, int64_t n);
+// Writes record n in place and nothing else (the file is created when
+// missing). Returns 0 or an errno.
+int writeRecordInPlace(const std::string& path, size_t length, int64_t n, std::string_view bytes);
+
+// Little-endian numbers and blank-padded texts inside a record buffer.
+int16_t getI16(std::string_view buf, size_t off);
+int32_t getI32(std::string_view buf, size_t off);
+float getF32(std::string_view buf, size_t off);
+void putI16(std::string& buf, size_t off, int16_t v);
+void putI32(std::string& buf, size_t off, int32_t v);
+void putF32(std::string& buf, size_t off, float v);
+// A text field without its trailing blanks.
+std::string getText(std::string_view buf, size_t off, size_t width);
+// Stores `s` left-justified and blank-padded (cut to the width).
+void putText(std::string& buf, size_t off, size_t width, std::string_view s);
+
+}  // namespace qvl

@@ -1,0 +1,117 @@
+// A second station for the tests where stations meet: run as a separate
+// process with its own COMPUTERNAME on the same program folder.
+//
+//   hold-lock CARD              take the card's lock, print LOCKED or BUSY, then wait
+//   try-lock CARD               print LOCKED or BUSY and end
+//   punch FOLDER SLOT COUNT TAG write slot SLOT's status COUNT times (one record each)
+//   save-file FOLDER COUNT      write the whole employee file COUNT times
+//   read-file FOLDER COUNT      read the employee file COUNT times; TORN when a read is mixed
+//   write-card CARD COUNT       rewrite the card COUNT times
+//   read-card CARD COUNT        read the card COUNT times; TORN when a read is mixed
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "store/card.h"
+#include "store/employee.h"
+#include "store/files.h"
+
+using namespace qvl;
+
+namespace {
+
+int say(const char* word) {
+    std::printf("%s\n", word);
+    std::fflush(stdout);
+    return 0;
+}
+
+int holdLock(const std::string& card, bool wait) {
+    auto lock = CardLock::acquire(card);
+    say(lock ? "LOCKED" : "BUSY");
+    if (lock && wait)
+        for (;;) ::pause();
+    return 0;
+}
+
+int punch(const std::string& root, int slot, int count, const std::string& tag) {
+    ProgramFolder folder(root, computerName());
+    SilentPrompter p;
+    EmployeeStore store(folder, p);
+    store.LoadEmployeeList(LoadMode::Full);
+    for (int i = 0; i < count; ++i) {
+        store.slots[static_cast<size_t>(slot)].StatusText = tag + std::to_string(i);
+        if (store.SaveEmployeeRecord(slot) != 0) return say("FAILED"), 1;
+    }
+    return say("DONE");
+}
+
+int saveFile(const std::string& root, int count) {
+    ProgramFolder folder(root, computerName());
+    SilentPrompter p;
+    EmployeeStore store(folder, p);
+    store.LoadEmployeeList(LoadMode::Full);
+    for (int i = 0; i < count; ++i) {
+        for (auto& r : store.slots)
+            if (r.inUse()) r.StatusText = "G" + std::to_string(i);
+        if (store.SaveEmployeeFile() != 0) return say("FAILED"), 1;
+    }
+    return say("DONE");
+}
+
+int readFile(const std::string& root, int count) {
+    ProgramFolder folder(root, computerName());
+    for (int i = 0; i < count; ++i) {
+        const auto bytes = readWholeFile(folder.path(names::EmployeeFile));
+        if (!bytes || bytes->size() != kEmployeeSlots * kEmployeeRecordLength) return say("TORN"), 1;
+        std::string seen;
+        for (int n = 0; n < kEmployeeSlots; ++n) {
+            EmployeeRecord r = EmployeeRecord::fromBytes(bytes->substr(static_cast<size_t>(n) * kEmployeeRecordLength,
+                                                                       kEmployeeRecordLength));
+            if (!r.inUse()) continue;
+            codeEmployeeRecord(r, false);
+            if (seen.empty()) seen = r.StatusText;
+            if (r.StatusText != seen) return say("TORN"), 1;
+        }
+    }
+    return say("OK");
+}
+
+int writeCardLoop(const std::string& path, int count) {
+    auto read = readCard(path);
+    if (!read.card) return say("FAILED"), 1;
+    for (int i = 0; i < count; ++i) {
+        for (auto& r : read.card->records) r.Entries[0] = "g" + std::to_string(i);
+        if (writeCard(path, *read.card) != 0) return say("FAILED"), 1;
+    }
+    return say("DONE");
+}
+
+int readCardLoop(const std::string& path, int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto bytes = readWholeFile(path);
+        if (!bytes || bytes->size() != 2 * kCardRecordLength) return say("TORN size"), 1;
+        auto read = readCard(path);
+        if (!read.card || read.card->projectCount() != 2) return say("TORN count"), 1;
+        if (read.card->records[0].Entries[0] != read.card->records[1].Entries[0]) return say("TORN mixed"), 1;
+    }
+    return say("OK");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 2;
+    const std::string cmd = argv[1];
+    auto num = [&](int i) { return i < argc ? std::atoi(argv[i]) : 0; };
+    if (cmd == "hold-lock") return holdLock(argv[2], true);
+    if (cmd == "try-lock") return holdLock(argv[2], false);
+    if (cmd == "punch" && argc >= 6) return punch(argv[2], num(3), num(4), argv[5]);
+    if (cmd == "save-file" && argc >= 4) return saveFile(argv[2], num(3));
+    if (cmd == "read-file" && argc >= 4) return readFile(argv[2], num(3));
+    if (cmd == "write-card" && argc >= 4) return writeCardLoop(argv[2], num(3));
+    if (cmd == "read-card" && argc >= 4) return readCardLoop(argv[2], num(3));
+    return 2;
+}

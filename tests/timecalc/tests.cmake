@@ -1,0 +1,3 @@
+# Tests of the time computation.
+target_sources(qvl_core_tests PRIVATE
+)
