@@ -8,12 +8,14 @@
 //   read-file FOLDER COUNT      read the employee file COUNT times; TORN when a read is mixed
 //   write-card CARD COUNT       rewrite the card COUNT times
 //   read-card CARD COUNT        read the card COUNT times; TORN when a read is mixed
+//   hold-instance FOLDER        start as the program would: print RUNNING and wait, or ALREADY
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "clock/station.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -107,6 +109,13 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     auto num = [&](int i) { return i < argc ? std::atoi(argv[i]) : 0; };
     if (cmd == "hold-lock") return holdLock(argv[2], true);
+    if (cmd == "hold-instance") {
+        auto lock = InstanceLock::acquire(ProgramFolder(argv[2], computerName()));
+        say(lock ? "RUNNING" : "ALREADY");
+        if (lock)
+            for (;;) ::pause();
+        return 0;
+    }
     if (cmd == "try-lock") return holdLock(argv[2], false);
     if (cmd == "punch" && argc >= 6) return punch(argv[2], num(3), num(4), argv[5]);
     if (cmd == "save-file" && argc >= 4) return saveFile(argv[2], num(3));
