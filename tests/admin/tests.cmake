@@ -1,0 +1,4 @@
+# Tests of the security functions.
+target_sources(qvl_core_tests PRIVATE
+  admin/password_check_test.cpp
+)
