@@ -3,33 +3,66 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
 
+#include "admin/security_window.h"
 #include "clock/clock_window.h"
+#include "clock/startup.h"
+#include "platform/program_files.h"
 #include "platform/qt_settings_store.h"
+#include "platform/sound_player.h"
 #include "store/clock.h"
 #include "store/employee.h"
 #include "store/format.h"
 #include "store/program_folder.h"
-#include "store/settings.h"
 #include "store/text.h"
+
+namespace {
+
+class BoxPrompter final : public qvl::Prompter {
+public:
+    void notify(const qvl::Notice& n) override {
+        QMessageBox::information(nullptr, QString::fromLatin1(n.title.c_str()), QString::fromLatin1(n.text.c_str()));
+    }
+    bool ask(const qvl::Notice& n) override {
+        return QMessageBox::question(nullptr, QString::fromLatin1(n.title.c_str()),
+                                     QString::fromLatin1(n.text.c_str())) == QMessageBox::Yes;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool host = !qvl::iequals(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName().toStdString(), "QVLBWS");
+    const qvl::Role role = qvl::roleFromProgramName(argc > 0 ? argv[0] : "QVLBasic");
 
     // The program folder is the current directory at start-up.
     const qvl::ProgramFolder folder(QDir::currentPath().toStdString(), qvl::computerName());
-    folder.ensureComputerFolder();
+    qvl::installSounds(folder);
 
     qvl::QtSettingsStore store;
     qvl::SystemClock clock;
-    const qvl::Settings settings = qvl::loadSettings(store, folder, host, qvl::dateOrderFromLocale());
-    qvl::SilentPrompter prompter;
+    BoxPrompter prompter;
     qvl::EmployeeStore employees(folder, prompter);
-    employees.LoadEmployeeList(qvl::LoadMode::FullRebuildIndex);
+    qvl::SoundPlayer sounds;
 
-    qvl::Form1 window(folder, settings, employees, clock, host);
-    window.resize(1024, 700);
+    qvl::StartupHooks hooks;
+    hooks.showSecurityWindow = [&](qvl::SecurityRecord& record) {
+        qvl::Form20 w(folder, role, record, prompter);
+        w.exec();
+        return !w.cancelled();
+    };
+    qvl::StartupResult start = qvl::runStartup(folder, role, store, employees, prompter, hooks,
+                                               qvl::dateOrderFromLocale(),
+                                               QFileInfo("/proc/self/exe").canonicalFilePath().toStdString());
+    if (!start.proceed) return 0;
+
+    qvl::ClockWindowHooks windowHooks;
+    windowHooks.playSound = [&](const std::string& path) { sounds.play(path); };
+    windowHooks.showSecurityWindow = hooks.showSecurityWindow;
+    qvl::Form1 window(folder, start.state, employees, store, clock, prompter, windowHooks);
+    window.resize(1180, 760);
     window.show();
     return app.exec();
 }

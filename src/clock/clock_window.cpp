@@ -1,78 +1,430 @@
 #include "clock/clock_window.h"
 
-#include <QFont>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "store/format.h"
+#include "store/text.h"
+#include "version.h"
 
 namespace qvl {
 
+namespace clock_text {
+const char* const QuitWarning =
+    "You are being given this reminder because Windows is shutting down or you are logging off and you may still "
+    "need to access your time card.\n\nDo you want to prevent Windows from closing ?";
+}  // namespace clock_text
+
 namespace {
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+const char* const kStyle = R"(
+#Form1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #22405e, stop:1 #0f2133); }
+#Form1 QLabel { color: #f4f1e8; }
+#titleBar { background: #0b1724; border-bottom: 2px solid #c9a14a; }
+#face { background: #0b1724; border: 2px solid #c9a14a; border-radius: 14px; }
+#rack { background: #5b3a1e; border: 3px solid #3b2410; border-radius: 8px; }
+#rack QPushButton { background: #f3ecd7; color: #1d1d1d; border: 1px solid #9b8a62; border-radius: 3px;
+                    border-top: 8px solid #b9b1a0; text-align: left; padding: 6px 10px; font-size: 12pt; }
+#rack QPushButton:hover { background: #fff8e3; }
+#rack QPushButton:disabled { background: #7b5a3a; border: 1px dashed #9b7a5a; color: #c8b79a; }
+QPushButton.action { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 6px;
+                     padding: 8px 14px; font-size: 11pt; font-weight: bold; }
+QPushButton.action:hover { background: #fff4d6; }
+#managementBar { background: #132a42; border-top: 1px solid #2f4c6b; border-bottom: 1px solid #2f4c6b; }
+#managementBar QPushButton { background: #1d3b5a; color: #f4f1e8; border: 1px solid #3b6087; border-radius: 5px;
+                             padding: 6px 10px; font-size: 10pt; }
+#managementBar QPushButton:hover { background: #29507a; }
+)";
+
 }  // namespace
 
-Form1::Form1(const ProgramFolder& folder, const Settings& settings, const EmployeeStore& employees,
-             const Clock& clock, bool host, QWidget* parent)
-    : QWidget(parent), folder_(folder), settings_(settings), employees_(employees), clock_(clock) {
-    setWindowTitle(host ? "Quorvel Basic" : "Quorvel Basic Workstation");
-    setObjectName("Form1");
-    setStyleSheet(
-        "#Form1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f3b57, stop:1 #0f2133); }"
-        "QLabel { color: #f4f1e8; }"
-        "#face { background: #0b1724; border: 2px solid #c9a14a; border-radius: 14px; }");
+QString Form1::latin1(const std::string& s) const {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 
+QPushButton* Form1::makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent) {
+    auto* b = new QPushButton(style()->standardIcon(icon), caption, parent);
+    b->setObjectName(name);
+    b->setIconSize(QSize(22, 22));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& employees, SettingsStore& store,
+             const Clock& clock, Prompter& prompter, ClockWindowHooks hooks, QWidget* parent)
+    : QWidget(parent),
+      folder_(folder),
+      state_(state),
+      employees_(employees),
+      store_(store),
+      clock_(clock),
+      prompter_(prompter),
+      hooks_(std::move(hooks)),
+      tick_(folder, clock, state.role, state.settings, employees, state.alarms),
+      alarm_(state.alarms) {
+    setObjectName("Form1");
+    setWindowTitle(clock_text::Caption);
+    setStyleSheet(kStyle);
+    setMinimumSize(980, 680);
+    const QString version = versionString();
+
+    // Title bar: company, version, alerts, security indicator.
+    auto* titleBar = new QFrame(this);
+    titleBar->setObjectName("titleBar");
+    titleBar->setToolTip("  QVL Basic " + version + "   Window Drag Bar  ");
+    auto* titleLayout = new QHBoxLayout(titleBar);
+    companyLabel_ = new QLabel(titleBar);
+    QFont cf = companyLabel_->font();
+    cf.setPointSize(18);
+    cf.setBold(true);
+    companyLabel_->setFont(cf);
+    alertLabel_ = new QLabel(titleBar);
+    alertLabel_->setObjectName("alertCaption");
+    alertLabel_->setStyleSheet("color: #ffb0a0;");
+    securityLabel_ = new QLabel(titleBar);
+    securityLabel_->setObjectName("Label58_5");
+    versionLabel_ = new QLabel("Version " + version, titleBar);
+    versionLabel_->setObjectName("versionCaption");
+    versionLabel_->setStyleSheet("color: #9fb3c8;");
+    titleLayout->addWidget(companyLabel_, 1);
+    titleLayout->addWidget(alertLabel_);
+    titleLayout->addSpacing(16);
+    titleLayout->addWidget(securityLabel_);
+    titleLayout->addSpacing(16);
+    titleLayout->addWidget(versionLabel_);
+
+    // The clock face.
     auto* face = new QFrame(this);
     face->setObjectName("face");
     auto* faceLayout = new QVBoxLayout(face);
     timeLabel_ = new QLabel(face);
-    QFont big = timeLabel_->font();
-    big.setPointSize(56);
-    big.setBold(true);
-    timeLabel_->setFont(big);
-    timeLabel_->setAlignment(Qt::AlignCenter);
+    timeLabel_->setObjectName("timeCaption");
+    QFont tf = timeLabel_->font();
+    tf.setPointSize(44);
+    tf.setBold(true);
+    timeLabel_->setFont(tf);
     timeLabel_->setStyleSheet("color: #ffd56b;");
+    timeLabel_->setAlignment(Qt::AlignCenter);
+    weekdayLabel_ = new QLabel(face);
+    weekdayLabel_->setObjectName("weekdayCaption");
     dateLabel_ = new QLabel(face);
-    QFont mid = dateLabel_->font();
-    mid.setPointSize(20);
-    dateLabel_->setFont(mid);
-    dateLabel_->setAlignment(Qt::AlignCenter);
+    dateLabel_->setObjectName("dateCaption");
+    for (QLabel* l : {weekdayLabel_, dateLabel_}) {
+        QFont f = l->font();
+        f.setPointSize(17);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+    }
     faceLayout->addWidget(timeLabel_);
+    faceLayout->addWidget(weekdayLabel_);
     faceLayout->addWidget(dateLabel_);
 
-    auto* title = new QLabel(latin1(settings.companyName.empty() ? "Quorvel Basic" : settings.companyName), this);
-    QFont tf = title->font();
-    tf.setPointSize(24);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
+    // Employee buttons under the clock.
+    auto* findCard = makeButton("Image4", "Find Your Card", QStyle::SP_FileDialogContentsView, this);
+    auto* messages = makeButton("Image31", "Messages", QStyle::SP_MessageBoxInformation, this);
+    auto* alert = makeButton("IconButton7", "Alert Management", QStyle::SP_MessageBoxWarning, this);
+    auto* alarmStop = makeButton("IconButton5", "Stop Alarm", QStyle::SP_MediaStop, this);
+    alarmStop->setVisible(false);
+    for (QPushButton* b : {findCard, messages, alert, alarmStop}) b->setProperty("class", "action");
+    connect(findCard, &QPushButton::clicked, this, [this] { notAvailableYet("Find Your Card"); });
+    connect(messages, &QPushButton::clicked, this, [this] { notAvailableYet("Employee Messages"); });
+    connect(alert, &QPushButton::clicked, this, [this] { notAvailableYet("Alert Management"); });
+    connect(alarmStop, &QPushButton::clicked, this, [this, alarmStop] {
+        Timer15->stop();
+        alarm_.reset();
+        alarmStop->setVisible(false);
+    });
 
-    statusLabel_ = new QLabel(this);
-    statusLabel_->setAlignment(Qt::AlignCenter);
-    statusLabel_->setText(QString("%1  \u2022  %2 employees  \u2022  %3")
-                              .arg(host ? "Host/server" : "Workstation")
-                              .arg(employees.lists.employees.size())
-                              .arg(latin1(folder.root())));
+    auto* left = new QVBoxLayout;
+    left->addWidget(face);
+    left->addSpacing(12);
+    left->addWidget(findCard);
+    left->addWidget(messages);
+    left->addWidget(alert);
+    left->addWidget(alarmStop);
+    left->addStretch(1);
 
+    // The card rack: ten card places.
+    rack_ = new QFrame(this);
+    rack_->setObjectName("rack");
+    auto* rackLayout = new QGridLayout(rack_);
+    rackLayout->setSpacing(8);
+    for (int i = 0; i < 10; ++i) {
+        auto* card = new QPushButton(rack_);
+        card->setObjectName(QString("RackButton%1").arg(i));
+        card->setMinimumHeight(48);
+        card->setCursor(Qt::PointingHandCursor);
+        connect(card, &QPushButton::clicked, this, [this] { notAvailableYet("Time Card"); });
+        rackLayout->addWidget(card, i % 5, i / 5);
+        rackCards_.push_back(card);
+    }
+    auto* rackTitle = new QLabel("Time Card Rack", this);
+    QFont rf = rackTitle->font();
+    rf.setPointSize(13);
+    rf.setBold(true);
+    rackTitle->setFont(rf);
+    auto* right = new QVBoxLayout;
+    right->addWidget(rackTitle);
+    right->addWidget(rack_, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 2);
+    middle->addSpacing(18);
+    middle->addLayout(right, 3);
+
+    // Management toolbar.
+    managementBar_ = new QFrame(this);
+    managementBar_->setObjectName("managementBar");
+    auto* mgmt = new QHBoxLayout(managementBar_);
+    struct M {
+        const char* name;
+        const char* caption;
+        QStyle::StandardPixmap icon;
+    } items[] = {
+        {"IconButton2", "Employee Info", QStyle::SP_FileDialogInfoView},
+        {"IconButton3", "Options", QStyle::SP_FileDialogListView},
+        {"IconButton4", "Create Cards", QStyle::SP_FileDialogNewFolder},
+        {"IconButton6", "Manage Cards", QStyle::SP_DirOpenIcon},
+        {"Image29", "Status", QStyle::SP_ComputerIcon},
+        {"Image13_2", "Message Center", QStyle::SP_DialogHelpButton},
+        {"Image3_2", "Bulletins", QStyle::SP_FileIcon},
+        {"Image7_0", "Birthdays", QStyle::SP_DialogYesButton},
+    };
+    for (const M& m : items) {
+        QPushButton* b = makeButton(m.name, m.caption, m.icon, managementBar_);
+        const QString caption = m.caption;
+        connect(b, &QPushButton::clicked, this, [this, caption] { notAvailableYet(caption); });
+        mgmt->addWidget(b);
+    }
+    mgmt->addStretch(1);
+
+    // Bottom row: help, security, minimise, close.
+    auto* help = makeButton("IconButton0", "?", QStyle::SP_TitleBarContextHelpButton, this);
+    auto* security = makeButton("Image10", "Security", QStyle::SP_VistaShield, this);
+    auto* minimize = makeButton("Minimize", "Minimize", QStyle::SP_TitleBarMinButton, this);
+    auto* closeButton = makeButton("Image27", "Close", QStyle::SP_DialogCloseButton, this);
+    for (QPushButton* b : {help, security, minimize, closeButton}) b->setProperty("class", "action");
+    auto* helpMenu = new QMenu(help);
+    helpMenu->addAction("Program Guide", this, [this] { notAvailableYet("Program Guide"); });
+    helpMenu->addAction("About", this, &Form1::showAbout);
+    helpMenu->addAction("Version # " + version)->setEnabled(false);
+    help->setMenu(helpMenu);
+    auto* minimizeMenu = new QMenu(minimize);
+    auto* toTaskBar = minimizeMenu->addAction("Minimize To Task Bar");
+    auto* toTray = minimizeMenu->addAction("Minimize To System Tray");
+    toTaskBar->setCheckable(true);
+    toTray->setCheckable(true);
+    connect(minimizeMenu, &QMenu::aboutToShow, this, [this, toTaskBar, toTray] {
+        const bool tray = trim(store_.get(keys::Setup, keys::Minimize, "0")) == "2";
+        toTray->setChecked(tray);
+        toTaskBar->setChecked(!tray);
+    });
+    connect(toTaskBar, &QAction::triggered, this, [this] { store_.write(keys::Setup, keys::Minimize, "0"); });
+    connect(toTray, &QAction::triggered, this, [this] { store_.write(keys::Setup, keys::Minimize, "2"); });
+    minimize->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(minimize, &QWidget::customContextMenuRequested, this,
+            [minimize, minimizeMenu](const QPoint& p) { minimizeMenu->exec(minimize->mapToGlobal(p)); });
+    connect(minimize, &QPushButton::clicked, this, &Form1::minimizeWindow);
+    connect(closeButton, &QPushButton::clicked, this, &Form1::closeProgram);
+    connect(security, &QPushButton::clicked, this, [this] {
+        if (state_.security.SecurityServerOnly == -1) {
+            prompter_.notify({"Security Settings can only be accessed from the server.\n\n"
+                              "Access to Security Settings is not available on workstations.",
+                              "Access Denied", Icon::Exclamation});
+            return;
+        }
+        if (hooks_.askPassword && !hooks_.askPassword("Access Security & Data Settings")) return;
+        if (hooks_.showSecurityWindow && hooks_.showSecurityWindow(state_.security))
+            SetManagementControls(state_.security.AllowManagement == -1);
+    });
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(help);
+    bottom->addWidget(security);
+    bottom->addStretch(1);
+    bottom->addWidget(minimize);
+    bottom->addWidget(closeButton);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(24, 18, 24, 18);
+    body->addLayout(middle, 1);
+    body->addLayout(bottom);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 30, 40, 30);
-    layout->addWidget(title);
-    layout->addStretch(1);
-    layout->addWidget(face);
-    layout->addStretch(1);
-    layout->addWidget(statusLabel_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(titleBar);
+    layout->addWidget(managementBar_);
+    layout->addLayout(body, 1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &Form1::showTime);
-    Timer1->start();
+    // The timers of the clock window.
+    auto make = [this](QTimer*& t, const char* name, int ms, bool single) {
+        t = new QTimer(this);
+        t->setObjectName(name);
+        t->setInterval(ms);
+        t->setSingleShot(single);
+    };
+    make(Timer1, "Timer1", tick_.intervalMs(), false);  // main tick
+    make(Timer3, "Timer3", 500, true);                  // date order (done at start-up)
+    make(Timer4, "Timer4", 900, false);                 // security indicator
+    make(Timer5, "Timer5", 50, true);                   // ends the program
+    make(Timer6, "Timer6", 100, true);
+    make(Timer7, "Timer7", 400, false);                 // closing other programs' windows (kiosk levels)
+    make(Timer8, "Timer8", 63000, false);               // idle card close
+    make(Timer9, "Timer9", 100, false);                 // manager message ticker
+    make(Timer10, "Timer10", 1600, true);               // first bulletin and mail check
+    make(Timer12, "Timer12", 2000, false);
+    make(Timer13, "Timer13", 200, true);
+    make(Timer14, "Timer14", 59000, false);             // automatic clock-out
+    make(Timer15, "Timer15", 5000, false);              // alarms
+    connect(Timer1, &QTimer::timeout, this, &Form1::mainTick);
+    connect(Timer4, &QTimer::timeout, this, &Form1::updateSecurityIndicator);
+    connect(Timer5, &QTimer::timeout, this, [this] {
+        ending_ = true;
+        close();
+    });
+    connect(Timer12, &QTimer::timeout, this, [this] { Timer12->setInterval(55000); });
+    connect(Timer15, &QTimer::timeout, this, &Form1::alarmTick);
+    for (QTimer* t : {Timer1, Timer3, Timer4, Timer6, Timer7, Timer10, Timer12, Timer13, Timer14}) t->start();
+
+    companyLabel_->setText(latin1(state_.settings.companyName.empty() ? "Quorvel Basic" : state_.settings.companyName));
+    alertLabel_->setText(latin1(alertCaption(state_.alertCount)));
+    SetManagementControls(state_.security.AllowManagement == -1);
+    updateSecurityIndicator();
+    fillRack();
     showTime();
+}
+
+QTimer* Form1::timer(const char* name) const { return findChild<QTimer*>(name); }
+
+QPushButton* Form1::button(const char* name) const { return findChild<QPushButton*>(name); }
+
+void Form1::SetManagementControls(bool on) {
+    managementShown_ = on;
+    managementBar_->setVisible(on);
+    alertLabel_->setVisible(on);
+    versionLabel_->setVisible(on);
+    securityLabel_->setVisible(on);
+}
+
+void Form1::updateSecurityIndicator() {
+    const bool on = state_.security.RequireMgmtPassword == -1;
+    securityLabel_->setText(on ? "Security On" : "Security Off");
+    securityLabel_->setToolTip(on ? " Security is Activated " : " Security is De-Activated ");
+    securityLabel_->setStyleSheet(on ? "color: #9be39b;" : "color: #e8a0a0;");
 }
 
 void Form1::showTime() {
     const DateTime now = clock_.now();
-    timeLabel_->setText(latin1(formatDateTime(now, settings_.twentyFourHour ? "hh:mm:ss" : "h:mm:ss am/pm")));
-    dateLabel_->setText(latin1(formatDate(now.date, "dddd, ") + formatDate(now.date, settings_.dates.longDate)));
+    timeLabel_->setText(latin1(formatDateTime(now, state_.settings.timeDisplayFormat())));
+    weekdayLabel_->setText(latin1(formatDate(now.date, "dddd")));
+    dateLabel_->setText(latin1(formatDate(now.date, state_.settings.dates.longDate)));
+}
+
+void Form1::fillRack() {
+    const auto& list = employees_.lists.employees;
+    for (size_t i = 0; i < rackCards_.size(); ++i) {
+        QPushButton* card = rackCards_[i];
+        if (i < list.size()) {
+            card->setText(latin1(list[i].text));
+            card->setEnabled(true);
+        } else {
+            card->setText(QString());
+            card->setEnabled(false);
+        }
+    }
+}
+
+void Form1::mainTick() {
+    if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
+    const TickJobs jobs = tick_.tick(false, !Timer15->isActive());
+    if (jobs.firstTick) {
+        // Settings another window may have changed since start-up.
+        const Settings fresh = loadSettings(store_, folder_, state_.role == Role::Host, state_.settings.dates.code);
+        state_.settings.companyName = fresh.companyName;
+        state_.settings.empIdLabel = fresh.empIdLabel;
+        state_.settings.currency = fresh.currency;
+        state_.settings.aClose = fresh.aClose;
+        state_.settings.hrFormat = fresh.hrFormat;
+        if (state_.role == Role::Host) state_.settings.twentyFourHour = fresh.twentyFourHour;
+        companyLabel_->setText(latin1(fresh.companyName.empty() ? "Quorvel Basic" : fresh.companyName));
+        fillRack();
+    }
+    if (jobs.refillRack) fillRack();
+    if (jobs.startAlarm) Timer15->start();
+    if (jobs.alertsCounted) alertLabel_->setText(latin1(alertCaption(tick_.alertCount())));
+    Timer1->setInterval(tick_.intervalMs());
+    showTime();
+}
+
+void Form1::alarmTick() {
+    const AlarmTimer::Step step = alarm_.tick(clock_.now());
+    for (const std::string& sound : step.sounds)
+        if (hooks_.playSound) hooks_.playSound(folder_.path(std::string(names::AlarmSounds) + "/" + sound));
+    if (!step.sounds.empty()) {
+        if (step.showVisual) button("IconButton5")->setVisible(true);
+        restoreWindow();
+    }
+    if (step.stop) {
+        Timer15->stop();
+        button("IconButton5")->setVisible(false);
+    }
+}
+
+void Form1::notAvailableYet(const QString& what) {
+    prompter_.notify({clock_text::NotAvailable, what.toLatin1().toStdString(), Icon::Information});
+}
+
+void Form1::showAbout() {
+    prompter_.notify({std::string("Quorvel Basic time clock and time card system.\n"
+                                  "Copyright the Quorvel Basic developers. All rights reserved.\n\n") +
+                          "Program Version Number:  " + versionString(),
+                      clock_text::AboutTitle, Icon::Information});
+}
+
+void Form1::minimizeWindow() {
+    if (trim(store_.get(keys::Setup, keys::Minimize, "0")) == "2" && QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (!tray_) {
+            tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_ComputerIcon), this);
+            tray_->setToolTip(windowTitle().left(64));
+            connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+                if (r == QSystemTrayIcon::DoubleClick) restoreWindow();
+            });
+        }
+        tray_->show();
+        hide();
+        return;
+    }
+    showMinimized();
+}
+
+void Form1::restoreWindow() {
+    if (tray_) tray_->hide();
+    if (isMinimized() || !isVisible()) showNormal();
+}
+
+void Form1::closeProgram() {
+    if (state_.security.PasswordAtClose == -1 && hooks_.askPassword && !hooks_.askPassword("Close Program")) return;
+    ending_ = true;
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    // Closed from outside (the session ends): remind the employee first.
+    if (!ending_ && prompter_.ask({clock_text::QuitWarning, clock_text::QuitWarningTitle, Icon::Exclamation})) {
+        e->ignore();
+        return;
+    }
+    if (tray_) tray_->hide();
+    e->accept();
+}
+
+void Form1::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
 }
 
 }  // namespace qvl

@@ -1,35 +1,112 @@
 // The clock window: the station's main window, open for the life of the
-// program.
+// program. It shows the clock, the card rack and the buttons of employees
+// and management, and runs the station's timers.
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
-#include "store/clock.h"
-#include "store/employee.h"
-#include "store/settings.h"
+#include "clock/startup.h"
+#include "clock/station.h"
 
 namespace qvl {
+
+// What the clock window asks of the rest of the program.
+struct ClockWindowHooks {
+    // Asks for the password of a purpose ("Close Program", ...); true when accepted.
+    std::function<bool(const std::string& purpose)> askPassword;
+    // Plays a sound file (a path).
+    std::function<void(const std::string& path)> playSound;
+    // Opens the security settings window; true when recorded.
+    std::function<bool(SecurityRecord& record)> showSecurityWindow;
+};
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    Form1(const ProgramFolder& folder, const Settings& settings, const EmployeeStore& employees, const Clock& clock,
-          bool host, QWidget* parent = nullptr);
+    Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& employees, SettingsStore& store,
+          const Clock& clock, Prompter& prompter, ClockWindowHooks hooks, QWidget* parent = nullptr);
 
-    // Redraws the clock face from the clock.
+    // Shows or hides everything that belongs to management.
+    void SetManagementControls(bool on);
+    // Redraws the time, weekday and date.
     void showTime();
+    // One main-timer tick (also called by tests).
+    void mainTick();
+    // One alarm-timer tick.
+    void alarmTick();
+    // The close button: asks for the password when required, then ends.
+    void closeProgram();
+
+    QTimer* timer(const char* name) const;
+    QPushButton* button(const char* name) const;
+    bool managementShown() const { return managementShown_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    QPushButton* makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent);
+    void notAvailableYet(const QString& what);
+    void fillRack();
+    void showAbout();
+    void minimizeWindow();
+    void restoreWindow();
+    void updateSecurityIndicator();
+    QString latin1(const std::string& s) const;
+
     const ProgramFolder& folder_;
-    const Settings& settings_;
-    const EmployeeStore& employees_;
+    StationState& state_;
+    EmployeeStore& employees_;
+    SettingsStore& store_;
     const Clock& clock_;
+    Prompter& prompter_;
+    ClockWindowHooks hooks_;
+    MainTick tick_;
+    AlarmTimer alarm_;
+    bool managementShown_ = false;
+    bool ending_ = false;
+
     QLabel* timeLabel_ = nullptr;
+    QLabel* weekdayLabel_ = nullptr;
     QLabel* dateLabel_ = nullptr;
-    QLabel* statusLabel_ = nullptr;
+    QLabel* companyLabel_ = nullptr;
+    QLabel* alertLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QLabel* securityLabel_ = nullptr;
+    QWidget* managementBar_ = nullptr;
+    QWidget* rack_ = nullptr;
+    std::vector<QPushButton*> rackCards_;
+    QSystemTrayIcon* tray_ = nullptr;
+
     QTimer* Timer1 = nullptr;
+    QTimer* Timer3 = nullptr;
+    QTimer* Timer4 = nullptr;
+    QTimer* Timer5 = nullptr;
+    QTimer* Timer6 = nullptr;
+    QTimer* Timer7 = nullptr;
+    QTimer* Timer8 = nullptr;
+    QTimer* Timer9 = nullptr;
+    QTimer* Timer10 = nullptr;
+    QTimer* Timer12 = nullptr;
+    QTimer* Timer13 = nullptr;
+    QTimer* Timer14 = nullptr;
+    QTimer* Timer15 = nullptr;
 };
+
+namespace clock_text {
+inline constexpr const char* Caption = "Quorvel Basic";
+inline constexpr const char* AboutTitle = "About Quorvel Basic";
+inline constexpr const char* NotAvailable = "This function is not available yet in this version of Quorvel Basic.";
+inline constexpr const char* QuitWarningTitle = "Quorvel Warning";
+extern const char* const QuitWarning;
+}  // namespace clock_text
 
 }  // namespace qvl

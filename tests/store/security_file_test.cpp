@@ -56,3 +56,54 @@ TEST(SecurityFile, RecordsKeepEveryFieldAndTheHostKeepsThreeCopies) {
 }
 
 }  // namespace
+
+#include "admin/security_settings.h"
+
+namespace {
+
+TEST(SecuritySettingsRecord, ChecksThePasswordAsksAndWritesTheRightCopies) {
+    TempFolder t;
+    const ProgramFolder f = t.folder("FRONTDESK");
+    SecurityRecord r;
+    ScriptedPrompter p;
+    SecurityChoices c;
+    c.allowManagement = true;
+    c.requirePassword = true;
+    c.passwordAtStart = true;
+    for (const char* bad : {"", "abc", "abc!1", "a123456789012345678901234"}) {
+        c.password = bad;
+        EXPECT_EQ(recordSecuritySettings(f, Role::Host, r, c, p), RecordResult::PasswordInvalid) << bad;
+        EXPECT_EQ(p.shown.back().title, "Master Password Not Valid");
+    }
+    c.password = "Bake4u";
+    p.answers = {false, true};
+    EXPECT_EQ(recordSecuritySettings(f, Role::Host, r, c, p), RecordResult::NotConfirmed);
+    EXPECT_EQ(p.shown.back().text, "Record these settings for this computer ?");
+    EXPECT_FALSE(fileExists(t.file("BFS.DAT")));
+    EXPECT_EQ(recordSecuritySettings(f, Role::Host, r, c, p), RecordResult::Recorded);
+    EXPECT_EQ(p.shown.back().title, "Changes Succesfully Recorded");
+    const auto back = readHostSecurity(f);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(checkMasterPassword(back->MasterPassword, "BAKE4U"));
+    EXPECT_EQ(back->AllowManagement, -1);
+    EXPECT_EQ(back->RequireMgmtPassword, -1);
+    EXPECT_EQ(back->PasswordAtStart, -1);
+    EXPECT_EQ(back->PasswordAtClose, 0);
+    EXPECT_TRUE(fileExists(t.file("SCREEN.BMP")));
+
+    // A workstation records its own copy; a blank box keeps the password,
+    // and no management means no management password either.
+    const std::string hash = r.MasterPassword;
+    c.password = "";
+    c.allowManagement = false;
+    p.answers = {true};
+    ScriptedPrompter ws;
+    ws.answers = {true};
+    EXPECT_EQ(recordSecuritySettings(f, Role::Workstation, r, c, ws), RecordResult::Recorded);
+    EXPECT_EQ(r.MasterPassword, hash);
+    EXPECT_EQ(r.RequireMgmtPassword, 0);
+    EXPECT_TRUE(fileExists(t.file("8LVQ/FRONTDESK.bmp")));
+    EXPECT_EQ(readHostSecurity(f)->AllowManagement, -1);
+}
+
+}  // namespace

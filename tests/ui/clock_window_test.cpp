@@ -1,28 +1,186 @@
+// The clock window and the start-up sequence, driven on the offscreen
+// platform with questions answered from a script.
 #include <QtTest>
 
+#include "admin/security_file.h"
 #include "clock/clock_window.h"
+#include "clock/startup.h"
 #include "store/files.h"
 
 using namespace qvl;
 
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    ProgramFolder folder{dir.path().toStdString(), "FRONTDESK"};
+    MemorySettingsStore store;
+    ScriptedPrompter prompter;
+    EmployeeStore employees{folder, prompter};
+    FixedClock clock{DateTime::make(Date{2026, 12, 11}, 18, 15, 9)};
+    StartupHooks hooks;
+    int securityWindowShown = 0;
+    int passwordAsked = 0;
+    bool recordInWindow = true;
+    bool acceptPassword = true;
+
+    Fixture() {
+        hooks.showSecurityWindow = [this](SecurityRecord& r) {
+            ++securityWindowShown;
+            if (!recordInWindow) return false;
+            r.AllowManagement = -1;
+            r.PasswordAtStart = -1;
+            r.MasterPassword = "x";
+            writeHostSecurity(folder, r);
+            return true;
+        };
+        hooks.askStartPassword = [this] {
+            ++passwordAsked;
+            return acceptPassword;
+        };
+    }
+    StartupResult start(Role role, const std::string& computer = "FRONTDESK") {
+        ProgramFolder f(dir.path().toStdString(), computer);
+        return runStartup(f, role, store, employees, prompter, hooks, '1', "");
+    }
+};
+
+}  // namespace
+
 class ClockWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void showsTheTimeOfTheClock() {
-        QTemporaryDir dir;
-        const ProgramFolder folder(dir.path().toStdString(), "TESTPC");
-        MemorySettingsStore store;
-        const Settings settings = loadSettings(store, folder, true, '1');
-        SilentPrompter prompter;
-        EmployeeStore employees(folder, prompter);
-        FixedClock clock(DateTime::make(Date{2026, 12, 11}, 18, 15, 9));
-        Form1 w(folder, settings, employees, clock, true);
+    void firstRunAsksForTheSecuritySettingsAndEndsWhenCancelled() {
+        Fixture f;
+        f.recordInWindow = false;
+        StartupResult r = f.start(Role::Host);
+        QVERIFY(!r.proceed);
+        QCOMPARE(f.securityWindowShown, 1);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.at(0).title), QString("Required Information"));
+        QVERIFY(f.prompter.shown.at(0).text.rfind("To run Quorvel Basic you must intialize", 0) == 0);
+    }
+
+    void firstRunRecordedGoesOnAndAsksThePasswordAtStart() {
+        Fixture f;
+        StartupResult r = f.start(Role::Host);
+        QVERIFY(r.proceed);
+        QCOMPARE(r.state.security.AllowManagement, int16_t(-1));
+        QCOMPARE(f.passwordAsked, 1);
+        r.state.instance = InstanceLock();  // let the next start run
+
+        // Refusing the password at start ends the program.
+        f.acceptPassword = false;
+        StartupResult again = f.start(Role::Host);
+        QVERIFY(!again.proceed);
+        QCOMPARE(f.securityWindowShown, 1);
+    }
+
+    void aWorkstationNeedsTheHostToHaveRunFirst() {
+        Fixture f;
+        StartupResult r = f.start(Role::Workstation, "BACKOFFICE");
+        QVERIFY(!r.proceed);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.at(0).title), QString("Cannot Start on a Workstation"));
+        QCOMPARE(QString::fromStdString(f.prompter.shown.at(0).text),
+                 QString("You must run QVL on the host/server BEFORE attempting to run QVL on a workstation."));
+    }
+
+    void aSecondStartOnTheSameComputerIsRefused() {
+        Fixture f;
+        SecurityRecord rec;
+        QCOMPARE(writeHostSecurity(f.folder, rec), 0);
+        StartupResult first = f.start(Role::Host);
+        QVERIFY(first.proceed);
+        StartupResult second = f.start(Role::Host);
+        QVERIFY(!second.proceed);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Program Already Running"));
+        StartupResult workstation = f.start(Role::Workstation, "BACKOFFICE");
+        QVERIFY(workstation.proceed);
+        QCOMPARE(workstation.state.security.AllowManagement, int16_t(0));
+    }
+
+    void theWindowShowsTheClockAndManagementOnlyWhenAllowed() {
+        Fixture f;
+        SecurityRecord rec;
+        rec.AllowManagement = -1;
+        writeHostSecurity(f.folder, rec);
+        StartupResult r = f.start(Role::Host);
+        QVERIFY(r.proceed);
+        int played = 0;
+        ClockWindowHooks hooks;
+        hooks.playSound = [&](const std::string&) { ++played; };
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
         w.show();
-        const auto labels = w.findChildren<QLabel*>();
-        QStringList texts;
-        for (auto* l : labels) texts << l->text();
-        QVERIFY2(texts.contains("6:15:09 pm"), qPrintable(texts.join("|")));
-        QVERIFY2(texts.contains("Friday, December 11, 2026"), qPrintable(texts.join("|")));
+        QCOMPARE(w.findChild<QLabel*>("timeCaption")->text(), QString("06:15 pm"));
+        QCOMPARE(w.findChild<QLabel*>("weekdayCaption")->text(), QString("Friday"));
+        QCOMPARE(w.findChild<QLabel*>("dateCaption")->text(), QString("December 11, 2026"));
+        QVERIFY(w.managementShown());
+        QVERIFY(w.button("IconButton2")->isVisible());
+        w.SetManagementControls(false);
+        QVERIFY(!w.button("IconButton2")->isVisible());
+
+        // Every timer with its interval.
+        const std::pair<const char*, int> timers[] = {{"Timer1", 1200}, {"Timer3", 500},   {"Timer4", 900},
+                                                      {"Timer5", 50},   {"Timer7", 400},   {"Timer8", 63000},
+                                                      {"Timer10", 1600}, {"Timer14", 59000}, {"Timer15", 5000}};
+        for (const auto& [name, ms] : timers) QCOMPARE(w.timer(name)->interval(), ms);
+        QVERIFY(w.timer("Timer1")->isActive());
+        QVERIFY(!w.timer("Timer15")->isActive());
+        w.mainTick();
+        QCOMPARE(w.timer("Timer1")->interval(), 7000);
+
+        // A button whose window is not there yet says so.
+        const size_t before = f.prompter.shown.size();
+        w.button("IconButton4")->click();
+        QCOMPARE(f.prompter.shown.size(), before + 1);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Create Cards"));
+    }
+
+    void anAlarmSoundsItsRepeatCount() {
+        Fixture f;
+        SecurityRecord rec;
+        writeHostSecurity(f.folder, rec);
+        StartupResult r = f.start(Role::Host);
+        r.state.alarms.alarms[0] = {"Bell.wav", "07:00 am", 1};
+        r.state.alarms.repeatCount = 3;
+        r.state.alarms.weekdays.fill(1);
+        r.state.alarms.visual = 1;
+        f.clock.set(DateTime::make(Date{2026, 12, 11}, 7, 0, 2));
+        std::vector<std::string> played;
+        ClockWindowHooks hooks;
+        hooks.playSound = [&](const std::string& p) { played.push_back(p); };
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        w.mainTick();
+        QVERIFY(w.timer("Timer15")->isActive());
+        for (int i = 0; i < 3; ++i) {
+            w.alarmTick();
+            f.clock.advance(5);
+        }
+        QCOMPARE(played.size(), size_t(3));
+        QVERIFY(played[0].find("Alarm Sounds/Bell.wav") != std::string::npos);
+        QVERIFY(!w.timer("Timer15")->isActive());
+    }
+
+    void closingAsksForThePasswordWhenRequired() {
+        Fixture f;
+        SecurityRecord rec;
+        rec.PasswordAtClose = -1;
+        writeHostSecurity(f.folder, rec);
+        StartupResult r = f.start(Role::Host);
+        std::vector<std::string> asked;
+        bool accept = false;
+        ClockWindowHooks hooks;
+        hooks.askPassword = [&](const std::string& purpose) {
+            asked.push_back(purpose);
+            return accept;
+        };
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        w.show();
+        w.closeProgram();
+        QVERIFY(w.isVisible());
+        accept = true;
+        w.closeProgram();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(asked, (std::vector<std::string>{"Close Program", "Close Program"}));
     }
 };
 

@@ -1,0 +1,103 @@
+#include "clock/startup.h"
+
+#include <sys/stat.h>
+
+#include "store/files.h"
+#include "store/text.h"
+
+namespace qvl {
+
+namespace startup_text {
+const char* const UpdateQuestion =
+    "The workstation version of this software needs to be updated by the host/server version.\n\n"
+    "Please close QVL on all workstation before continuing update.\n\n"
+    "Do you want to proceed with the update ?";
+const char* const UpdateFailed =
+    "Update was not successful.\n\n"
+    "Program may be in use on a workstation.\n\n"
+    "Close QVL on all workstations and re-start QVL on the host/server to complete the upgrade.";
+const char* const UpdateAborted =
+    "You choose not update the workstation version at this time.\n\n"
+    "Data integrity may be at risk on workstations.\n\n"
+    "You can do the update again by re-starting the program.";
+}  // namespace startup_text
+
+namespace {
+
+int copyProgram(const std::string& from, const std::string& to) {
+    const int err = copyFileAtomic(from, to);
+    if (err == 0) ::chmod(to.c_str(), 0755);
+    return err;
+}
+
+}  // namespace
+
+void keepWorkstationProgramCurrent(const ProgramFolder& folder, const std::string& programPath, Prompter& prompter) {
+    if (programPath.empty() || !fileExists(programPath)) return;
+    const std::string target = folder.path("QVLBWS");
+    if (!fileExists(target)) {
+        copyProgram(programPath, target);
+        return;
+    }
+    if (programFileVersion(programPath) == programFileVersion(target)) return;
+    if (!prompter.ask({startup_text::UpdateQuestion, startup_text::UpdateTitle, Icon::Question})) {
+        prompter.notify({startup_text::UpdateAborted, startup_text::UpdateAbortedTitle, Icon::Exclamation});
+        return;
+    }
+    if (copyProgram(programPath, target) == 0)
+        prompter.notify({startup_text::Updated, startup_text::UpdatedTitle, Icon::Information});
+    else
+        prompter.notify({startup_text::UpdateFailed, startup_text::UpdateFailedTitle, Icon::Critical});
+}
+
+StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& store, EmployeeStore& employees,
+                         Prompter& prompter, StartupHooks& hooks, char localeDateOrder,
+                         const std::string& programPath) {
+    StartupResult result;
+    StationState& s = result.state;
+    s.role = role;
+
+    folder.ensureComputerFolder();
+    s.alarms = LoadAlarms(folder);
+    s.labels = readLabels(folder);
+    s.quickView = fileExists(folder.computerFile("Inf.txt"));
+
+    SecurityChoice choice = chooseSecurity(folder, role);
+    if (choice.cannotStartHere) {
+        prompter.notify({kCannotStartText, kCannotStartTitle, Icon::Critical});
+        return result;
+    }
+    s.alertCount = countEmployeeAlerts(folder);
+
+    auto instance = InstanceLock::acquire(folder);
+    if (!instance) {
+        prompter.notify({kAlreadyRunningText, kAlreadyRunningTitle, Icon::Exclamation});
+        return result;
+    }
+    s.instance = std::move(*instance);
+
+    s.messagingEnabled = folder.exists(names::FlagMessaging);
+    s.settings = loadSettings(store, folder, role == Role::Host, localeDateOrder);
+    s.level = securityLevelFromStart(s.settings.start);
+
+    employees.LoadEmployeeList(LoadMode::FullRebuildIndex);
+
+    if (choice.firstRun) {
+        prompter.notify({kRequiredInformationText, kRequiredInformationTitle, Icon::Information});
+        SecurityRecord fresh;
+        if (!hooks.showSecurityWindow || !hooks.showSecurityWindow(fresh)) return result;
+        choice = chooseSecurity(folder, role);
+    }
+    if (choice.record) s.security = *choice.record;
+    s.securityPath = choice.path;
+
+    if (role == Role::Host) keepWorkstationProgramCurrent(folder, programPath, prompter);
+
+    if (s.security.PasswordAtStart == -1) {
+        if (!hooks.askStartPassword || !hooks.askStartPassword()) return result;
+    }
+    result.proceed = true;
+    return result;
+}
+
+}  // namespace qvl
