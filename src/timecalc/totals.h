@@ -73,6 +73,10 @@ struct PeriodTotals {
     double miles = 0;
 };
 
+// In the all-projects view the days are the sums over the records, split
+// again by the daily and weekly rules; a day is marked "+" or adjusted when
+// any record's day is, and its first-IN weekday is the first record's that
+// has one.
 struct CardTotals : PeriodTotals {
     int project = kAllProjects;  // the record index (0 = record 1) asked for, or kAllProjects
     int dayCount = 0;            // LastDayIndex + 1
