@@ -1,5 +1,12 @@
 # The qvl command's work, as a library the tests can call.
 add_library(qvl_cli STATIC
-  cli/version_command.cpp
+  cli/card_json.cpp
+  cli/check.cpp
+  cli/cli.cpp
+  cli/demo.cpp
+  cli/employee_json.cpp
+  cli/ini_settings.cpp
+  cli/json_fields.cpp
+  cli/totals.cpp
 )
 target_link_libraries(qvl_cli PUBLIC qvl_core)

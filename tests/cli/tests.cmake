@@ -1,3 +1,12 @@
 # Tests of the qvl command.
 target_sources(qvl_core_tests PRIVATE
+  cli/cli_fixture.cpp
+  cli/card_command_test.cpp
+  cli/check_command_test.cpp
+  cli/demo_totals_test.cpp
+  cli/employee_command_test.cpp
+  cli/program_test.cpp
 )
+target_link_libraries(qvl_core_tests PRIVATE qvl_cli)
+target_compile_definitions(qvl_core_tests PRIVATE QVL_PROGRAM="$<TARGET_FILE:qvl>")
+add_dependencies(qvl_core_tests qvl)

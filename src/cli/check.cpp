@@ -1,0 +1,247 @@
+#include "cli/check.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <set>
+
+#include "cli/card_json.h"
+#include "cli/employee_json.h"
+#include "store/card.h"
+#include "store/employee.h"
+#include "store/files.h"
+#include "store/text.h"
+#include "timecalc/entry.h"
+
+namespace qvl::cli {
+
+namespace {
+
+// Record files of the program folder: name pattern, record length, and
+// whether the file is exactly one record (else any whole number of them).
+struct RecordFileRule {
+    const char* pattern;
+    size_t length;
+    bool single;
+};
+
+const RecordFileRule kRecordFiles[] = {
+    {names::EmployeeFile, kEmployeeRecordLength, false},
+    {names::PastEmployeeFile, kEmployeeRecordLength, false},
+    {names::EmployeeBackup, kEmployeeRecordLength, false},
+    {"*  EDB.dat", kEmployeeRecordLength, false},
+    {"*  IADB.dat", kEmployeeRecordLength, false},
+    {names::EmployeeIndex, kEmployeeIndexLength, true},
+    {names::AutoClockOut, 447, false},
+    {names::NotifyList, 286, false},
+    {names::Bulletins, 286, false},
+    {names::Alerts, 147, false},
+    {names::Labels, 2160, true},
+    {names::ProgramDefaults, 123, true},
+    {names::NtsBroadcast, 160, true},
+    {names::NepaBroadcast, 160, true},
+    {names::DateBroadcast, 160, true},
+    {names::Projects, 3838, true},
+    {names::CardCreation, 1142, true},
+    {names::PayRateDefaults, 559, true},
+    {names::MailSettings, 4375, true},
+    {names::Security, 1938, true},
+    {"UIHELP.HLP", 1938, true},
+    {"SCREEN.BMP", 1938, true},
+    {names::Workstations, 1938, false},
+};
+
+// A workstation's own copy of the security settings: "8LVQ/" + computer + ".bmp".
+constexpr size_t kSecurityLength = 1938;
+
+class Checker {
+public:
+    Checker(const ProgramFolder& folder, const DateFormats& f) : folder_(folder), f_(f) {}
+
+    CheckReport run() {
+        checkRecordFiles();
+        checkEmployees();
+        checkCardTree(names::Cards);
+        checkCardTree(names::CardArchive);
+        return std::move(report_);
+    }
+
+private:
+    const ProgramFolder& folder_;
+    const DateFormats& f_;
+    CheckReport report_;
+
+    void problem(const std::string& file, const std::string& what) { report_.problems.push_back(file + ": " + what); }
+
+    // Checks the length of a record file; true when it is right.
+    bool checkLength(const std::string& rel, size_t length, bool single) {
+        ++report_.filesChecked;
+        const auto size = fileSize(folder_.root() + rel);
+        if (!size) {
+            problem(rel, "cannot be read");
+            return false;
+        }
+        const auto n = static_cast<size_t>(*size);
+        if (single && n != length) {
+            problem(rel, fmt::format("is {} bytes long; it must be one record of {} bytes", n, length));
+            return false;
+        }
+        if (!single && n % length != 0) {
+            problem(rel, fmt::format("is {} bytes long, not a whole number of {}-byte records", n, length));
+            return false;
+        }
+        return true;
+    }
+
+    void checkRecordFiles() {
+        for (const std::string& name : listMatching(folder_.root(), "*"))
+            for (const RecordFileRule& rule : kRecordFiles)
+                if (wildcardMatch(rule.pattern, name)) {
+                    checkLength(name, rule.length, rule.single);
+                    break;
+                }
+        const std::string computers = std::string(names::ComputerRoot) + "/";
+        for (const std::string& name : listMatching(folder_.path(names::ComputerRoot), "*.bmp"))
+            checkLength(computers + name, kSecurityLength, true);
+    }
+
+    void checkEmployees() {
+        const std::string fileRel = names::EmployeeFile;
+        std::set<int> inUse;
+        if (const auto bytes = readWholeFile(folder_.path(fileRel))) {
+            const size_t count = std::min<size_t>(bytes->size() / kEmployeeRecordLength, kEmployeeSlots);
+            for (size_t i = 0; i < count; ++i) {
+                const int slot = static_cast<int>(i + 1);
+                EmployeeRecord r = EmployeeRecord::fromBytes(
+                    std::string_view(*bytes).substr(i * kEmployeeRecordLength, kEmployeeRecordLength));
+                if (r.InUse != -1 && r.InUse != 0) {
+                    problem(fileRel, fmt::format("slot {}: InUse is {}, neither -1 (in use) nor 0 (free)", slot, r.InUse));
+                    continue;
+                }
+                if (!r.inUse()) continue;
+                inUse.insert(slot);
+                codeEmployeeRecord(r, false);
+                const std::string bad = firstUnprintableText(r);
+                if (!bad.empty()) problem(fileRel, fmt::format("slot {}: {} does not decode to printable text", slot, bad));
+            }
+        }
+        const std::string indexRel = names::EmployeeIndex;
+        const auto index = readWholeFile(folder_.path(indexRel));
+        if (!index || index->size() != kEmployeeIndexLength) return;  // missing is normal; a bad length is reported
+        for (int n = 1; n <= kEmployeeSlots; ++n) {
+            const int16_t flag = getI16(*index, static_cast<size_t>(n) * 2);
+            if (flag != 0 && flag != 1)
+                problem(indexRel, fmt::format("slot {}: flag is {}, neither 1 (in use) nor 0 (free)", n, flag));
+            else if (flag == 1 && !inUse.count(n))
+                problem(indexRel, fmt::format("slot {} is marked in use but is free in {}", n, fileRel));
+        }
+    }
+
+    void checkCardTree(const char* top) {
+        const std::string topPath = folder_.path(top);
+        for (const std::string& cardFolder : listMatching(topPath, "*", true)) {
+            const std::string dir = topPath + "/" + cardFolder;
+            const std::string rel = std::string(top) + "/" + cardFolder + "/";
+            const std::vector<std::string> files = listMatching(dir, "*");
+            std::set<std::string> cards;  // lower-case names without the extension
+            for (const std::string& name : files)
+                if (name.size() > 4 && iequals(name.substr(name.size() - 4), ".crd"))
+                    cards.insert(lower(name.substr(0, name.size() - 4)));
+            for (const std::string& name : files) {
+                const std::string ext = name.size() > 4 ? lower(name.substr(name.size() - 4)) : std::string();
+                if (ext == ".crd") {
+                    checkCard(dir + "/" + name, rel + name, name);
+                } else if (ext == ".bak") {
+                    ++report_.filesChecked;
+                    if (!cards.count(lower(name.substr(0, name.size() - 4))))
+                        problem(rel + name, "lock file with no card");
+                }
+            }
+        }
+    }
+
+    struct NameDates {
+        Date start, end;
+    };
+
+    // "start - end.Crd", or a closed card's "start - end" + "...Closed..." + ".Crd".
+    std::optional<NameDates> parseCardName(const std::string& name) const {
+        constexpr size_t kDate = 11;
+        if (name.size() < 2 * kDate + 3 + 4 || name.substr(kDate, 3) != " - ") return std::nullopt;
+        const auto start = parseDate(name.substr(0, kDate), f_.card);
+        const auto end = parseDate(name.substr(kDate + 3, kDate), f_.card);
+        const std::string rest = name.substr(2 * kDate + 3);
+        if (!start || !end) return std::nullopt;
+        if (!iequals(rest, ".crd") && !icontains(rest, "Closed")) return std::nullopt;
+        if (*end < *start || end->serial() - start->serial() > 6) return std::nullopt;
+        return NameDates{*start, *end};
+    }
+
+    // Every time entry must read as a time on its date; damage that still
+    // decodes to printable bytes shows here.
+    void checkEntries(const std::string& rel, const Card& card) {
+        std::string first;
+        int count = 0;
+        for (size_t r = 0; r < card.records.size(); ++r)
+            for (int s = 0; s < kCardTimeSlots; ++s) {
+                const std::string& entry = card.records[r].Entries[static_cast<size_t>(s)];
+                const std::string& date = card.records[r].EntryDates[static_cast<size_t>(s)];
+                if (trim(entry).empty() || entryDateTime(date, entry, f_)) continue;
+                if (count++ == 0)
+                    first = fmt::format("records[{}].Entries[{}] (\"{}\" on \"{}\")", r, s, entry, date);
+            }
+        if (count == 1) problem(rel, first + " does not read as a time on its date");
+        if (count > 1)
+            problem(rel, fmt::format("{} and {} more time entries do not read as times on their dates", first, count - 1));
+    }
+
+    void checkCard(const std::string& path, const std::string& rel, const std::string& name) {
+        ++report_.filesChecked;
+        const auto dates = parseCardName(name);
+        if (!dates)
+            problem(rel, fmt::format("the name does not parse as \"start - end.Crd\" with dates in the pattern {}", f_.card));
+        const auto size = fileSize(path).value_or(0);
+        if (size < static_cast<int64_t>(kCardRecordLength)) {
+            problem(rel, fmt::format("cannot be read: {} bytes, shorter than one {}-byte record", size, kCardRecordLength));
+            return;
+        }
+        if (size % static_cast<int64_t>(kCardRecordLength) != 0)
+            problem(rel, fmt::format("is {} bytes long, not a whole number of {}-byte records", size, kCardRecordLength));
+        CardReadResult read = readCard(path);
+        if (!read.card) {
+            problem(rel, "cannot be read");
+            return;
+        }
+        if (read.error == CardReadError::BadProjectCount)
+            problem(rel, fmt::format("ProjectCount {} is out of range: the file holds {} record(s), at most {}",
+                                     read.storedProjectCount, size / static_cast<int64_t>(kCardRecordLength),
+                                     kMaxProjects));
+        const Card& card = *read.card;
+        for (size_t i = 0; i < card.records.size(); ++i)
+            if (trim(card.records[i].ProjectName).empty()) {
+                problem(rel, fmt::format("record {} has a blank ProjectName, so the card's texts stay scrambled", i + 1));
+                return;
+            }
+        const std::string bad = firstUnprintableText(card);
+        if (!bad.empty()) problem(rel, bad + " does not decode to printable text");
+        else checkEntries(rel, card);
+        const int last = card.header().LastDayIndex;
+        if (last < 0 || last > 6) {
+            problem(rel, fmt::format("LastDayIndex {} is out of range (0 to 6)", last));
+        } else if (dates && bad.empty()) {
+            const auto first = parseDate(card.header().DayDates[1], f_.card);
+            const auto final = parseDate(card.header().DayDates[static_cast<size_t>(last + 1)], f_.card);
+            if (!first || !final || *first != dates->start || *final != dates->end)
+                problem(rel, fmt::format("its days run from \"{}\" to \"{}\", not the dates of its name",
+                                         card.header().DayDates[1], card.header().DayDates[static_cast<size_t>(last + 1)]));
+        }
+    }
+};
+
+}  // namespace
+
+CheckReport checkFolder(const ProgramFolder& folder, const DateFormats& formats) {
+    return Checker(folder, formats).run();
+}
+
+}  // namespace qvl::cli

@@ -1,0 +1,535 @@
+#include "cli/cli.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "cli/card_json.h"
+#include "cli/check.h"
+#include "cli/demo.h"
+#include "cli/employee_json.h"
+#include "cli/totals.h"
+#include "store/card.h"
+#include "store/employee.h"
+#include "store/files.h"
+#include "store/program_folder.h"
+#include "store/prompter.h"
+#include "store/text.h"
+#include "version.h"
+
+namespace qvl::cli {
+
+namespace {
+
+// ---- Help texts ---------------------------------------------------------
+
+const char* const kMainHelp =
+    "Usage: qvl [--folder DIR] [--date-order 1|2|3] COMMAND ...\n"
+    "\n"
+    "Administration of a Quorvel Basic program folder: cards and employees as\n"
+    "JSON, card totals, a demo folder, and a health check.\n"
+    "\n"
+    "Commands:\n"
+    "  card show FILE             a time card as JSON\n"
+    "  card import JSON FILE      write a time card from JSON\n"
+    "  card totals FILE           a card's totals as JSON\n"
+    "  employee list              the current employees as JSON\n"
+    "  employee import JSON       write employees from JSON\n"
+    "  demo                       fill the folder with demo employees and cards\n"
+    "  check                      report damaged or inconsistent data files\n"
+    "\n"
+    "Options:\n"
+    "  --folder DIR        the program folder (default: the current directory);\n"
+    "                      relative FILE and JSON paths are taken inside it, as\n"
+    "                      if qvl were started there\n"
+    "  --date-order 1|2|3  month, day or year first in card dates (default: the\n"
+    "                      program's own date order on this computer)\n"
+    "  --help              show help (also after any command)\n"
+    "  --version           show the program version\n"
+    "\n"
+    "Output goes to stdout, errors to stderr. Exit status: 0 done, 1 problems\n"
+    "found, 2 usage, input or write error.\n";
+
+const char* const kCardHelp =
+    "Usage: qvl card show FILE\n"
+    "       qvl card import JSON FILE\n"
+    "       qvl card totals FILE [--project N|all] [--hr-format 0|1]\n"
+    "\n"
+    "Time card files (\"QVLCards/<card folder>/<start> - <end>.Crd\").\n"
+    "Run 'qvl card COMMAND --help' for each command.\n";
+
+const char* const kCardShowHelp =
+    "Usage: qvl card show FILE\n"
+    "\n"
+    "Prints the card as one JSON object: the header fields of record 1 at the\n"
+    "top level under the card file's field names, and \"records\" with one\n"
+    "object per project record (ProjectName, RecordFlag, Entries, EntryDates,\n"
+    "DayMiles, DayMilesNote, CardNotes, CardNotes2). Texts are unscrambled and\n"
+    "right-trimmed, numbers are JSON numbers, arrays are whole.\n"
+    "Exit status 1 when the card's ProjectCount is out of range (the records\n"
+    "present are shown).\n";
+
+const char* const kCardImportHelp =
+    "Usage: qvl card import JSON FILE\n"
+    "\n"
+    "Writes FILE from a JSON object as 'qvl card show' prints it (JSON is a\n"
+    "file, or - for standard input), exactly as the program writes a card:\n"
+    "scrambled, all at once, under the card's lock. ProjectCount is the number\n"
+    "of \"records\". Missing keys are blank or zero and shorter arrays are\n"
+    "padded with blanks; an unknown key, a value of the wrong type or a text\n"
+    "longer than its field is an error naming the key, and nothing is written.\n";
+
+const char* const kCardTotalsHelp =
+    "Usage: qvl card totals FILE [--project N|all] [--hr-format 0|1]\n"
+    "\n"
+    "Prints the card's totals as the card display computes them, counting a\n"
+    "shift carried into the next card of the same card folder, as JSON: \"days\"\n"
+    "(date, regular, overtime, worked, adjusted, marker per card day),\n"
+    "\"regular\", \"overtime\", \"overtime_a\", \"overtime_b\", \"compensation\"\n"
+    "(PHT, PBT, VT, PVT, SL, PSL, PCT, PT, PPT), \"miles\", \"tips\" (text with two\n"
+    "decimals) and \"rate_adjust1\". Durations are whole minutes.\n"
+    "\n"
+    "  --project N|all   the project record (1 = the first, default) or the\n"
+    "                    all-projects view\n"
+    "  --hr-format 0|1   hours and minutes, or decimal hours (default: this\n"
+    "                    computer's HrFormat setting)\n";
+
+const char* const kEmployeeHelp =
+    "Usage: qvl employee list\n"
+    "       qvl employee import JSON\n"
+    "\n"
+    "The employee file \"QVLEmployeeV6.dat\".\n"
+    "Run 'qvl employee COMMAND --help' for each command.\n";
+
+const char* const kEmployeeListHelp =
+    "Usage: qvl employee list\n"
+    "\n"
+    "Prints a JSON array of the employees in use: \"slot\" and every field of\n"
+    "the employee record by its name, texts plain.\n";
+
+const char* const kEmployeeImportHelp =
+    "Usage: qvl employee import JSON\n"
+    "\n"
+    "Reads a JSON array of objects as 'qvl employee list' prints them (JSON is\n"
+    "a file, or - for standard input). Each object replaces the record of its\n"
+    "\"slot\", coded as the file requires, and \"ERecs.dat\" follows. Missing\n"
+    "keys are blank or zero; an unknown key, a value of the wrong type, a text\n"
+    "longer than its field, or an employee in use outside slots 1 to 20 is an\n"
+    "error naming the key, and nothing is written.\n";
+
+const char* const kDemoHelp =
+    "Usage: qvl demo [--employees N] [--weeks W] [--seed S]\n"
+    "\n"
+    "Fills an empty program folder with demo data: security settings with\n"
+    "management allowed (the master password is printed), employees with\n"
+    "PINs, rates, overtime rules, departments and leave formulas, and for each\n"
+    "of them weekly cards of the last W weeks up to the current week, punched\n"
+    "with breaks, night shifts carried over midnight and into the next card,\n"
+    "overtime, paid leave, holidays, tips and miles.\n"
+    "\n"
+    "  --employees N   1 to 20 employees (default 8)\n"
+    "  --weeks W       1 to 2600 weekly cards per employee (default 4)\n"
+    "  --seed S        the same seed on the same day gives the same folder\n"
+    "                  (default 1)\n"
+    "\n"
+    "The folder is created when missing; one that already holds employees or\n"
+    "cards is refused.\n";
+
+const char* const kCheckHelp =
+    "Usage: qvl check\n"
+    "\n"
+    "Reads every data file of the folder and prints one line per problem: a\n"
+    "record file of the wrong length, a card that cannot be read or whose\n"
+    "texts do not decode to printable text, a ProjectCount out of range, a\n"
+    "card file name that does not parse or does not match the card's days, a\n"
+    "lock file with no card, an employee slot marked in use in ERecs.dat but\n"
+    "free in the employee file. The last line counts the files checked.\n"
+    "Changes nothing. Exit status 1 when a problem was found, 0 when clean.\n";
+
+// ---- Arguments ----------------------------------------------------------
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments of one command: its options (each given once, with a value)
+// and its positional arguments.
+struct Parsed {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positional;
+    bool help = false;
+};
+
+Parsed parseArgs(const std::vector<std::string>& args, size_t from, const std::set<std::string>& known) {
+    Parsed p;
+    for (size_t i = from; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            p.help = true;
+        } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            std::string name = a.substr(2), value;
+            const size_t eq = name.find('=');
+            if (eq != std::string::npos) {
+                value = name.substr(eq + 1);
+                name = name.substr(0, eq);
+            } else {
+                if (!known.count(name)) throw UsageError("unknown option --" + name);
+                if (i + 1 >= args.size()) throw UsageError("--" + name + " needs a value");
+                value = args[++i];
+            }
+            if (!known.count(name)) throw UsageError("unknown option --" + name);
+            if (p.options.count(name)) throw UsageError("--" + name + " is given twice");
+            p.options[name] = value;
+        } else {
+            p.positional.push_back(a);
+        }
+    }
+    return p;
+}
+
+long long numberOption(const Parsed& p, const std::string& name, long long fallback, long long lo, long long hi) {
+    const auto it = p.options.find(name);
+    if (it == p.options.end()) return fallback;
+    const auto v = parseInt(it->second);
+    if (!v || *v < lo || *v > hi)
+        throw UsageError(fmt::format("--{} must be a whole number from {} to {}", name, lo, hi));
+    return *v;
+}
+
+void expectPositional(const Parsed& p, size_t n, const char* usage) {
+    if (p.positional.size() != n) throw UsageError(std::string("usage: ") + usage);
+}
+
+// ---- Commands -----------------------------------------------------------
+
+class Commands {
+public:
+    Commands(std::ostream& out, std::ostream& err, const Environment& env, const ProgramFolder& folder,
+             const Settings& settings)
+        : out_(out), err_(err), env_(env), folder_(folder), settings_(settings) {}
+
+    int dispatch(const std::vector<std::string>& args, size_t at) {
+        if (at >= args.size()) throw UsageError("a command is missing");
+        const std::string& cmd = args[at];
+        if (cmd == "card") return card(args, at + 1);
+        if (cmd == "employee") return employee(args, at + 1);
+        if (cmd == "demo") return demo(args, at + 1);
+        if (cmd == "check") return check(args, at + 1);
+        throw UsageError("unknown command '" + cmd + "'");
+    }
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    const Environment& env_;
+    const ProgramFolder& folder_;
+    const Settings& settings_;
+
+    // A path given on the command line: absolute as it stands, else inside
+    // the program folder; names are matched without regard to case.
+    std::string pathOf(const std::string& given) const {
+        if (!given.empty() && given[0] == '/') return resolveCase(given);
+        return resolveCase(folder_.root() + given);
+    }
+
+    int error(const std::string& what) {
+        err_ << "qvl: " << what << "\n";
+        return kUsage;
+    }
+
+    std::optional<Json> readJson(const std::string& given, std::string& problem) {
+        std::string text;
+        if (given == "-") {
+            text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        } else {
+            const auto bytes = readWholeFile(pathOf(given));
+            if (!bytes) {
+                problem = given + ": cannot read: " + std::strerror(errno ? errno : ENOENT);
+                return std::nullopt;
+            }
+            text = *bytes;
+        }
+        try {
+            return Json::parse(text);
+        } catch (const Json::exception& e) {
+            problem = given + ": not valid JSON: " + e.what();
+            return std::nullopt;
+        }
+    }
+
+    bool ensureFolder() {
+        if (folderExists(folder_.root())) return true;
+        error("no program folder at " + folder_.root());
+        return false;
+    }
+
+    // -- card --
+
+    int card(const std::vector<std::string>& args, size_t at) {
+        if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
+            if (at >= args.size()) throw UsageError("card: a command is missing (show, import, totals)");
+            out_ << kCardHelp;
+            return kDone;
+        }
+        const std::string& sub = args[at];
+        if (sub == "show") return cardShow(args, at + 1);
+        if (sub == "import") return cardImport(args, at + 1);
+        if (sub == "totals") return cardTotals(args, at + 1);
+        throw UsageError("card: unknown command '" + sub + "'");
+    }
+
+    int cardShow(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {});
+        if (p.help) return help(kCardShowHelp);
+        expectPositional(p, 1, "qvl card show FILE");
+        if (!ensureFolder()) return kUsage;
+        const std::string& file = p.positional[0];
+        const CardReadResult r = readCard(pathOf(file));
+        if (r.error == CardReadError::Missing) return error(file + ": no such card file");
+        if (r.error == CardReadError::TooShort) return error(file + ": not a card (shorter than one record)");
+        out_ << cardToJson(*r.card).dump(2) << "\n";
+        if (r.error == CardReadError::BadProjectCount) {
+            err_ << "qvl: " << file << ": ProjectCount " << r.storedProjectCount << " is out of range; "
+                 << r.card->projectCount() << " record(s) shown\n";
+            return kProblems;
+        }
+        return kDone;
+    }
+
+    int cardImport(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {});
+        if (p.help) return help(kCardImportHelp);
+        expectPositional(p, 2, "qvl card import JSON FILE");
+        if (!ensureFolder()) return kUsage;
+        std::string problem;
+        const auto json = readJson(p.positional[0], problem);
+        if (!json) return error(problem);
+        Card card;
+        try {
+            card = cardFromJson(*json);
+        } catch (const InputError& e) {
+            return error(p.positional[0] + ": " + (e.key().empty() ? "" : e.key() + " ") + e.what());
+        }
+        const std::string& file = p.positional[1];
+        const std::string path = pathOf(file);
+        const size_t slash = path.find_last_of('/');
+        if (slash != std::string::npos && slash > 0) createFolder(path.substr(0, slash));
+        // A station holding the card would write its own copy over ours.
+        const std::string lockPath = cardLockPath(path);
+        const bool hadLockFile = fileExists(lockPath);
+        auto lock = CardLock::acquire(path);
+        if (!lock) return error(file + ": the card is in use at a station; nothing written");
+        const int err = writeCard(path, card);
+        lock->release();
+        if (!hadLockFile) deleteStaleLock(lockPath);
+        if (err != 0) return error(file + ": cannot write: " + std::strerror(err));
+        return kDone;
+    }
+
+    int cardTotals(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {"project", "hr-format"});
+        if (p.help) return help(kCardTotalsHelp);
+        expectPositional(p, 1, "qvl card totals FILE [--project N|all] [--hr-format 0|1]");
+        if (!ensureFolder()) return kUsage;
+        TotalsRequest o;
+        o.hrFormat = static_cast<int>(numberOption(p, "hr-format", settings_.hrFormat, 0, 1));
+        if (const auto it = p.options.find("project"); it != p.options.end()) {
+            if (it->second == "all")
+                o.project = 0;
+            else
+                o.project = static_cast<int>(numberOption(p, "project", 1, 1, kMaxProjects));
+        }
+        const std::string& file = p.positional[0];
+        const std::string path = pathOf(file);
+        const CardReadResult r = readCard(path);
+        if (r.error == CardReadError::Missing) return error(file + ": no such card file");
+        if (r.error == CardReadError::TooShort) return error(file + ": not a card (shorter than one record)");
+        if (o.project > r.card->projectCount())
+            return error(fmt::format("{}: the card has {} project record(s); --project {} is not one of them", file,
+                                     r.card->projectCount(), o.project));
+        out_ << cardTotalsJson(path, *r.card, o, settings_).dump(2) << "\n";
+        return kDone;
+    }
+
+    // -- employee --
+
+    int employee(const std::vector<std::string>& args, size_t at) {
+        if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
+            if (at >= args.size()) throw UsageError("employee: a command is missing (list, import)");
+            out_ << kEmployeeHelp;
+            return kDone;
+        }
+        const std::string& sub = args[at];
+        if (sub == "list") return employeeList(args, at + 1);
+        if (sub == "import") return employeeImport(args, at + 1);
+        throw UsageError("employee: unknown command '" + sub + "'");
+    }
+
+    int employeeList(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {});
+        if (p.help) return help(kEmployeeListHelp);
+        expectPositional(p, 0, "qvl employee list");
+        if (!ensureFolder()) return kUsage;
+        Json list = Json::array();
+        // Read only: listing needs no right to write the file.
+        if (const auto bytes = readWholeFile(folder_.path(names::EmployeeFile))) {
+            const size_t count = std::min<size_t>(bytes->size() / kEmployeeRecordLength, kEmployeeSlots);
+            for (size_t i = 0; i < count; ++i) {
+                EmployeeRecord r = EmployeeRecord::fromBytes(
+                    std::string_view(*bytes).substr(i * kEmployeeRecordLength, kEmployeeRecordLength));
+                if (!r.inUse()) continue;
+                codeEmployeeRecord(r, false);
+                list.push_back(employeeToJson(static_cast<int>(i + 1), r));
+            }
+        }
+        out_ << list.dump(2) << "\n";
+        return kDone;
+    }
+
+    int employeeImport(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {});
+        if (p.help) return help(kEmployeeImportHelp);
+        expectPositional(p, 1, "qvl employee import JSON");
+        if (!ensureFolder()) return kUsage;
+        const std::string& given = p.positional[0];
+        std::string problem;
+        const auto json = readJson(given, problem);
+        if (!json) return error(problem);
+        if (!json->is_array()) return error(given + ": must be a JSON array of employees");
+        std::vector<ImportedEmployee> imported;
+        std::set<int> seen;
+        try {
+            for (size_t i = 0; i < json->size(); ++i) {
+                const std::string prefix = "[" + std::to_string(i) + "].";
+                ImportedEmployee e = employeeFromJson((*json)[i], prefix);
+                if (!seen.insert(e.slot).second)
+                    throw InputError(prefix + "slot", fmt::format("{} is given twice", e.slot));
+                if (e.record.inUse() && e.slot > kMaxCurrentEmployees)
+                    throw InputError(prefix + "slot", fmt::format("{}: only slots 1 to {} may hold a current employee",
+                                                                  e.slot, kMaxCurrentEmployees));
+                imported.push_back(std::move(e));
+            }
+        } catch (const InputError& e) {
+            return error(given + ": " + e.key() + " " + e.what());
+        }
+
+        ScriptedPrompter prompter;
+        EmployeeStore store(folder_, prompter);
+        store.LoadEmployeeList(LoadMode::Full);
+        if (!prompter.shown.empty()) return error(std::string(names::EmployeeFile) + ": cannot be opened for writing");
+        for (ImportedEmployee& e : imported) {
+            EmployeeRecord& slot = store.slots[static_cast<size_t>(e.slot)];
+            e.record.raw = slot.raw;  // reserved bytes stay as they are
+            slot = std::move(e.record);
+        }
+        if (const int err = store.SaveEmployeeFile())
+            return error(std::string(names::EmployeeFile) + ": cannot write: " + std::strerror(err));
+        out_ << fmt::format("{} employee record(s) written to {}\n", imported.size(), names::EmployeeFile);
+        return kDone;
+    }
+
+    // -- demo --
+
+    int demo(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {"employees", "weeks", "seed"});
+        if (p.help) return help(kDemoHelp);
+        expectPositional(p, 0, "qvl demo [--employees N] [--weeks W] [--seed S]");
+        DemoOptions o;
+        o.employees = static_cast<int>(numberOption(p, "employees", o.employees, 1, kMaxCurrentEmployees));
+        o.weeks = static_cast<int>(numberOption(p, "weeks", o.weeks, 1, 2600));
+        o.seed = static_cast<uint64_t>(numberOption(p, "seed", 1, 0, std::numeric_limits<long long>::max()));
+        // Never mix demo data into a folder that holds real data.
+        for (const char* name : {names::EmployeeFile, names::Cards})
+            if (fileExists(folder_.path(name)) || folderExists(folder_.path(name)))
+                return error(folder_.root() + " already holds " + name + "; demo fills an empty folder only");
+        const DemoResult r = makeDemo(folder_, o, env_.clock, settings_);
+        if (r.error != 0) return error(r.failedPath + ": cannot write: " + std::strerror(r.error));
+        out_ << fmt::format("Demo program folder {}: {} employees, {} cards ({} weeks up to the week of {}).\n",
+                            folder_.root(), r.employees, r.cards, o.weeks,
+                            formatDate(env_.clock.today(), settings_.dates.card));
+        out_ << "Master password: " << r.masterPassword << "\n";
+        out_ << "Employees (name, PIN):\n";
+        if (const auto bytes = readWholeFile(folder_.path(names::EmployeeFile)))
+            for (int n = 1; n <= r.employees; ++n) {
+                EmployeeRecord e = EmployeeRecord::fromBytes(std::string_view(*bytes).substr(
+                    static_cast<size_t>(n - 1) * kEmployeeRecordLength, kEmployeeRecordLength));
+                codeEmployeeRecord(e, false);
+                out_ << fmt::format("  {:<28} {}\n", clockListText(e), e.PIN);
+            }
+        return kDone;
+    }
+
+    // -- check --
+
+    int check(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {});
+        if (p.help) return help(kCheckHelp);
+        expectPositional(p, 0, "qvl check");
+        if (!ensureFolder()) return kUsage;
+        const CheckReport r = checkFolder(folder_, settings_.dates);
+        for (const std::string& line : r.problems) out_ << line << "\n";
+        out_ << fmt::format("{} file(s) checked, {} problem(s) found\n", r.filesChecked, r.problems.size());
+        return r.problems.empty() ? kDone : kProblems;
+    }
+
+    int help(const char* text) {
+        out_ << text;
+        return kDone;
+    }
+};
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& env) {
+    try {
+        std::string folderArg = ".";
+        std::optional<char> dateOrder;
+        size_t i = 0;
+        for (; i < args.size(); ++i) {
+            const std::string& a = args[i];
+            if (a == "--help" || a == "-h") {
+                out << kMainHelp;
+                return kDone;
+            }
+            if (a == "--version") {
+                out << "qvl " << versionString() << "\n";
+                return kDone;
+            }
+            std::string name = a, value;
+            if (a.rfind("--folder=", 0) == 0 || a.rfind("--date-order=", 0) == 0) {
+                name = a.substr(0, a.find('='));
+                value = a.substr(a.find('=') + 1);
+            } else if (a == "--folder" || a == "--date-order") {
+                if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+                value = args[++i];
+            } else if (a.rfind("--", 0) == 0) {
+                throw UsageError("unknown option " + a);
+            } else {
+                break;
+            }
+            if (name == "--folder") {
+                if (value.empty()) throw UsageError("--folder needs a folder");
+                folderArg = value;
+            } else {
+                if (value != "1" && value != "2" && value != "3") throw UsageError("--date-order must be 1, 2 or 3");
+                dateOrder = value[0];
+            }
+        }
+        const ProgramFolder folder(resolveCase(folderArg), env.computer);
+        Settings settings = loadSettings(env.settings, folder, true, env.localeDateOrder);
+        if (dateOrder) settings.dates = DateFormats::forCode(*dateOrder);
+        Commands commands(out, err, env, folder, settings);
+        return commands.dispatch(args, i);
+    } catch (const UsageError& e) {
+        err << "qvl: " << e.what() << "\n" << "Try 'qvl --help'.\n";
+        return kUsage;
+    }
+}
+
+}  // namespace qvl::cli

@@ -1,0 +1,29 @@
+// The qvl administration command: argument handling and the commands, as a
+// function the tests call with their own clock, settings and streams.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "store/clock.h"
+#include "store/settings.h"
+
+namespace qvl::cli {
+
+// Exit statuses.
+inline constexpr int kDone = 0;
+inline constexpr int kProblems = 1;
+inline constexpr int kUsage = 2;  // usage, input or write error
+
+struct Environment {
+    const Clock& clock;
+    const SettingsStore& settings;  // this station's settings (date order, hour format)
+    char localeDateOrder = '1';     // the date order of the locale, used when the settings name none
+    std::string computer = "QVL";
+};
+
+// `args` are the arguments after the program name.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& env);
+
+}  // namespace qvl::cli

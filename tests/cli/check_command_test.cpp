@@ -1,0 +1,134 @@
+// qvl check: every damaged file is named, and nothing is changed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+
+#include "cli/cli_fixture.h"
+#include "store/card.h"
+#include "store/employee.h"
+#include "store/files.h"
+
+namespace qvl::test {
+namespace {
+
+// Every file of a folder with its bytes and modification time.
+std::map<std::string, std::pair<std::string, int64_t>> snapshot(const std::string& folder) {
+    std::map<std::string, std::pair<std::string, int64_t>> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        struct stat st;
+        ::stat(e.path().c_str(), &st);
+        out[e.path().string()] = {readBytes(e.path().string()),
+                                  st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+    }
+    return out;
+}
+
+class CheckCommand : public QvlFixture {
+protected:
+    void SetUp() override { ASSERT_EQ(run({"demo", "--employees", "3", "--weeks", "2"}).status, 0); }
+
+    void patch(const std::string& rel, size_t offset, const std::string& bytes) {
+        std::string b = readBytes(path(rel));
+        b.replace(offset, bytes.size(), bytes);
+        writeBytes(path(rel), b);
+    }
+};
+
+TEST_F(CheckCommand, ADemoFolderIsClean) {
+    const CommandResult r = run({"check"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    // 6 cards, the employee file and index, three security copies, ProgSet.rsc.
+    EXPECT_EQ(r.out, "12 file(s) checked, 0 problem(s) found\n");
+}
+
+TEST_F(CheckCommand, NamesEveryDamagedFileAndChangesNothing) {
+    const auto cards = cardFiles(dir.path());
+    ASSERT_EQ(cards.size(), 6u);
+    // cards[0..1] belong to one employee (sorted by folder), and so on.
+    const std::string shortCard = cards[0], garbled = cards[1], badCount = cards[2], blankProject = cards[3],
+                      wrongDays = cards[4];
+    writeBytes(path(shortCard), readBytes(path(shortCard)).substr(0, 3000));
+    // Zeros over a scrambled entry still decode to printable bytes, but not
+    // to a time; bytes that decode to control characters are not text.
+    patch(garbled, 1642 + 12 * 2, std::string(12, '\0'));
+    {
+        std::string b = readBytes(path(badCount));
+        putI16(b, 3160, 11);
+        writeBytes(path(badCount), b);
+    }
+    {
+        Card two = *readCard(path(blankProject)).card;
+        two.records.emplace_back();  // a second record without a project name
+        std::string b = readBytes(path(blankProject));
+        b += two.records.back().toBytes();
+        putI16(b, 3160, 2);
+        writeBytes(path(blankProject), b);
+    }
+    {
+        Card c = *readCard(path(wrongDays)).card;
+        c.header().DayDates[1] = "Jan 01 2020";
+        writeCard(path(wrongDays), c);
+    }
+    const std::string folderOf = cards[5].substr(0, cards[5].rfind('/') + 1);
+    std::filesystem::copy_file(path(cards[5]), path(folderOf + "Jan 2027 card.Crd"));
+    patch(cards[5], 0, "\x06\x07");  // EmployeeName, scrambled
+    writeBytes(path(folderOf + "Dec 01 2026 - Dec 07 2026.bak"), "");
+    writeBytes(path("ProgSet.rsc"), std::string(100, ' '));
+    writeBytes(path("AC.dat"), std::string(447 * 2 + 5, '\0'));
+    {
+        std::string idx = readBytes(path("ERecs.dat"));
+        putI16(idx, 7 * 2, 1);  // slot 7 is free in the employee file
+        writeBytes(path("ERecs.dat"), idx);
+    }
+    {
+        std::string emp = readBytes(path("QVLEmployeeV6.dat"));
+        emp[kEmployeeRecordLength + 2] = '\x05';  // slot 2's coded last name
+        writeBytes(path("QVLEmployeeV6.dat"), emp);
+    }
+    const auto before = snapshot(dir.path());
+
+    const CommandResult r = run({"check"});
+    EXPECT_EQ(r.status, 1);
+    struct Expect {
+        std::string file, words;
+    };
+    const Expect expected[] = {
+        {shortCard, "cannot be read"},
+        {garbled, "records[0].Entries[2] ("},
+        {cards[5], "EmployeeName does not decode to printable text"},
+        {badCount, "ProjectCount 11 is out of range"},
+        {blankProject, "record 2 has a blank ProjectName"},
+        {wrongDays, "its days run from \"Jan 01 2020\" to"},
+        {folderOf + "Jan 2027 card.Crd", "the name does not parse"},
+        {folderOf + "Dec 01 2026 - Dec 07 2026.bak", "lock file with no card"},
+        {"ProgSet.rsc", "is 100 bytes long; it must be one record of 123 bytes"},
+        {"AC.dat", "is 899 bytes long, not a whole number of 447-byte records"},
+        {"ERecs.dat", "slot 7 is marked in use but is free"},
+        {"QVLEmployeeV6.dat", "slot 2: LastName does not decode to printable text"},
+    };
+    for (const Expect& e : expected)
+        EXPECT_NE(r.out.find(e.file + ": " + e.words), std::string::npos) << e.file << "\n" << r.out;
+    EXPECT_NE(r.out.find("15 file(s) checked, 12 problem(s) found\n"), std::string::npos) << r.out;
+    EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+TEST_F(CheckCommand, CardNamesAreReadInTheChosenDateOrder) {
+    // Cards named month first do not parse when days come first.
+    const CommandResult r = run({"--date-order", "2", "check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("the name does not parse"), std::string::npos);
+
+    QvlFolder dayFirst;
+    ASSERT_EQ(dayFirst.run({"--date-order", "2", "demo", "--employees", "1", "--weeks", "1"}).status, 0);
+    const std::string name = cardFiles(dayFirst.dir.path()).at(0);
+    EXPECT_EQ(name.substr(name.rfind('/') + 1), "04 Jan 2027 - 10 Jan 2027.Crd");
+    dayFirst.settings.write("Setup", "DateOrder", "2");  // the station's own choice
+    EXPECT_EQ(dayFirst.run({"check"}).status, 0);
+}
+
+}  // namespace
+}  // namespace qvl::test
