@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "admin/security_window.h"
 #include "clock/clock_window.h"
@@ -62,7 +63,23 @@ int main(int argc, char** argv) {
     windowHooks.playSound = [&](const std::string& path) { sounds.play(path); };
     windowHooks.showSecurityWindow = hooks.showSecurityWindow;
     qvl::Form1 window(folder, start.state, employees, store, clock, prompter, windowHooks);
-    window.resize(1180, 760);
-    window.show();
+    // As large as the screen allows, up to a comfortable size.
+    const QRect screen = app.primaryScreen()->availableGeometry();
+    window.resize(std::min(1180, screen.width()), std::min(760, screen.height()));
+    window.move(screen.center() - window.rect().center());
+    switch (start.state.level) {
+        case qvl::SecurityLevel::High:  // a kiosk: full screen, always in front
+            window.setWindowFlag(Qt::WindowStaysOnTopHint);
+            window.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+            window.showFullScreen();
+            break;
+        case qvl::SecurityLevel::Low:  // at the top left of the screen
+            window.move(screen.topLeft());
+            window.show();
+            break;
+        default:
+            window.show();
+            break;
+    }
     return app.exec();
 }

@@ -38,7 +38,7 @@ QPushButton.action { background: #e9e4d6; color: #13253a; border: 1px solid #8c7
 QPushButton.action:hover { background: #fff4d6; }
 #managementBar { background: #132a42; border-top: 1px solid #2f4c6b; border-bottom: 1px solid #2f4c6b; }
 #managementBar QPushButton { background: #1d3b5a; color: #f4f1e8; border: 1px solid #3b6087; border-radius: 5px;
-                             padding: 6px 10px; font-size: 10pt; }
+                             padding: 5px 7px; font-size: 10pt; }
 #managementBar QPushButton:hover { background: #29507a; }
 )";
 
@@ -51,7 +51,7 @@ QString Form1::latin1(const std::string& s) const {
 QPushButton* Form1::makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent) {
     auto* b = new QPushButton(style()->standardIcon(icon), caption, parent);
     b->setObjectName(name);
-    b->setIconSize(QSize(22, 22));
+    b->setIconSize(QSize(20, 20));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -206,7 +206,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
 
     // Bottom row: help, security, minimise, close.
     auto* help = makeButton("IconButton0", "?", QStyle::SP_TitleBarContextHelpButton, this);
-    auto* security = makeButton("Image10", "Security", QStyle::SP_VistaShield, this);
+    auto* security = makeButton("Image10", "Security", QStyle::SP_DriveNetIcon, this);
     auto* minimize = makeButton("Minimize", "Minimize", QStyle::SP_TitleBarMinButton, this);
     auto* closeButton = makeButton("Image27", "Close", QStyle::SP_DialogCloseButton, this);
     for (QPushButton* b : {help, security, minimize, closeButton}) b->setProperty("class", "action");
@@ -282,7 +282,15 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     make(Timer14, "Timer14", 59000, false);             // automatic clock-out
     make(Timer15, "Timer15", 5000, false);              // alarms
     connect(Timer1, &QTimer::timeout, this, &Form1::mainTick);
-    connect(Timer4, &QTimer::timeout, this, &Form1::updateSecurityIndicator);
+    connect(Timer4, &QTimer::timeout, this, [this] {
+        // Security Level 2 keeps the clock window in front of everything.
+        if (state_.level == SecurityLevel::High && isVisible() && !isActiveWindow()) {
+            if (isMinimized()) showFullScreen();
+            raise();
+            activateWindow();
+        }
+        updateSecurityIndicator();
+    });
     connect(Timer5, &QTimer::timeout, this, [this] {
         ending_ = true;
         close();
@@ -387,6 +395,11 @@ void Form1::showAbout() {
 }
 
 void Form1::minimizeWindow() {
+    if (state_.level == SecurityLevel::High) {
+        prompter_.notify({"You cannot re-position or minimize this window while in Security Level 2.      ",
+                          " WARNING....", Icon::Exclamation});
+        return;
+    }
     if (trim(store_.get(keys::Setup, keys::Minimize, "0")) == "2" && QSystemTrayIcon::isSystemTrayAvailable()) {
         if (!tray_) {
             tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_ComputerIcon), this);
