@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "admin/security_file.h"
@@ -377,6 +381,64 @@ Shift dayShift(Rng& rng, const Person& p, const Date& d, int start, int end, int
     return s;
 }
 
+// Writes cards on a few threads. Each card is written as the program writes
+// it, flushed to disk before it replaces its name, so the time goes to
+// waiting on the disk; with several writes in flight the waits overlap.
+class CardWriter {
+public:
+    explicit CardWriter(int threads) {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~CardWriter() { finish(); }
+
+    void write(std::string path, Card card) {
+        std::unique_lock lock(m_);
+        space_.wait(lock, [this] { return queue_.size() < kQueued; });
+        queue_.emplace_back(std::move(path), std::move(card));
+        ready_.notify_one();
+    }
+
+    // Waits for every write; the errno and path of the first that failed.
+    std::pair<int, std::string> finish() {
+        {
+            std::lock_guard lock(m_);
+            done_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+        return {error_, errorPath_};
+    }
+
+private:
+    static constexpr size_t kQueued = 64;
+    std::mutex m_;
+    std::condition_variable ready_, space_;
+    std::deque<std::pair<std::string, Card>> queue_;
+    bool done_ = false;
+    int error_ = 0;
+    std::string errorPath_;
+    std::vector<std::thread> threads_;
+
+    void work() {
+        for (;;) {
+            std::unique_lock lock(m_);
+            ready_.wait(lock, [this] { return done_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            auto [path, card] = std::move(queue_.front());
+            queue_.pop_front();
+            space_.notify_one();
+            lock.unlock();
+            const int err = writeCard(path, card);
+            lock.lock();
+            if (err != 0 && error_ == 0) {
+                error_ = err;
+                errorPath_ = path;
+            }
+        }
+    }
+};
+
 class DemoBuilder {
 public:
     DemoBuilder(const ProgramFolder& folder, const DemoOptions& o, const Clock& clock, const Settings& s)
@@ -396,6 +458,7 @@ public:
         for (int slot = 1; slot <= o_.employees; ++slot)
             people.push_back(makePerson(slot, rng_, order, pins, firstMonday_, s_));
 
+        CardWriter writer(4);
         for (Person& p : people) {
             const std::string cardFolder = folder_.path(cardFolderName(p.rec));
             createFolder(cardFolder);
@@ -408,11 +471,12 @@ public:
                 for (int d = 0; d < 7; ++d) workDay(p, card, monday.addDays(d), pending);
                 const std::string path =
                     cardFolder + "/" + cardFileName(monday, monday.addDays(6), s_.dates);
-                if (const int err = writeCard(path, card.card())) return fail(res, err, path);
+                writer.write(path, std::move(card.card()));
                 ++res.cards;
             }
             setStatus(p);
         }
+        if (const auto [err, path] = writer.finish(); err != 0) return fail(res, err, path);
 
         SilentPrompter silent;
         EmployeeStore store(folder_, silent);

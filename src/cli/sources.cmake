@@ -9,4 +9,5 @@ add_library(qvl_cli STATIC
   cli/json_fields.cpp
   cli/totals.cpp
 )
-target_link_libraries(qvl_cli PUBLIC qvl_core)
+find_package(Threads REQUIRED)
+target_link_libraries(qvl_cli PUBLIC qvl_core Threads::Threads)
