@@ -23,11 +23,13 @@ std::string quote(const std::string& s) {
 
 }  // namespace
 
-CommandResult runProgram(const std::vector<std::string>& args, const std::string& stdinText) {
+CommandResult runProgram(const std::vector<std::string>& args, const std::string& stdinText,
+                         const std::string& configHome) {
     TempFolder io;
     const std::string in = io.file("in"), out = io.file("out"), err = io.file("err");
     writeBytes(in, stdinText);
-    std::string cmd = quote(QVL_PROGRAM);
+    std::string cmd = configHome.empty() ? std::string() : "XDG_CONFIG_HOME=" + quote(configHome) + " ";
+    cmd += quote(QVL_PROGRAM);
     for (const std::string& a : args) cmd += " " + quote(a);
     cmd += " <" + quote(in) + " >" + quote(out) + " 2>" + quote(err);
     const int raw = std::system(cmd.c_str());

@@ -50,8 +50,10 @@ public:
 
 class QvlFixture : public ::testing::Test, public QvlFolder {};
 
-// Runs the built qvl program with `args` (each quoted for the shell).
-CommandResult runProgram(const std::vector<std::string>& args, const std::string& stdinText = "");
+// Runs the built qvl program with `args` (each quoted for the shell);
+// `configHome` stands in for the user's settings folder when given.
+CommandResult runProgram(const std::vector<std::string>& args, const std::string& stdinText = "",
+                         const std::string& configHome = "");
 
 // Every card file of the folder's card tree, as paths relative to it, sorted.
 std::vector<std::string> cardFiles(const std::string& folder);

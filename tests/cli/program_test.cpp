@@ -2,6 +2,9 @@
 // folder that scripts/setup.sh makes for the run command.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+
 #include "cli/cli_fixture.h"
 #include "store/files.h"
 
@@ -56,6 +59,20 @@ TEST(QvlProgram, MakesTheDemoFolderOnceAndReadsJsonFromStandardInput) {
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(readBytes(demo + "/QVLEmployeeV6.dat"), before);
     EXPECT_EQ(runProgram({"--folder", demo, "check"}).status, 0);
+}
+
+TEST(QvlProgram, FollowsTheDateOrderOfThisComputersSettings) {
+    TempFolder dir, config;
+    std::filesystem::create_directories(config.file("Quorvel Basic"));
+    writeBytes(config.file("Quorvel Basic/Quorvel Basic.ini"), "[Setup]\nEmp%20ID=Badge\nDateOrder=3\n");
+    ASSERT_EQ(runProgram({"--folder", dir.path(), "demo", "--employees", "1", "--weeks", "1"}, "", config.path()).status,
+              0);
+    const std::string name = cardFiles(dir.path()).at(0);
+    const std::string file = name.substr(name.rfind('/') + 1);
+    // Year first: "2026 Dec 07 - 2026 Dec 13.Crd".
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(file[0])) && file[4] == ' ') << file;
+    EXPECT_EQ(runProgram({"--folder", dir.path(), "check"}, "", config.path()).status, 0);
+    EXPECT_EQ(runProgram({"--folder", dir.path(), "--date-order", "1", "check"}, "", config.path()).status, 1);
 }
 
 }  // namespace
