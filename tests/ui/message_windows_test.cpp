@@ -1,0 +1,399 @@
+// The message window's modes, the panel window's message panel, the
+// password prompt and the window prompter, driven as a person would: by
+// clicking buttons and pressing keys.
+#include <functional>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "admin/password_prompt.h"
+#include "messages/message_window.h"
+#include "messages/panel_window.h"
+#include "store/employee_fixture.h"
+#include "ui/window_prompter.h"
+
+using namespace qvl;
+
+namespace {
+
+// Runs `action` on the modal window of type T once it is up, so a test can
+// answer a window that blocks in exec(). Gives up (and closes whatever is
+// modal) after a few seconds, and closes a window the action left open, so
+// a broken window fails the test instead of hanging it.
+template <class T>
+void whenModal(std::function<void(T*)> action, bool* ran = nullptr) {
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, qApp, [=] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            if (ran) *ran = true;
+            QPointer<T> alive(w);
+            action(w);
+            // A failed check leaves the window open; close it so exec() returns.
+            if (alive && alive->isVisible()) alive->close();
+        } else if (++*tries > 300) {
+            timer->stop();
+            timer->deleteLater();
+            if (auto* m = QApplication::activeModalWidget()) m->close();
+        }
+    });
+    timer->start(10);
+}
+
+QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(QLatin1String(name)); }
+
+QStringList visibleButtons(QWidget* w) {
+    QStringList captions;
+    for (const char* name : {"yes", "no", "cancel", "ok", "send"})
+        if (auto* b = button(w, name); b && b->isVisible()) captions << b->text();
+    return captions;
+}
+
+QString labelText(QWidget* w, const char* name) {
+    auto* l = w->findChild<QLabel*>(QLatin1String(name));
+    return l ? l->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+}  // namespace
+
+class MessageWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A window no driver answers would block the test for good: close it
+    // and fail instead.
+    void init() {
+        watchdog_ = new QTimer(this);
+        connect(watchdog_, &QTimer::timeout, this, [] {
+            if (auto* m = QApplication::activeModalWidget()) {
+                m->close();
+                QTest::qFail("a window was left unanswered", __FILE__, __LINE__);
+            }
+        });
+        watchdog_->start(5000);
+    }
+    void cleanup() { delete watchdog_; }
+
+    // ---- The message window ------------------------------------------------
+
+    void everyModeHasItsButtonsAndAnswers_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList yesNo{"Yes", "No"}, ok{"Ok"};
+        for (int m : {100, 200, 300, 400, 500, 900, 1000, 1500, 1600, 1700, 2400, 2405, 8888})
+            QTest::addRow("%d", m) << m << yesNo;
+        for (int m : {600, 700, 800, 1100, 1200, 1300, 1400, 2000, 2100, 2200, 2300, 2410, 2420, 2425, 9999, 7777})
+            QTest::addRow("%d", m) << m << ok;
+        QTest::addRow("2430") << 2430 << QStringList{"Yes", "No", "Cancel"};
+    }
+
+    void everyModeHasItsButtonsAndAnswers() {
+        QFETCH(int, mode);
+        QFETCH(QStringList, buttons);
+        const MessageRequest request{mode, "Body text.", "Title", 3000};
+        for (int i = 0; i < buttons.size(); ++i) {
+            Form26 w(request);
+            w.show();
+            QCOMPARE(visibleButtons(&w), buttons);
+            QPushButton* b = w.findChildren<QPushButton*>()[i];
+            QTest::mouseClick(b, Qt::LeftButton);
+            QVERIFY(!w.isVisible());
+            const QString caption = b->text();
+            const int expected = caption == "Yes" ? 6 : caption == "Cancel" ? 1 : mode;
+            QCOMPARE(w.answer(), expected);
+        }
+
+        // Enter closes a one-button window and leaves the answer; it does
+        // nothing where there is a choice to make. Escape never answers.
+        Form26 w(request);
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QTest::keyClick(&w, Qt::Key_Return);
+        QCOMPARE(w.isVisible(), buttons.size() > 1);
+        QCOMPARE(w.answer(), mode);
+    }
+
+    void fixedModesShowTheirLinesInPlace() {
+        {
+            Form26 w({message_mode::ChangeToPastEmployee});
+            w.show();
+            QCOMPARE(w.windowTitle(), QString("Change Employee Status"));
+            QCOMPARE(labelText(&w, "line1"), QString());
+            QCOMPARE(labelText(&w, "line2"), QString("       You are about to move the selected employee from the"));
+            QCOMPARE(labelText(&w, "line3"), QString("       Current Employees List to the Past Employees List."));
+            QCOMPARE(labelText(&w, "line5"), QString("       Are you sure you want to move the employee?"));
+            QVERIFY(w.findChild<QLabel*>("line4")->isVisible());  // the blank line keeps its place
+            QVERIFY(!w.findChild<QLabel*>("line6")->isVisible());
+        }
+        {
+            // The value the caller passes goes at the end of its line.
+            Form26 w({message_mode::CopyUnsuccessful, "53"});
+            QCOMPARE(labelText(&w, "line4"), QString("  Error Number : 53"));
+            Form26 r({message_mode::RebuildWarning, "2026-12-10    THURSDAY"});
+            QCOMPARE(r.windowTitle(), QString("WARNING !!!"));
+            QCOMPARE(labelText(&r, "line2"), QString("the backup database : 2026-12-10    THURSDAY"));
+            QCOMPARE(labelText(&r, "line11"), QString("Do you want to rebuild the employee database ?"));
+        }
+        {
+            Form26 w({message_mode::TimeSyncFailed, "ignored"});
+            QCOMPARE(labelText(&w, "text"),
+                     QString("Time synchronization verification has failed.\n\nCould not find a server with this name."));
+            Form26 b({message_mode::BackupSuccessful, "A backup of x was successful."});
+            QCOMPARE(b.windowTitle(), QString("Data Backup was Successful"));
+            QCOMPARE(labelText(&b, "text"), QString("A backup of x was successful."));
+        }
+    }
+
+    void callerTextModesShowTheTextAndFitIt() {
+        Form26 w({message_mode::NoticeSized, "First line\r\n\r\nThird line \xe9", " Alert Sent "});
+        QCOMPARE(w.windowTitle(), QString(" Alert Sent "));
+        QCOMPARE(labelText(&w, "text"), QString("First line\n\nThird line \u00e9"));
+
+        // The caller's height: a larger shrink gives a lower window.
+        Form26 tall({message_mode::QuestionWithCancel, "Short.", "T", 1000});
+        Form26 low({message_mode::QuestionWithCancel, "Short.", "T", 4000});
+        QCOMPARE(tall.height(), 6140 / 15);
+        QCOMPARE(low.height(), 3140 / 15);
+        Form26 smallest({message_mode::Question, "Short.", "T"});
+        Form26 largest({message_mode::QuestionLarge, "Short.", "T"});
+        QVERIFY(smallest.height() < largest.height());
+
+        // A text longer than the mode's height grows the window instead of
+        // being cut off.
+        QString longText;
+        for (int i = 0; i < 14; ++i) longText += QString("Line %1 of a long notice that wraps across the window.\n").arg(i);
+        Form26 grown({message_mode::Notice, longText.toStdString(), "Long"});
+        grown.show();
+        QVERIFY(grown.height() > 2140 / 15);
+        auto* shown = grown.findChild<QLabel*>("text");
+        QVERIFY(shown->height() >= shown->heightForWidth(shown->width()));
+        QVERIFY(!grown.findChild<QScrollArea*>());
+
+        // A text taller than the screen scrolls inside a window that fits.
+        Form26 huge({message_mode::NoticeFull, longText.repeated(8).toStdString(), "Huge"});
+        huge.show();
+        QVERIFY(huge.height() <= huge.screen()->availableGeometry().height());
+        QVERIFY(huge.findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0);
+    }
+
+    void theAlertFormSendsAShortMessage() {
+        FixedClock clock(DateTime::make(Date{2026, 12, 11}, 18, 5));
+        Form26 w(clock);
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("Send Alert Message"));
+        QCOMPARE(labelText(&w, "alertTime"), QString("06:05 pm"));
+        QCOMPARE(labelText(&w, "alertDate"), QString("Dec 11, 2026 - Friday"));
+        auto* entry = w.findChild<QLineEdit*>("alertEntry");
+        auto* send = button(&w, "send");
+        QVERIFY(!send->isEnabled());
+        QTest::keyClicks(entry, "   ");
+        QVERIFY(!send->isEnabled());
+        entry->clear();
+        QTest::keyClicks(entry, QString("Forklift battery low near dock 2. ").repeated(3));
+        QCOMPARE(entry->text().size(), 50);
+        QVERIFY(send->isEnabled());
+        QTest::mouseClick(send, Qt::LeftButton);
+        QCOMPARE(w.answer(), kAlertSent);
+        QCOMPARE(w.alertText(), QString("Forklift battery low near dock 2. ").repeated(3).left(50).toStdString());
+
+        Form26 c(clock);
+        c.show();
+        QTest::keyClicks(c.findChild<QLineEdit*>("alertEntry"), "Never mind");
+        QTest::mouseClick(button(&c, "cancel"), Qt::LeftButton);
+        QVERIFY(!c.isVisible());
+        QCOMPARE(c.answer(), message_mode::AlertForm);
+    }
+
+    void theWindowPrompterAnswersWithTheMessageWindow() {
+        WindowPrompter prompter;
+        QString shownText;
+        int shownMode = 0;
+        whenModal<Form26>([&](Form26* w) {
+            shownText = labelText(w, "text");
+            shownMode = w->mode();
+            QCOMPARE(visibleButtons(w), QStringList{"Ok"});
+            QTest::mouseClick(button(w, "no"), Qt::LeftButton);
+        });
+        prompter.notify({"Saved.\n\nDone.", "Saved", Icon::Information});
+        QCOMPARE(shownText, QString("Saved.\n\nDone."));
+        QCOMPARE(shownMode, message_mode::Notice);
+
+        for (const char* press : {"yes", "no"}) {
+            whenModal<Form26>([&](Form26* w) {
+                QCOMPARE(visibleButtons(w), (QStringList{"Yes", "No"}));
+                QTest::mouseClick(button(w, press), Qt::LeftButton);
+            });
+            QCOMPARE(prompter.ask({"Replace it?", "Replace"}), QString(press) == "yes");
+        }
+    }
+
+    // ---- The panel window's message panel ----------------------------------
+
+    void theMessagePanelFollowsItsText() {
+        // Shorter than the minimum: the minimum width, and the height of
+        // one line of text plus the panel's own room, never below 115.
+        Form22 small(PanelMode::Message, {"Hi.", "Note"});
+        const int lineHeight = QFontMetrics(small.findChild<QLabel*>("text")->font())
+                                   .boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, "Hi.")
+                                   .height();
+        QCOMPARE(small.size(), QSize(4650 / 15, std::max(1725 / 15, lineHeight + 1500 / 15)));
+        QCOMPARE(small.windowTitle(), QString("Note"));
+
+        const QString line = "This notice has a line a good deal wider than the smallest panel allows.";
+        Form22 wide(PanelMode::Message, {line.toStdString(), "Note"});
+        const int textWidth = QFontMetrics(wide.findChild<QLabel*>("text")->font())
+                                  .boundingRect(QRect(0, 0, 2000, 1000), Qt::AlignLeft, line)
+                                  .width();
+        QCOMPARE(wide.width(), textWidth + 1320 / 15 + 32 + 12);
+        Form22 tall(PanelMode::Message, {(line + "\n\n" + line + "\n" + line).toStdString(), "Note"});
+        QVERIFY(tall.height() > wide.height() + 40);
+        QCOMPARE(tall.width(), wide.width());
+    }
+
+    void theMessagePanelAnswers() {
+        Form22 notice(PanelMode::Message, {"Saved.", " Saved "});
+        notice.show();
+        QCOMPARE(visibleButtons(&notice), QStringList{"OK"});
+        QTest::keyClick(&notice, Qt::Key_Return);
+        QVERIFY(notice.isVisible());  // Enter closes only the refusal notice
+        QTest::mouseClick(button(&notice, "ok"), Qt::LeftButton);
+        QVERIFY(!notice.isVisible());
+
+        for (const char* press : {"yes", "no"}) {
+            Form22 q(PanelMode::YesNoMessage, {"Proceed?", "Question"});
+            q.show();
+            QCOMPARE(visibleButtons(&q), (QStringList{"Yes", "No"}));
+            QTest::mouseClick(button(&q, press), Qt::LeftButton);
+            QVERIFY(!q.isVisible());
+            QCOMPARE(q.answer() == kPanelYes, QString(press) == "yes");
+        }
+
+        Form22 denied(PanelMode::Message, {"No.", " Access Denied"});
+        denied.show();
+        QCOMPARE(denied.windowTitle(), QString("Access Denied"));
+        QTest::keyClick(&denied, Qt::Key_Return);
+        QVERIFY(!denied.isVisible());
+    }
+
+    // ---- The password prompt -----------------------------------------------
+
+    void initTestCase() {
+        security_.MasterPassword = hashMasterPassword("FrontDesk9");
+        slots_[2] = test::person("Cole", "Ben", "7", "5150");
+        slots_[2].AccessStartup = "Y";
+        slots_[2].AccessTermination = "Y";
+        slots_[5] = test::person("Diaz", "Eva", "9", "8080");
+        slots_[5].Department = "Warehouse      ";
+        slots_[5].AccessCardManagement = "D";
+    }
+
+    void thePromptAcceptsTheMasterPasswordAndEntitledPins_data() {
+        QTest::addColumn<int>("purpose");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("restriction");
+        using P = PasswordPurpose;
+        QTest::newRow("master password, any case") << int(P::SecurityFunctions) << "FRONTDESK9" << 7 << "Mine";
+        QTest::newRow("PIN with the start-up right") << int(P::StartUp) << "5150" << 1 << "***none***";
+        QTest::newRow("PIN closing the program") << int(P::CloseProgram) << "5150" << 5 << "***none***";
+        QTest::newRow("department right") << int(P::CardManagement) << "8080" << 5 << "Warehouse";
+    }
+
+    void thePromptAcceptsTheMasterPasswordAndEntitledPins() {
+        QFETCH(int, purpose);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, restriction);
+        const auto p = static_cast<PasswordPurpose>(purpose);
+        FixedClock clock(DateTime::make(Date{2026, 12, 11}, 8, 0));
+        std::string department = "Mine";
+        PasswordPromptContext context{security_, slots_, clock, std::nullopt, department};
+        Form12 w(p, context);
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("Password Required"));
+        QCOMPARE(labelText(&w, "heading"), QString(password_text::heading(p)));
+        QCOMPARE(labelText(&w, "prompt"), QString("Please enter your password or PIN number."));
+        QTest::keyClicks(w.findChild<QLineEdit*>("entry"), typed);
+        QTest::keyClick(w.findChild<QLineEdit*>("entry"), Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.answer(), answer);
+        QCOMPARE(QString::fromStdString(department), restriction);
+    }
+
+    void aPinWithoutTheRightIsRefusedAndThePromptStays() {
+        FixedClock clock(DateTime::make(Date{2026, 12, 11}, 8, 0));
+        std::string department = "Warehouse";
+        PasswordPromptContext context{security_, slots_, clock, std::nullopt, department};
+        bool refusalShown = false;
+        QString refusal, refusalTitle;
+        int answer = -1;
+        whenModal<Form12>([&](Form12* w) {
+            auto* entry = w->findChild<QLineEdit*>("entry");
+            QTest::keyClick(entry, Qt::Key_Return);  // blank: nothing happens
+            QVERIFY(w->isVisible());
+            whenModal<Form22>(
+                [&](Form22* panel) {
+                    refusal = labelText(panel, "text");
+                    refusalTitle = panel->windowTitle();
+                    QTest::keyClick(panel, Qt::Key_Return);
+                },
+                &refusalShown);
+            QTest::keyClicks(entry, "5150");  // holds no employee-database right
+            QTest::keyClick(entry, Qt::Key_Return);
+            QVERIFY(refusalShown);
+            QVERIFY(w->isVisible());
+            QCOMPARE(entry->text(), QString());
+            QTest::mouseClick(button(w, "cancel"), Qt::LeftButton);
+        });
+        answer = AskPassword(PasswordPurpose::EmployeeDatabase, context);
+        QCOMPARE(refusal, QString("You have entered an invalid password or PIN number."));
+        QCOMPARE(refusalTitle, QString("Access Denied"));
+        QCOMPARE(answer, 0);
+        QCOMPARE(department, std::string("***none***"));
+    }
+
+    void cancelAnswersZero() {
+        FixedClock clock(DateTime::make(Date{2026, 12, 11}, 8, 0));
+        std::string department = "Warehouse";
+        PasswordPromptContext context{security_, slots_, clock, std::nullopt, department};
+        whenModal<Form12>([](Form12* w) { QTest::mouseClick(button(w, "cancel"), Qt::LeftButton); });
+        QCOMPARE(AskPassword(PasswordPurpose::StartUp, context), 0);
+        QCOMPARE(department, std::string("Warehouse"));
+    }
+
+    void theEntryTakesLettersAndDigitsAtTheEnd() {
+        FixedClock clock(DateTime::make(Date{2026, 12, 11}, 8, 0));
+        std::string department;
+        PasswordPromptContext context{security_, slots_, clock, std::nullopt, department};
+        Form12 w(PasswordPurpose::StartUp, context);
+        w.show();
+        auto* entry = w.findChild<QLineEdit*>("entry");
+        QCOMPARE(entry->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(entry, "a-b 1!");
+        QCOMPARE(entry->text(), QString("ab1"));
+        for (auto key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Delete}) QTest::keyClick(entry, key);
+        QTest::keyClicks(entry, "Z");
+        QCOMPARE(entry->text(), QString("ab1Z"));
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, "123456789XYZ");
+        QCOMPARE(entry->text(), QString("ab1123456789"));
+        QTest::keyClick(entry, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+    }
+
+private:
+    QTimer* watchdog_ = nullptr;
+    SecurityRecord security_;
+    EmployeeSlots slots_;
+};
+
+QTEST_MAIN(MessageWindowsTest)
+#include "message_windows_test.moc"
