@@ -104,7 +104,7 @@ public:
     int intervalMs() const { return first_ ? 1200 : 7000; }
 
 private:
-    const ProgramFolder& folder_;
+    const ProgramFolder folder_;  // a copy: two paths, and no reference to outlive
     const Clock& clock_;
     Role role_;
     Settings& settings_;

@@ -168,7 +168,7 @@ public:
     int lowestFreeSlot() const;
 
 private:
-    const ProgramFolder& folder_;
+    const ProgramFolder folder_;  // a copy: two paths, and no reference to outlive
     Prompter& prompter_;
     std::optional<int64_t> loadedModTime_;
 
