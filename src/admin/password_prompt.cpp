@@ -14,7 +14,10 @@
 namespace qvl {
 
 namespace {
-constexpr int kEntryLength = 12;
+// The entry takes as many characters as the longest master password the
+// security settings accept (24), so every valid password can be typed;
+// PINs are shorter.
+constexpr int kEntryLength = 24;
 
 bool letterOrDigit(QChar c) {
     const char16_t u = c.unicode();

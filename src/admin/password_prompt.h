@@ -32,7 +32,7 @@ struct PasswordPromptContext {
 };
 
 // The masked entry: letters and digits only (anything else beeps), at most
-// twelve, Enter submits, and the caret stays at the end (cursor keys, Home,
+// 24 (the longest master password), Enter submits, and the caret stays at the end (cursor keys, Home,
 // End and Delete do nothing).
 class PasswordEntry : public QLineEdit {
     Q_OBJECT

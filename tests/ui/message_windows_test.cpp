@@ -286,7 +286,8 @@ private Q_SLOTS:
     // ---- The password prompt -----------------------------------------------
 
     void initTestCase() {
-        security_.MasterPassword = hashMasterPassword("FrontDesk9");
+        // The longest master password the security settings accept.
+        security_.MasterPassword = hashMasterPassword("FrontDeskOfTheWarehouse9");
         slots_[2] = test::person("Cole", "Ben", "7", "5150");
         slots_[2].AccessStartup = "Y";
         slots_[2].AccessTermination = "Y";
@@ -301,7 +302,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("restriction");
         using P = PasswordPurpose;
-        QTest::newRow("master password, any case") << int(P::SecurityFunctions) << "FRONTDESK9" << 7 << "Mine";
+        QTest::newRow("master password, any case") << int(P::SecurityFunctions) << "FRONTDESKOFTHEWAREHOUSE9" << 7 << "Mine";
         QTest::newRow("PIN with the start-up right") << int(P::StartUp) << "5150" << 1 << "***none***";
         QTest::newRow("PIN closing the program") << int(P::CloseProgram) << "5150" << 5 << "***none***";
         QTest::newRow("department right") << int(P::CardManagement) << "8080" << 5 << "Warehouse";
@@ -383,8 +384,8 @@ private Q_SLOTS:
         QTest::keyClicks(entry, "Z");
         QCOMPARE(entry->text(), QString("ab1Z"));
         QTest::keyClick(entry, Qt::Key_Backspace);
-        QTest::keyClicks(entry, "123456789XYZ");
-        QCOMPARE(entry->text(), QString("ab1123456789"));
+        QTest::keyClicks(entry, "123456789012345678901234");
+        QCOMPARE(entry->text(), QString("ab1123456789012345678901"));  // 24, the longest master password
         QTest::keyClick(entry, Qt::Key_Escape);
         QVERIFY(w.isVisible());
     }
