@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QScreen>
 
+#include "admin/password_prompt.h"
 #include "admin/security_window.h"
 #include "clock/clock_window.h"
 #include "clock/startup.h"
@@ -18,21 +17,8 @@
 #include "store/format.h"
 #include "store/program_folder.h"
 #include "store/text.h"
-
-namespace {
-
-class BoxPrompter final : public qvl::Prompter {
-public:
-    void notify(const qvl::Notice& n) override {
-        QMessageBox::information(nullptr, QString::fromLatin1(n.title.c_str()), QString::fromLatin1(n.text.c_str()));
-    }
-    bool ask(const qvl::Notice& n) override {
-        return QMessageBox::question(nullptr, QString::fromLatin1(n.title.c_str()),
-                                     QString::fromLatin1(n.text.c_str())) == QMessageBox::Yes;
-    }
-};
-
-}  // namespace
+#include "ui/look.h"
+#include "ui/window_prompter.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -44,7 +30,7 @@ int main(int argc, char** argv) {
 
     qvl::QtSettingsStore store;
     qvl::SystemClock clock;
-    BoxPrompter prompter;
+    qvl::WindowPrompter prompter;
     qvl::EmployeeStore employees(folder, prompter);
     qvl::SoundPlayer sounds;
 
@@ -54,15 +40,38 @@ int main(int argc, char** argv) {
         w.exec();
         return !w.cancelled();
     };
+    // The password prompt checks against this computer's security record,
+    // which start-up fills in; the department restriction lives for the run.
+    qvl::SecurityRecord security;
+    std::string departmentRestriction = qvl::kNoDepartmentRestriction;
+    qvl::PasswordPromptContext passwords{security, employees.slots, clock, qvl::serviceCodeScale(store),
+                                         departmentRestriction};
+    hooks.askStartPassword = [&] {
+        security = qvl::chooseSecurity(folder, role).record.value_or(qvl::SecurityRecord{});
+        return qvl::AskPassword(qvl::PasswordPurpose::StartUp, passwords) != 0;
+    };
     qvl::StartupResult start = qvl::runStartup(folder, role, store, employees, prompter, hooks,
                                                qvl::dateOrderFromLocale(),
                                                QFileInfo("/proc/self/exe").canonicalFilePath().toStdString());
     if (!start.proceed) return 0;
 
+    security = start.state.security;
+
     qvl::ClockWindowHooks windowHooks;
     windowHooks.playSound = [&](const std::string& path) { sounds.play(path); };
     windowHooks.showSecurityWindow = hooks.showSecurityWindow;
+    qvl::Form1* windowPtr = nullptr;
+    windowHooks.askPassword = [&](qvl::PasswordPurpose p) {
+        security = start.state.security;  // as last recorded
+        return qvl::AskPassword(p, passwords, windowPtr) != 0;
+    };
     qvl::Form1 window(folder, start.state, employees, store, clock, prompter, windowHooks);
+    windowPtr = &window;
+    prompter.setParent(&window);
+    passwords.clockWindow = &window;
+    qvl::ui::setNoticeSoundPlayer([&](const char* file) {
+        if (start.state.settings.sound) sounds.play(folder.path(file));
+    });
     // As large as the screen allows, up to a comfortable size.
     const QRect screen = app.primaryScreen()->availableGeometry();
     window.resize(std::min(1180, screen.width()), std::min(760, screen.height()));

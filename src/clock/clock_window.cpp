@@ -239,7 +239,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
                               "Access Denied", Icon::Exclamation});
             return;
         }
-        if (hooks_.askPassword && !hooks_.askPassword("Access Security & Data Settings")) return;
+        if (hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::SecuritySettings)) return;
         if (hooks_.showSecurityWindow && hooks_.showSecurityWindow(state_.security))
             SetManagementControls(state_.security.AllowManagement == -1);
     });
@@ -421,7 +421,7 @@ void Form1::restoreWindow() {
 }
 
 void Form1::closeProgram() {
-    if (state_.security.PasswordAtClose == -1 && hooks_.askPassword && !hooks_.askPassword("Close Program")) return;
+    if (state_.security.PasswordAtClose == -1 && hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::CloseProgram)) return;
     ending_ = true;
     close();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "admin/password_check.h"
 #include "clock/startup.h"
 #include "clock/station.h"
 
@@ -19,8 +20,8 @@ namespace qvl {
 
 // What the clock window asks of the rest of the program.
 struct ClockWindowHooks {
-    // Asks for the password of a purpose ("Close Program", ...); true when accepted.
-    std::function<bool(const std::string& purpose)> askPassword;
+    // Asks for the password of a protected action; true when accepted.
+    std::function<bool(PasswordPurpose purpose)> askPassword;
     // Plays a sound file (a path).
     std::function<void(const std::string& path)> playSound;
     // Opens the security settings window; true when recorded.

@@ -169,8 +169,8 @@ private Q_SLOTS:
         std::vector<std::string> asked;
         bool accept = false;
         ClockWindowHooks hooks;
-        hooks.askPassword = [&](const std::string& purpose) {
-            asked.push_back(purpose);
+        hooks.askPassword = [&](PasswordPurpose purpose) {
+            asked.push_back(password_text::heading(purpose));
             return accept;
         };
         Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
