@@ -10,24 +10,36 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/look.h"
+
 namespace qvl {
 
 Form20::Form20(const ProgramFolder& folder, Role role, SecurityRecord& record, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), folder_(folder), role_(role), record_(record), prompter_(prompter) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), folder_(folder), role_(role), record_(record), prompter_(prompter) {
     setWindowTitle(security_text::WindowCaption);
     setModal(true);
     setMinimumWidth(620);
 
-    auto* heading = new QLabel("Security and Data Settings", this);
-    QFont hf = heading->font();
-    hf.setPointSize(hf.pointSize() + 5);
-    hf.setBold(true);
-    heading->setFont(hf);
+    ui::applyDialogLook(this);
+    setStyleSheet(styleSheet() +
+                  "QGroupBox { border: 1px solid #c9b98f; border-radius: 6px; margin-top: 14px; padding: 10px 8px 6px 8px;"
+                  " font-weight: bold; }"
+                  "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: #1f3b57; }"
+                  "QLineEdit { padding: 5px; border: 1px solid #8c7b55; border-radius: 4px; background: white; }");
+    auto* title = new ui::TitleLine(security_text::WindowCaption, this);
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_VistaShield).pixmap(40, 40));
+    icon->setPixmap(ui::padlockPixmap(44));
+    auto* heading = new QLabel("Security and Data Settings", this);
+    heading->setFont(ui::font(15, true));
+    auto* note = new QLabel("These settings apply to this computer.", this);
+    auto* headingText = new QVBoxLayout;
+    headingText->addWidget(heading);
+    headingText->addWidget(note);
     auto* top = new QHBoxLayout;
+    top->setContentsMargins(18, 12, 18, 0);
     top->addWidget(icon);
-    top->addWidget(heading, 1);
+    top->addSpacing(10);
+    top->addLayout(headingText, 1);
 
     auto* pwBox = new QGroupBox("Master Password", this);
     auto* pwLayout = new QVBoxLayout(pwBox);
@@ -59,10 +71,8 @@ Form20::Form20(const ProgramFolder& folder, Role role, SecurityRecord& record, P
         updateRows();
     });
 
-    auto* recordButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), "Record Settings", this);
-    recordButton->setObjectName("RecordSettings");
-    auto* closeButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "Close", this);
-    closeButton->setObjectName("Close");
+    QPushButton* recordButton = ui::makeButton("Record Settings", "RecordSettings", this, true);
+    QPushButton* closeButton = ui::makeButton("Close", "Close", this);
     connect(recordButton, &QPushButton::clicked, this, &Form20::record);
     connect(closeButton, &QPushButton::clicked, this, &Form20::reject);
     auto* buttons = new QHBoxLayout;
@@ -70,11 +80,17 @@ Form20::Form20(const ProgramFolder& folder, Role role, SecurityRecord& record, P
     buttons->addWidget(recordButton);
     buttons->addWidget(closeButton);
 
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(18, 8, 18, 16);
+    body->setSpacing(12);
+    body->addWidget(pwBox);
+    body->addWidget(rows);
+    body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(title);
     layout->addLayout(top);
-    layout->addWidget(pwBox);
-    layout->addWidget(rows);
-    layout->addLayout(buttons);
+    layout->addLayout(body);
     updateRows();
 }
 
