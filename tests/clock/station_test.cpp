@@ -202,3 +202,36 @@ TEST_F(MainTickTest, AnAlarmSoundsRepeatCountTimesWithinItsMinute) {
 }
 
 }  // namespace
+
+#include "clock/startup.h"
+
+namespace {
+
+TEST(WorkstationProgram, TheHostKeepsTheWorkstationCopyCurrent) {
+    TempFolder t;
+    const ProgramFolder f = t.folder("FRONTDESK");
+    const std::string program = t.file("running-program");
+    test::writeBytes(program, std::string("\x7f" "ELF...QVL-VERSION:6.2.0\0...", 28));
+    ScriptedPrompter p;
+    keepWorkstationProgramCurrent(f, program, p);  // missing: copied without a question
+    EXPECT_TRUE(p.shown.empty());
+    EXPECT_EQ(programFileVersion(t.file("QVLBWS")), "6.2.0");
+
+    keepWorkstationProgramCurrent(f, program, p);  // same version: nothing
+    EXPECT_TRUE(p.shown.empty());
+
+    test::writeBytes(t.file("QVLBWS"), std::string("old QVL-VERSION:6.1.0\0", 22));
+    p.answers = {false, true};
+    keepWorkstationProgramCurrent(f, program, p);
+    ASSERT_EQ(p.shown.size(), 2u);
+    EXPECT_EQ(p.shown[0].title, "Update Program");
+    EXPECT_EQ(p.shown[1].title, "Update Aborted by User");
+    EXPECT_EQ(programFileVersion(t.file("QVLBWS")), "6.1.0");  // refusing keeps the old program
+
+    keepWorkstationProgramCurrent(f, program, p);
+    EXPECT_EQ(p.shown.back().title, "Update Successful");
+    EXPECT_EQ(p.shown.back().text, "Program update was successfully installed.");
+    EXPECT_EQ(programFileVersion(t.file("QVLBWS")), "6.2.0");
+}
+
+}  // namespace
