@@ -4,14 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 
 #include "admin/password_prompt.h"
 #include "admin/security_window.h"
+#include "clock/clock_sync_window.h"
 #include "clock/clock_window.h"
 #include "clock/startup.h"
 #include "platform/program_files.h"
 #include "platform/qt_settings_store.h"
 #include "platform/sound_player.h"
+#include "platform/time_sync_client.h"
 #include "store/clock.h"
 #include "store/employee.h"
 #include "store/format.h"
@@ -34,7 +37,17 @@ int main(int argc, char** argv) {
     qvl::EmployeeStore employees(folder, prompter);
     qvl::SoundPlayer sounds;
 
+    qvl::TimeSyncClient timeSync;
     qvl::StartupHooks hooks;
+    hooks.runTimeSync = [&](const std::string& server) { timeSync.query(QString::fromLatin1(server.c_str())); };
+    hooks.showClockSyncWindow = [&](bool found) {
+        // Shown for a moment while the workstation starts; it closes itself.
+        auto* w = new qvl::Form21(found);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        app.processEvents();
+        QTimer::singleShot(900, w, &QWidget::close);
+    };
     hooks.showSecurityWindow = [&](qvl::SecurityRecord& record) {
         qvl::Form20 w(folder, role, record, prompter);
         w.exec();
@@ -60,6 +73,7 @@ int main(int argc, char** argv) {
     qvl::ClockWindowHooks windowHooks;
     windowHooks.playSound = [&](const std::string& path) { sounds.play(path); };
     windowHooks.showSecurityWindow = hooks.showSecurityWindow;
+    windowHooks.runTimeSync = hooks.runTimeSync;
     qvl::Form1* windowPtr = nullptr;
     windowHooks.askPassword = [&](qvl::PasswordPurpose p) {
         security = start.state.security;  // as last recorded

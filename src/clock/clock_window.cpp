@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "clock/time_sync.h"
 #include "store/format.h"
 #include "store/text.h"
 #include "version.h"
@@ -350,6 +351,8 @@ void Form1::fillRack() {
 void Form1::mainTick() {
     if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
     const TickJobs jobs = tick_.tick(false, !Timer15->isActive());
+    if (hooks_.runTimeSync && wantsTimeSync(state_.role, state_.settings, state_.security))
+        hooks_.runTimeSync(timeServerName(state_.security));
     if (jobs.firstTick) {
         // Settings another window may have changed since start-up.
         const Settings fresh = loadSettings(store_, folder_, state_.role == Role::Host, state_.settings.dates.code);

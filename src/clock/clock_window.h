@@ -26,6 +26,8 @@ struct ClockWindowHooks {
     std::function<void(const std::string& path)> playSound;
     // Opens the security settings window; true when recorded.
     std::function<bool(SecurityRecord& record)> showSecurityWindow;
+    // Asks the named time server for its clock (workstations).
+    std::function<void(const std::string& server)> runTimeSync;
 };
 
 class Form1 : public QWidget {

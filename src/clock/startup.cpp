@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "clock/time_sync.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -79,6 +80,15 @@ StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& 
     s.messagingEnabled = folder.exists(names::FlagMessaging);
     s.settings = loadSettings(store, folder, role == Role::Host, localeDateOrder);
     s.level = securityLevelFromStart(s.settings.start);
+
+    if (role == Role::Workstation) {
+        if (hooks.showClockSyncWindow) hooks.showClockSyncWindow(choice.record.has_value());
+        if (!workstationMayWrite(folder)) {
+            prompter.notify({time_sync_text::NoPermission, time_sync_text::NoPermissionTitle, Icon::Critical});
+        } else if (choice.record && wantsTimeSync(role, s.settings, *choice.record) && hooks.runTimeSync) {
+            hooks.runTimeSync(timeServerName(*choice.record));
+        }
+    }
 
     employees.LoadEmployeeList(LoadMode::FullRebuildIndex);
 

@@ -23,6 +23,11 @@ struct StartupHooks {
     std::function<bool(SecurityRecord& record)> showSecurityWindow;
     // Asks for the password at program start; true when accepted.
     std::function<bool()> askStartPassword;
+    // Workstation: shows the clock synchronisation window for a moment
+    // (its text says whether security settings were found).
+    std::function<void(bool securityFound)> showClockSyncWindow;
+    // Workstation: asks the named time server for its clock.
+    std::function<void(const std::string& server)> runTimeSync;
 };
 
 // Everything the clock window needs from start-up.

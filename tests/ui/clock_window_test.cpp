@@ -5,7 +5,11 @@
 #include "admin/security_file.h"
 #include "clock/clock_window.h"
 #include "clock/startup.h"
+#include "platform/time_sync_client.h"
+#include "clock/time_sync.h"
 #include "store/files.h"
+
+#include <QUdpSocket>
 
 using namespace qvl;
 
@@ -158,6 +162,60 @@ private Q_SLOTS:
         QCOMPARE(played.size(), size_t(3));
         QVERIFY(played[0].find("Alarm Sounds/Bell.wav") != std::string::npos);
         QVERIFY(!w.timer("Timer15")->isActive());
+    }
+
+    void aWorkstationFollowsTheServersClockWhenAsked() {
+        Fixture f;
+        SecurityRecord rec;
+        rec.ServerName = "FRONTDESK";
+        rec.SyncTime = -1;  // copied to new workstations as on
+        writeHostSecurity(f.folder, rec);
+        std::vector<std::string> servers;
+        std::vector<bool> windows;
+        f.hooks.runTimeSync = [&](const std::string& s) { servers.push_back(s); };
+        f.hooks.showClockSyncWindow = [&](bool found) { windows.push_back(found); };
+        StartupResult r = f.start(Role::Workstation, "WS1");
+        QVERIFY(r.proceed);
+        QCOMPARE(servers, (std::vector<std::string>{"FRONTDESK"}));
+        QCOMPARE(windows, (std::vector<bool>{true}));
+        r.state.instance = InstanceLock();
+
+        // The host/server's NTS flag keeps workstations off its clock.
+        writeBroadcast(f.folder, names::NtsBroadcast, {"", "1000", "", ""});
+        servers.clear();
+        StartupResult again = f.start(Role::Workstation, "WS1");
+        QVERIFY(again.proceed);
+        QVERIFY(servers.empty());
+    }
+
+    void theTimeClientSetsTheClockFromTheServersAnswer() {
+        // A small SNTP server on the loopback that answers 90 s ahead.
+        QUdpSocket server;
+        QVERIFY(server.bind(QHostAddress::LocalHost, 0));
+        QObject::connect(&server, &QUdpSocket::readyRead, [&] {
+            QByteArray in(int(server.pendingDatagramSize()), 0);
+            QHostAddress from;
+            quint16 port = 0;
+            server.readDatagram(in.data(), in.size(), &from, &port);
+            const int64_t now = QDateTime::currentMSecsSinceEpoch() + 90'000;
+            std::string out = sntpRequest(now);
+            out.replace(32, 8, out.substr(40, 8));
+            out[0] = 0x24;  // version 4, server
+            out[1] = 2;
+            server.writeDatagram(out.data(), qint64(out.size()), from, port);
+        });
+        TimeSyncClient client;
+        std::vector<int64_t> moved;
+        client.setClockSetter([&](int64_t ms) {
+            moved.push_back(ms);
+            return false;  // as without the privilege
+        });
+        QSignalSpy spy(&client, &TimeSyncClient::synchronized);
+        client.query(QString("127.0.0.1:%1").arg(server.localPort()));
+        QVERIFY(spy.wait(3000));
+        QCOMPARE(moved.size(), size_t(1));
+        QVERIFY(std::abs(moved[0] - 90'000) < 1000);
+        QCOMPARE(spy.at(0).at(1).toBool(), false);
     }
 
     void closingAsksForThePasswordWhenRequired() {
