@@ -1,0 +1,104 @@
+// The card rack: which employees the clock window shows in its ten card
+// places, with each one's current card and the colour of the last punch.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/card.h"
+#include "store/employee.h"
+#include "store/format.h"
+#include "store/program_folder.h"
+
+namespace qvl {
+
+inline constexpr int kRackPlaces = 10;
+
+// One entry of the rack list: the clock list text and the slot.
+struct RackEntry {
+    std::string text;
+    int slot = 0;
+};
+
+// Employees in use and not hidden, in alphabetical order of their text.
+std::vector<RackEntry> rackList(const EmployeeStore& employees);
+
+// "  " + last name + " , " + first name + " " + middle initial.
+std::string placeCaption(const EmployeeRecord& r);
+// Last name, " , ", first name and, when there is one, " " and the middle
+// initial (all trimmed): the name of the employee's message folder.
+std::string mailboxName(const EmployeeRecord& r);
+
+// An employee bound to a workstation ("~" + its name) shows only there,
+// unless this computer has management access; "~ANY WORKSTATION" and
+// anything without "~" show everywhere.
+bool mayUseThisComputer(const EmployeeRecord& r, const std::string& computer, bool managementAccess);
+
+enum class PunchStatus { None = 0, In = 1, Out = 2, Break = 3 };
+
+struct StatusOnCard {
+    PunchStatus status = PunchStatus::Out;
+    int project = 0;  // record (0-based) of the latest entry today
+};
+
+// The status from the latest entry of today over all projects: IN at an IN
+// position, on break at an OUT position marked "b", else OUT (also with no
+// entry today).
+StatusOnCard EmployeeStatus(const Card& card, const Date& today, const DateFormats& f);
+
+// The personalised racks of this computer ("QVLPersonalized").
+struct PersonalRacks {
+    bool inUse = false;                                // record 2 is "yes"
+    std::vector<std::pair<std::string, int>> entries;  // list text, rack number
+};
+PersonalRacks readPersonalRacks(const ProgramFolder& folder);
+
+struct CardPlace {
+    int slot = 0;
+    std::string caption;
+    std::string number;
+    std::string cardPath;  // blank when the employee has no current card
+    PunchStatus status = PunchStatus::None;
+    int project = 0;
+    bool newMail = false;
+};
+
+struct RackRequest {
+    int position = 0;                 // rack list index shown in place 0
+    std::optional<int> personalRack;  // with personalised racks: the rack number shown
+    std::string computer;
+    bool managementAccess = false;
+};
+
+// Fills the ten places (fewer when the list runs out).
+std::vector<CardPlace> EmpSlider(const ProgramFolder& folder, const EmployeeStore& employees,
+                                 const std::vector<RackEntry>& list, const RackRequest& request, const Date& today,
+                                 const DateFormats& f);
+
+// Find your card: the rack position (0..19) and place at which the
+// employee's card shows, trying the positions in turn.
+struct FoundPlace {
+    int position = 0;
+    int place = 0;
+};
+std::optional<FoundPlace> findCardPlace(const ProgramFolder& folder, const EmployeeStore& employees,
+                                        const std::vector<RackEntry>& list, RackRequest request, int slot,
+                                        const Date& today, const DateFormats& f);
+
+namespace rack_text {
+inline constexpr const char* NotAvailableTitle = "Time Card Not Available";
+inline constexpr const char* NotAvailable =
+    "This employee's time card is currently being accessed.\n\nPlease try again or contact the employee.";
+inline constexpr const char* QuickViewTitle = "Quick View";
+inline constexpr const char* QuickViewOff = "Time Card Quick View is not enabled.";
+inline constexpr const char* Searching = "Searching for your card.......";
+inline constexpr const char* ClosedTitle = "Card Has Been Closed";
+// The idle-card notice for an employee's name.
+std::string idleClosed(const std::string& employeeName);
+inline constexpr const char* AlertSentTitle = "Alert Sent";
+inline constexpr const char* AlertSent = "An alert has been sent to management.";
+}  // namespace rack_text
+
+}  // namespace qvl
