@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "clock/time_sync.h"
+#include "clock/rack_view.h"
 #include "store/format.h"
+#include "ui/look.h"
 #include "store/text.h"
 #include "version.h"
 
@@ -133,7 +135,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     auto* alarmStop = makeButton("IconButton5", "Stop Alarm", QStyle::SP_MediaStop, this);
     alarmStop->setVisible(false);
     for (QPushButton* b : {findCard, messages, alert, alarmStop}) b->setProperty("class", "action");
-    connect(findCard, &QPushButton::clicked, this, [this] { notAvailableYet("Find Your Card"); });
+    connect(findCard, &QPushButton::clicked, this, &Form1::findYourCard);
     connect(messages, &QPushButton::clicked, this, [this] { notAvailableYet("Employee Messages"); });
     connect(alert, &QPushButton::clicked, this, [this] { notAvailableYet("Alert Management"); });
     connect(alarmStop, &QPushButton::clicked, this, [this, alarmStop] {
@@ -151,20 +153,36 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     left->addWidget(alarmStop);
     left->addStretch(1);
 
-    // The card rack: ten card places.
-    rack_ = new QFrame(this);
-    rack_->setObjectName("rack");
-    auto* rackLayout = new QGridLayout(rack_);
-    rackLayout->setSpacing(8);
-    for (int i = 0; i < 10; ++i) {
-        auto* card = new QPushButton(rack_);
-        card->setObjectName(QString("RackButton%1").arg(i));
-        card->setMinimumHeight(48);
-        card->setCursor(Qt::PointingHandCursor);
-        connect(card, &QPushButton::clicked, this, [this] { notAvailableYet("Time Card"); });
-        rackLayout->addWidget(card, i % 5, i / 5);
-        rackCards_.push_back(card);
-    }
+    // The card rack and, in its place while a card is open, the card.
+    rackView_ = new RackView(this);
+    connect(rackView_, &RackView::placeClicked, this, &Form1::openCard);
+    connect(rackView_, &RackView::placeRightClicked, this, &Form1::quickView);
+    connect(rackView_, &RackView::positionChosen, this, &Form1::EmpSlider);
+    connect(rackView_, &RackView::rackChosen, this, [this](int rack) {
+        personalRack_ = rack;
+        EmpSlider(rackPosition_);
+    });
+    connect(rackView_, &RackView::pageChosen, this, [this](int page) {
+        if (page == rackPage_) return;
+        rackPage_ = page;
+        EmpSlider(rackPosition_);
+    });
+    cardPage_ = new QFrame(this);
+    cardPage_->setObjectName("cardPage");
+    cardPage_->setStyleSheet("#cardPage { background: #f3ecd7; border: 1px solid #9b8a62; border-radius: 6px; }"
+                             "#cardPage QLabel { color: #1d1d1d; }");
+    auto* cardLayout = new QVBoxLayout(cardPage_);
+    cardSummary_ = new QLabel(cardPage_);
+    cardSummary_->setObjectName("cardSummary");
+    cardSummary_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    cardSummary_->setFont(ui::font(12));
+    auto* closeCardButton = ui::makeButton("Close Card", "closeCard", cardPage_, true);
+    connect(closeCardButton, &QPushButton::clicked, this, &Form1::closeCard);
+    cardLayout->addWidget(cardSummary_, 1);
+    cardLayout->addWidget(closeCardButton, 0, Qt::AlignRight);
+    cardArea_ = new QStackedWidget(this);
+    cardArea_->addWidget(rackView_);
+    cardArea_->addWidget(cardPage_);
     auto* rackTitle = new QLabel("Time Card Rack", this);
     QFont rf = rackTitle->font();
     rf.setPointSize(13);
@@ -172,7 +190,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     rackTitle->setFont(rf);
     auto* right = new QVBoxLayout;
     right->addWidget(rackTitle);
-    right->addWidget(rack_, 1);
+    right->addWidget(cardArea_, 1);
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 2);
@@ -297,8 +315,16 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
         close();
     });
     connect(Timer12, &QTimer::timeout, this, [this] { Timer12->setInterval(55000); });
+    connect(Timer8, &QTimer::timeout, this, [this] {
+        Timer8->stop();
+        if (!open_) return;
+        const std::string name = open_->card.header().EmployeeName;
+        closeCard();
+        prompter_.notify({rack_text::idleClosed(name), rack_text::ClosedTitle, Icon::Information});
+    });
     connect(Timer15, &QTimer::timeout, this, &Form1::alarmTick);
     for (QTimer* t : {Timer1, Timer3, Timer4, Timer6, Timer7, Timer10, Timer12, Timer13, Timer14}) t->start();
+    Timer8->setSingleShot(true);
 
     companyLabel_->setText(latin1(state_.settings.companyName.empty() ? "Quorvel Basic" : state_.settings.companyName));
     alertLabel_->setText(latin1(alertCaption(state_.alertCount)));
@@ -334,18 +360,115 @@ void Form1::showTime() {
     dateLabel_->setText(latin1(formatDate(now.date, state_.settings.dates.longDate)));
 }
 
-void Form1::fillRack() {
-    const auto& list = employees_.lists.employees;
-    for (size_t i = 0; i < rackCards_.size(); ++i) {
-        QPushButton* card = rackCards_[i];
-        if (i < list.size()) {
-            card->setText(latin1(list[i].text));
-            card->setEnabled(true);
-        } else {
-            card->setText(QString());
-            card->setEnabled(false);
+void Form1::EmpSlider(int position) {
+    rackPosition_ = std::max(0, position);
+    rackList_ = rackList(employees_);
+    const PersonalRacks personal = readPersonalRacks(folder_);
+    RackRequest request;
+    request.position = rackPosition_;
+    request.computer = folder_.computer();
+    request.managementAccess = state_.security.AllowManagement == -1;
+    if (personal.inUse) {
+        if (!personalRack_) personalRack_ = rackPage_ * 10 + 1;
+        request.personalRack = personalRack_;
+    }
+    places_ = qvl::EmpSlider(folder_, employees_, rackList_, request, clock_.today(), state_.settings.dates);
+    rackView_->showPlaces(places_, static_cast<int>(rackList_.size()), rackPosition_);
+    rackView_->showRackButtons(personal.inUse, rackPage_, personalRack_.value_or(0));
+}
+
+void Form1::openCard(int place) {
+    if (open_ || place < 0 || place >= static_cast<int>(places_.size())) return;
+    const CardPlace p = places_[static_cast<size_t>(place)];
+    const EmployeeRecord& r = employees_.slots[static_cast<size_t>(p.slot)];
+    if (trim(r.PIN).empty()) return;
+    // While the employee proves who they are, the employee table stays as it is.
+    employees_.openingCard = true;
+    const bool proven = hooks_.askPin && hooks_.askPin(p.slot);
+    if (!proven) {
+        employees_.openingCard = false;
+        return;
+    }
+    std::optional<CardLock> lock;
+    std::optional<Card> card;
+    if (!p.cardPath.empty()) {
+        lock = CardLock::acquire(p.cardPath);
+        if (lock) {
+            CardReadResult read = readCard(p.cardPath);
+            if (read.card && !read.card->closed()) card = std::move(read.card);
         }
     }
+    employees_.openingCard = false;
+    if (!lock || !card) {
+        lock.reset();
+        prompter_.notify({rack_text::NotAvailable, rack_text::NotAvailableTitle, Icon::Exclamation});
+        return;
+    }
+    makeSafetyCopy(p.cardPath);
+    open_ = OpenCard{p.cardPath, std::move(*card), std::move(lock), p.slot, p.project, false, p.caption};
+    showCardPage();
+    if (const auto defaults = readProgramDefaults(folder_); defaults && defaults->aClose == '1') Timer8->start();
+}
+
+void Form1::quickView(int place) {
+    if (open_ || place < 0 || place >= static_cast<int>(places_.size())) return;
+    if (!state_.quickView) {
+        prompter_.notify({rack_text::QuickViewOff, rack_text::QuickViewTitle, Icon::Information});
+        return;
+    }
+    const CardPlace p = places_[static_cast<size_t>(place)];
+    // A look without the lock: the files are not held.
+    std::optional<Card> card;
+    if (!p.cardPath.empty() && !cardInUse(p.cardPath)) {
+        CardReadResult read = readCard(p.cardPath);
+        if (read.card && !read.card->closed()) card = std::move(read.card);
+    }
+    if (!card) {
+        prompter_.notify({rack_text::NotAvailable, rack_text::NotAvailableTitle, Icon::Exclamation});
+        return;
+    }
+    open_ = OpenCard{p.cardPath, std::move(*card), std::nullopt, p.slot, p.project, true, p.caption};
+    showCardPage();
+}
+
+void Form1::showCardPage() {
+    const CardRecord& h = open_->card.header();
+    QString text = QString("<h2>%1</h2><p>Employee No. %2</p><p>%3 &nbsp;to&nbsp; %4</p>")
+                       .arg(latin1(trimRight(h.EmployeeName)).toHtmlEscaped(), latin1(trim(h.EmployeeNumber)),
+                            latin1(h.DayDates[1]), latin1(h.DayDates[static_cast<size_t>(open_->card.dayCount())]));
+    if (open_->quickView) text += "<p><i>Quick view</i></p>";
+    cardSummary_->setText(text);
+    cardArea_->setCurrentWidget(cardPage_);
+}
+
+void Form1::closeCard() {
+    Timer8->stop();
+    open_.reset();  // releases the card's lock
+    cardArea_->setCurrentWidget(rackView_);
+    EmpSlider(rackPosition_);
+}
+
+void Form1::findYourCard() {
+    if (open_ || !hooks_.askFindName) return;
+    const std::optional<int> slot = hooks_.askFindName();
+    if (!slot) return;
+    const int before = rackPosition_;
+    RackRequest request;
+    request.computer = folder_.computer();
+    request.managementAccess = state_.security.AllowManagement == -1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto found = findCardPlace(folder_, employees_, rackList(employees_), request, *slot, clock_.today(),
+                                     state_.settings.dates);
+    QApplication::restoreOverrideCursor();
+    if (found) {
+        personalRack_.reset();
+        EmpSlider(found->position);
+        rackView_->highlight(found->place);
+        return;
+    }
+    EmpSlider(before);
+    prompter_.notify({"Your time card could not be found on this rack.\n\nPlease contact management.",
+                      "Time Card Missing", Icon::Exclamation});
 }
 
 void Form1::mainTick() {

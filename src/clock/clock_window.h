@@ -8,11 +8,14 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QStackedWidget>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "admin/password_check.h"
+#include "clock/rack.h"
 #include "clock/startup.h"
 #include "clock/station.h"
 
@@ -28,6 +31,22 @@ struct ClockWindowHooks {
     std::function<bool(SecurityRecord& record)> showSecurityWindow;
     // Asks the named time server for its clock (workstations).
     std::function<void(const std::string& server)> runTimeSync;
+    // Asks the employee in `slot` to prove who they are (PIN, and the
+    // second value when required); true when proven.
+    std::function<bool(int slot)> askPin;
+    // Find your card: the employee who chose a name, or nothing.
+    std::function<std::optional<int>()> askFindName;
+};
+
+// The card open on this station.
+struct OpenCard {
+    std::string path;
+    Card card;
+    std::optional<CardLock> lock;  // none in quick view
+    int slot = 0;
+    int project = 0;  // shown record (0-based)
+    bool quickView = false;
+    std::string caption;
 };
 
 class Form1 : public QWidget {
@@ -47,6 +66,19 @@ public:
     // The close button: asks for the password when required, then ends.
     void closeProgram();
 
+    // Refills the ten card places from the rack position (`EmpSlider`).
+    void EmpSlider(int position);
+    // Opens the card of a place after the PIN check (left button).
+    void openCard(int place);
+    // Quick view of a place's card (right button).
+    void quickView(int place);
+    // Find your card.
+    void findYourCard();
+    // Closes the open card and shows the rack again.
+    void closeCard();
+    const std::optional<OpenCard>& openCardState() const { return open_; }
+    class RackView* rack() const { return rackView_; }
+
     QTimer* timer(const char* name) const;
     QPushButton* button(const char* name) const;
     bool managementShown() const { return managementShown_; }
@@ -58,7 +90,8 @@ protected:
 private:
     QPushButton* makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent);
     void notAvailableYet(const QString& what);
-    void fillRack();
+    void fillRack() { EmpSlider(rackPosition_); }
+    void showCardPage();
     void showAbout();
     void minimizeWindow();
     void restoreWindow();
@@ -85,8 +118,16 @@ private:
     QLabel* versionLabel_ = nullptr;
     QLabel* securityLabel_ = nullptr;
     QWidget* managementBar_ = nullptr;
-    QWidget* rack_ = nullptr;
-    std::vector<QPushButton*> rackCards_;
+    class RackView* rackView_ = nullptr;
+    QStackedWidget* cardArea_ = nullptr;
+    QWidget* cardPage_ = nullptr;
+    QLabel* cardSummary_ = nullptr;
+    std::vector<RackEntry> rackList_;
+    std::vector<CardPlace> places_;
+    int rackPosition_ = 0;
+    int rackPage_ = 0;
+    std::optional<int> personalRack_;
+    std::optional<OpenCard> open_;
     QSystemTrayIcon* tray_ = nullptr;
 
     QTimer* Timer1 = nullptr;

@@ -11,6 +11,11 @@
 
 #include <QUdpSocket>
 
+#include "clock/rack_view.h"
+#include "store/card_fixture.h"
+#include "store/employee_fixture.h"
+#include "support/temp_folder.h"
+
 using namespace qvl;
 
 namespace {
@@ -216,6 +221,112 @@ private Q_SLOTS:
         QCOMPARE(moved.size(), size_t(1));
         QVERIFY(std::abs(moved[0] - 90'000) < 1000);
         QCOMPARE(spy.at(0).at(1).toBool(), false);
+    }
+
+    void theRackShowsEachCardsStatusAndOpensOnlyFreeOpenCards() {
+        Fixture f;
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 14, 0));  // the sample card's second day
+        writeHostSecurity(f.folder, SecurityRecord{});
+        const char* names[] = {"Adams", "Baker", "Clark", "Dixon"};
+        for (int n = 1; n <= 4; ++n) f.employees.slots[size_t(n)] = test::person(names[n - 1], "Ann", std::to_string(n).c_str());
+        f.employees.SaveEmployeeFile();
+        const DateFormats fmt = DateFormats::forCode('1');
+        std::vector<std::string> paths;
+        for (int n = 1; n <= 4; ++n) {
+            Card c = test::sampleCard(1);
+            c.header().Entries.fill("");
+            const size_t day = size_t(timeSlot(0, 1, 0));
+            if (n == 1) {  // a break ended by a later IN: green
+                c.header().Entries[day] = "08:00 am";
+                c.header().Entries[day + 1] = "b12:00 pm";
+                c.header().Entries[day + 2] = "b12:30 pm";
+            }
+            if (n == 2) {  // on break: yellow
+                c.header().Entries[day] = "08:00 am";
+                c.header().Entries[day + 1] = "b12:00 pm";
+            }
+            if (n == 4) c.header().CardClosed = -1;
+            const std::string dir = f.folder.path(cardFolderName(f.employees.slots[size_t(n)]));
+            createFolder(dir);
+            paths.push_back(dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, fmt));
+            writeCard(paths.back(), c);
+        }
+        StartupResult r = f.start(Role::Host);
+        QVERIFY(r.proceed);
+        std::vector<int> pinAsked;
+        ClockWindowHooks hooks;
+        hooks.askPin = [&](int slot) {
+            pinAsked.push_back(slot);
+            return true;
+        };
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        w.show();
+        RackView* rack = w.rack();
+        QCOMPARE(rack->place(0)->statusName(), QString("IN"));
+        QCOMPARE(rack->place(1)->statusName(), QString("BREAK"));
+        QCOMPARE(rack->place(2)->statusName(), QString("OUT"));  // no entry today
+        QCOMPARE(rack->place(3)->statusName(), QString(""));     // a closed card is no current card
+        QCOMPARE(rack->place(0)->caption(), QString("Adams , Ann Q"));
+
+        // Another station holds Clark's card.
+        test::Station other("BACKOFFICE", "hold-lock|" + paths[2]);
+        QCOMPARE(QString::fromStdString(other.readLine()), QString("LOCKED"));
+        w.openCard(2);
+        QVERIFY(!w.openCardState());
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Time Card Not Available"));
+        // A card without a current (open) card is not available either.
+        w.openCard(3);
+        QVERIFY(!w.openCardState());
+        QCOMPARE(pinAsked, (std::vector<int>{3, 4}));
+
+        // Baker's card opens, is locked for other stations and leaves a safety copy.
+        w.openCard(1);
+        QVERIFY(w.openCardState());
+        QVERIFY(cardInUse(paths[1]));
+        QVERIFY(fileExists(cardSafetyPath(paths[1])));
+        QVERIFY(w.timer("Timer8")->isActive() == false);  // no ProgSet.rsc: no automatic close
+        w.closeCard();
+        QVERIFY(!w.openCardState());
+        QVERIFY(!cardInUse(paths[1]));
+
+        // Quick view: refused while switched off, a look without the lock when on.
+        w.quickView(0);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Quick View"));
+        r.state.quickView = true;
+        w.quickView(0);
+        QVERIFY(w.openCardState() && w.openCardState()->quickView);
+        QVERIFY(!cardInUse(paths[0]));
+        w.closeCard();
+    }
+
+    void anIdleCardIsClosedWithANotice() {
+        Fixture f;
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 14, 0));
+        writeHostSecurity(f.folder, SecurityRecord{});
+        ProgramDefaults d;
+        d.aClose = '1';
+        writeProgramDefaults(f.folder, d);
+        f.employees.slots[1] = test::person("Adams", "Ann", "1");
+        f.employees.SaveEmployeeFile();
+        const std::string dir = f.folder.path(cardFolderName(f.employees.slots[1]));
+        createFolder(dir);
+        const std::string path = dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1'));
+        Card c = test::sampleCard(1);
+        writeCard(path, c);
+        StartupResult r = f.start(Role::Host);
+        ClockWindowHooks hooks;
+        hooks.askPin = [](int) { return true; };
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        w.openCard(0);
+        QVERIFY(w.openCardState());
+        QTimer* t = w.timer("Timer8");
+        QVERIFY(t->isActive());
+        QCOMPARE(t->interval(), 63000);
+        t->start(10);  // let the minute pass at once
+        QTRY_VERIFY(!w.openCardState());
+        QVERIFY(!cardInUse(path));
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Card Has Been Closed"));
+        QVERIFY(f.prompter.shown.back().text.rfind("SMITH , ANN B . . . .", 0) == 0);
     }
 
     void closingAsksForThePasswordWhenRequired() {

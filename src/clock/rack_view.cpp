@@ -1,0 +1,172 @@
+#include "clock/rack_view.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/look.h"
+
+namespace qvl {
+
+namespace {
+
+struct StatusLook {
+    const char* name;
+    const char* colour;
+};
+
+StatusLook lookOf(PunchStatus s) {
+    switch (s) {
+        case PunchStatus::In: return {"IN", "#6fdc6f"};       // light green
+        case PunchStatus::Out: return {"OUT", "#ff7070"};     // light red
+        case PunchStatus::Break: return {"BREAK", "#ffff55"}; // yellow
+        default: return {"", "#404040"};                     // dark grey: no status
+    }
+}
+
+}  // namespace
+
+RackPlace::RackPlace(int index, QWidget* parent) : QFrame(parent), index_(index) {
+    setObjectName(QString("Cards%1").arg(index));
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(62);
+    band_ = new QLabel(this);
+    band_->setFixedWidth(16);
+    band_->setObjectName("statusBand");
+    Label8_ = new QLabel(this);
+    Label8_->setObjectName(QString("Label8_%1").arg(index));
+    Label8_->setFont(ui::font(12, true));
+    number_ = new QLabel(this);
+    number_->setObjectName("CardsLbl");
+    number_->setFont(ui::font(10));
+    mail_ = new QLabel(this);
+    mail_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
+    mail_->setToolTip("New messages");
+    auto* text = new QVBoxLayout;
+    text->setSpacing(0);
+    text->addWidget(Label8_);
+    text->addWidget(number_);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 8, 0);
+    layout->addWidget(band_);
+    layout->addSpacing(8);
+    layout->addLayout(text, 1);
+    layout->addWidget(mail_);
+    show(nullptr);
+}
+
+void RackPlace::show(const CardPlace* p) {
+    filled_ = p != nullptr;
+    setEnabled(filled_);
+    mail_->setVisible(p && p->newMail);
+    if (!p) {
+        Label8_->clear();
+        number_->clear();
+        statusName_.clear();
+        band_->setStyleSheet("background: transparent;");
+        setStyleSheet("#" + objectName() + " { background: #6b4a2a; border: 1px dashed #8b6a4a; border-radius: 4px; }");
+        return;
+    }
+    const StatusLook look = lookOf(p->status);
+    statusName_ = look.name;
+    Label8_->setText(ui::latin1(p->caption).trimmed());
+    number_->setText(QString("No. %1%2").arg(ui::latin1(p->number), p->cardPath.empty() ? "   (no card)" : ""));
+    band_->setStyleSheet(QString("background: %1; border-top-left-radius: 4px; border-bottom-left-radius: 4px;")
+                             .arg(look.colour));
+    band_->setToolTip(look.name);
+    setHighlighted(false);
+}
+
+void RackPlace::setHighlighted(bool on) {
+    if (!filled_) return;
+    setStyleSheet("#" + objectName() +
+                  " { background: #f5efdc; border: 1px solid #9b8a62; border-radius: 4px; }"
+                  "#" + objectName() + ":hover { background: #fffbe9; }" +
+                  QString(" QLabel { color: %1; }").arg(on ? "#c00000" : "#1d1d1d"));
+}
+
+const QString RackPlace::caption() const { return Label8_->text(); }
+
+void RackPlace::mousePressEvent(QMouseEvent* e) {
+    if (!filled_) return;
+    if (e->button() == Qt::RightButton)
+        Q_EMIT rightClicked(index_);
+    else if (e->button() == Qt::LeftButton)
+        Q_EMIT leftClicked(index_);
+}
+
+RackView::RackView(QWidget* parent) : QFrame(parent) {
+    setObjectName("rack");
+    setStyleSheet("#rack { background: #5b3a1e; border: 3px solid #3b2410; border-radius: 8px; }");
+    auto* grid = new QGridLayout;
+    grid->setSpacing(8);
+    for (int i = 0; i < kRackPlaces; ++i) {
+        auto* p = new RackPlace(i, this);
+        connect(p, &RackPlace::leftClicked, this, &RackView::placeClicked);
+        connect(p, &RackPlace::rightClicked, this, &RackView::placeRightClicked);
+        grid->addWidget(p, i % 5, i / 5);
+        places_.push_back(p);
+    }
+    slider_ = new QSlider(Qt::Vertical, this);
+    slider_->setObjectName("rackSlider");
+    slider_->setInvertedAppearance(false);
+    slider_->setInvertedControls(false);
+    connect(slider_, &QSlider::sliderReleased, this, [this] { Q_EMIT positionChosen(slider_->value()); });
+
+    rackBar_ = new QWidget(this);
+    auto* bar = new QHBoxLayout(rackBar_);
+    bar->setContentsMargins(0, 0, 0, 0);
+    pageLow_ = new QPushButton("1-10", rackBar_);
+    pageHigh_ = new QPushButton("11-20", rackBar_);
+    pageLow_->setObjectName("Command8_1");
+    pageHigh_->setObjectName("Command8_0");
+    connect(pageLow_, &QPushButton::clicked, this, [this] { Q_EMIT pageChosen(0); });
+    connect(pageHigh_, &QPushButton::clicked, this, [this] { Q_EMIT pageChosen(1); });
+    bar->addWidget(pageLow_);
+    for (int i = 0; i < 10; ++i) {
+        auto* b = new QPushButton(rackBar_);
+        b->setObjectName(QString("RackNo%1").arg(i));
+        b->setCheckable(true);
+        b->setFixedWidth(40);
+        connect(b, &QPushButton::clicked, this, [this, i] { Q_EMIT rackChosen(page_ * 10 + i + 1); });
+        bar->addWidget(b);
+        rackButtons_.push_back(b);
+    }
+    bar->addWidget(pageHigh_);
+    bar->addStretch(1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(grid, 1);
+    body->addWidget(slider_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(rackBar_);
+    layout->addLayout(body, 1);
+    rackBar_->setVisible(false);
+}
+
+void RackView::showPlaces(const std::vector<CardPlace>& places, int listSize, int position) {
+    for (int i = 0; i < kRackPlaces; ++i)
+        places_[static_cast<size_t>(i)]->show(i < static_cast<int>(places.size()) ? &places[static_cast<size_t>(i)] : nullptr);
+    slider_->setRange(0, std::max(0, listSize - 1));
+    slider_->setValue(position);
+    slider_->setVisible(listSize > kRackPlaces);
+}
+
+void RackView::showRackButtons(bool on, int page, int selected) {
+    rackBar_->setVisible(on);
+    page_ = page;
+    for (int i = 0; i < 10; ++i) {
+        QPushButton* b = rackButtons_[static_cast<size_t>(i)];
+        const int number = page * 10 + i + 1;
+        b->setText(QString::number(number));
+        b->setChecked(number == selected);
+    }
+}
+
+void RackView::highlight(int place) {
+    for (int i = 0; i < kRackPlaces; ++i) places_[static_cast<size_t>(i)]->setHighlighted(i == place);
+}
+
+}  // namespace qvl

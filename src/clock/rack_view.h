@@ -1,0 +1,73 @@
+// The wall of time cards: ten card places with the employee's name and
+// number, a band in the colour of the last punch and a mail marker, a
+// slider over the whole rack list, and the rack buttons of personalised
+// racks.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <vector>
+
+#include "clock/rack.h"
+
+namespace qvl {
+
+class RackPlace : public QFrame {
+    Q_OBJECT
+public:
+    explicit RackPlace(int index, QWidget* parent = nullptr);
+    void show(const CardPlace* place);  // nullptr: an empty place
+    void setHighlighted(bool on);
+    const QString caption() const;
+    QString statusName() const { return statusName_; }
+
+Q_SIGNALS:
+    void leftClicked(int index);
+    void rightClicked(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    int index_;
+    bool filled_ = false;
+    QString statusName_;
+    QLabel* band_;
+    QLabel* Label8_;   // the employee's name
+    QLabel* number_;
+    QLabel* mail_;
+};
+
+class RackView : public QFrame {
+    Q_OBJECT
+public:
+    explicit RackView(QWidget* parent = nullptr);
+
+    // Shows the places; `listSize` sets the slider's travel.
+    void showPlaces(const std::vector<CardPlace>& places, int listSize, int position);
+    // Personalised racks: shows the rack buttons (1..10 or 11..20).
+    void showRackButtons(bool on, int page, int selected);
+    void highlight(int place);
+    RackPlace* place(int i) const { return places_[static_cast<size_t>(i)]; }
+    QSlider* slider() const { return slider_; }
+
+Q_SIGNALS:
+    void placeClicked(int index);
+    void placeRightClicked(int index);
+    void positionChosen(int position);
+    void rackChosen(int rack);
+    void pageChosen(int page);
+
+private:
+    std::vector<RackPlace*> places_;
+    std::vector<QPushButton*> rackButtons_;
+    QPushButton* pageLow_ = nullptr;
+    QPushButton* pageHigh_ = nullptr;
+    QWidget* rackBar_ = nullptr;
+    QSlider* slider_ = nullptr;
+    int page_ = 0;
+};
+
+}  // namespace qvl
