@@ -10,6 +10,8 @@
 #include "admin/security_window.h"
 #include "clock/clock_sync_window.h"
 #include "clock/clock_window.h"
+#include "clock/pin_window.h"
+#include "messages/message_window.h"
 #include "clock/startup.h"
 #include "platform/program_files.h"
 #include "platform/qt_settings_store.h"
@@ -78,6 +80,23 @@ int main(int argc, char** argv) {
     windowHooks.askPassword = [&](qvl::PasswordPurpose p) {
         security = start.state.security;  // as last recorded
         return qvl::AskPassword(p, passwords, windowPtr) != 0;
+    };
+    qvl::PinContext pins{employees, start.state.settings, nullptr, nullptr};
+    windowHooks.askPin = [&](int slot) {
+        return qvl::Form7::AskPin(windowPtr, pins, slot, qvl::placeCaption(employees.slots[static_cast<size_t>(slot)]))
+            .accepted;
+    };
+    windowHooks.askFindName = [&]() -> std::optional<int> {
+        const qvl::PinResult r = qvl::Form7::FindCard(windowPtr, pins);
+        if (!r.accepted) return std::nullopt;
+        return r.slot;
+    };
+    windowHooks.askAlert = [&]() -> std::optional<std::pair<std::string, std::string>> {
+        const qvl::PinResult who = qvl::Form7::AskAlertName(windowPtr, pins);
+        if (!who.accepted) return std::nullopt;
+        const auto text = qvl::Form26::RunAlertForm(windowPtr, clock);
+        if (!text) return std::nullopt;
+        return std::make_pair(who.mailboxName, *text);
     };
     qvl::Form1 window(folder, start.state, employees, store, clock, prompter, windowHooks);
     windowPtr = &window;

@@ -137,7 +137,16 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     for (QPushButton* b : {findCard, messages, alert, alarmStop}) b->setProperty("class", "action");
     connect(findCard, &QPushButton::clicked, this, &Form1::findYourCard);
     connect(messages, &QPushButton::clicked, this, [this] { notAvailableYet("Employee Messages"); });
-    connect(alert, &QPushButton::clicked, this, [this] { notAvailableYet("Alert Management"); });
+    connect(alert, &QPushButton::clicked, this, [this] {
+        if (!hooks_.askAlert) return;
+        const auto alertText = hooks_.askAlert();
+        if (!alertText) return;
+        const auto count =
+            sendEmployeeAlert(folder_, alertText->first, alertText->second, clock_.now(), state_.settings.dates);
+        if (!count) return;
+        alertLabel_->setText(latin1(alertCaption(*count)));
+        prompter_.notify({rack_text::AlertSent, rack_text::AlertSentTitle, Icon::Information});
+    });
     connect(alarmStop, &QPushButton::clicked, this, [this, alarmStop] {
         Timer15->stop();
         alarm_.reset();

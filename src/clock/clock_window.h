@@ -36,6 +36,9 @@ struct ClockWindowHooks {
     std::function<bool(int slot)> askPin;
     // Find your card: the employee who chose a name, or nothing.
     std::function<std::optional<int>()> askFindName;
+    // Alert to management: the employee (a name, then the PIN) and the
+    // typed message; nothing when cancelled.
+    std::function<std::optional<std::pair<std::string, std::string>>()> askAlert;
 };
 
 // The card open on this station.

@@ -76,6 +76,13 @@ std::string startSettingFor(SecurityLevel level);
 int countEmployeeAlerts(const ProgramFolder& folder);
 std::string alertCaption(int count);  // "         (3) Employee Alerts"
 
+// Sends an employee's alert to management: the alert list moves down one
+// record (the 200th is dropped) and record 1 takes the mailbox name and the
+// date, the time and the message. Returns the number of alerts now waiting,
+// or nothing when the file could not be written.
+std::optional<int> sendEmployeeAlert(const ProgramFolder& folder, const std::string& mailboxName,
+                                     const std::string& message, const DateTime& now, const DateFormats& f);
+
 // The version string embedded in a program file, or blank.
 std::string programFileVersion(const std::string& path);
 

@@ -3,6 +3,7 @@
 #include "clock/station.h"
 #include "store/files.h"
 #include "store/record_layout.h"
+#include "store/text.h"
 #include "store/employee_fixture.h"
 #include "support/temp_folder.h"
 
@@ -78,6 +79,24 @@ TEST(StationStart, TheStartSettingNamesTheSecurityLevel) {
     EXPECT_EQ(securityLevelFromStart(scrambleSetting("abcHIGHSECURITYcl")), SecurityLevel::High);
     EXPECT_EQ(securityLevelFromStart(""), SecurityLevel::None);
     EXPECT_EQ(securityLevelFromStart("garbage"), SecurityLevel::None);
+}
+
+TEST(StationStart, AnAlertGoesOnTopOfTheListAndTheOldestFallsOff) {
+    TempFolder t;
+    const ProgramFolder f = t.folder();
+    const DateFormats fmt = DateFormats::forCode('1');
+    const DateTime now = DateTime::make(Date{2026, 12, 11}, 18, 5);
+    EXPECT_EQ(sendEmployeeAlert(f, "Smith , Ann B", "Printer jammed", now, fmt), 1);
+    EXPECT_EQ(sendEmployeeAlert(f, "Jones , Bob", std::string(70, 'x'), now, fmt), 2);
+    const std::string file = test::readBytes(t.file("AlertMessages.txt"));
+    ASSERT_EQ(file.size(), 200u * 147u);
+    EXPECT_EQ(file.substr(0, 11), "Jones , Bob");
+    EXPECT_EQ(file.substr(147, 35), padRight("Smith , Ann B", 35));
+    EXPECT_EQ(file.substr(147 + 35, 39), "12/11/2026   06:05 pm   Printer jammed ");
+    EXPECT_EQ(file.substr(35 + 24, 51), std::string(50, 'x') + " ");  // at most 50 characters
+    for (int i = 0; i < 200; ++i) sendEmployeeAlert(f, "W" + std::to_string(i), "m", now, fmt);
+    EXPECT_EQ(countEmployeeAlerts(f), 200);
+    EXPECT_EQ(test::readBytes(t.file("AlertMessages.txt")).substr(0, 4), "W199");
 }
 
 TEST(StationStart, AlertsAreCountedFromTheAlertFile) {
