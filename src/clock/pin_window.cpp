@@ -20,11 +20,11 @@ namespace qvl {
 
 namespace {
 
-constexpr int kKeyWidth = 84;
+constexpr int kKeyWidth = 96;
 constexpr int kKeyHeight = 62;
 constexpr int kKeyGap = 10;
 constexpr int kPadWidth = 3 * kKeyWidth + 2 * kKeyGap;
-constexpr int kNamesWidth = 300;
+constexpr int kNamesWidth = 340;
 constexpr int kMarkerSize = 22;
 
 // The keypad's own look on top of the dialog look: large keys a finger can
@@ -32,11 +32,19 @@ constexpr int kMarkerSize = 22;
 QString keypadStyle() {
     return QStringLiteral(
                "QDialog#Form7 { border: 2px solid %1; }"
+               "QWidget#keypad { background: %6; }"
                "QPushButton[key=\"true\"] { font-size: 22pt; font-weight: bold; min-width: 0; padding: 0;"
-               "  border-radius: 10px; border: 1px solid #9c8a5c; }"
+               "  min-height: %7px; max-height: %7px; border-radius: 10px; border: 1px solid #9c8a5c; }"
                "QPushButton[key=\"true\"][primary=\"true\"] { font-size: 18pt; letter-spacing: 2px; }"
                "QPushButton#keyClear { color: %2; }"
-               "QPushButton[group=\"true\"] { font-size: 12pt; font-weight: bold; min-width: 0; padding: 0; }"
+               "QPushButton[group=\"true\"] { font-size: 12pt; font-weight: bold; min-width: 0; padding: 0;"
+               "  min-height: 38px; max-height: 38px; }"
+               "QPushButton#chooseName { font-size: 14pt; font-weight: bold; min-height: 44px; }"
+               "QPushButton[foot=\"true\"] { font-size: 11pt; min-width: 110px; min-height: 38px; }"
+               "QScrollBar:vertical { width: 20px; background: #efe9da; border: none; margin: 0; }"
+               "QScrollBar::handle:vertical { background: #b7a77a; border-radius: 8px; min-height: 40px; margin: 2px; }"
+               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: #efe9da; }"
                "QLineEdit#entry { font-size: 24pt; font-weight: bold; min-height: 54px; padding: 2px 10px;"
                "  border: 2px solid %1; border-radius: 8px; lineedit-password-character: 9679; }"
                "QLabel#invalid { color: %2; font-weight: bold; }"
@@ -48,7 +56,8 @@ QString keypadStyle() {
                "  font-size: 13pt; outline: 0; }"
                "QListWidget#names::item { padding: 6px 4px; border-bottom: 1px solid #eee8da; color: %5; }"
                "QListWidget#names::item:selected { background: %1; color: #ffffff; }")
-        .arg(ui::colour::TitleBar, ui::colour::Warning, "#1d5e8f", ui::colour::Accent, ui::colour::Ink);
+        .arg(ui::colour::TitleBar, ui::colour::Warning, "#1d5e8f", ui::colour::Accent, ui::colour::Ink, ui::colour::Paper)
+        .arg(kKeyHeight);
 }
 
 // An envelope with a red dot: the employee has new mail.
@@ -83,12 +92,18 @@ QIcon noMarker() {
     return QIcon(pm);
 }
 
+// Shows or hides `w` only when that changes: showing a child of a window
+// that is not shown yet would give it its look before the window's style
+// sheet reaches it.
+void setShown(QWidget* w, bool shown) {
+    if (w->isHidden() == shown) w->setVisible(shown);
+}
+
 QPushButton* makeKey(const QString& caption, const char* objectName, QWidget* parent, bool primary = false) {
     auto* b = ui::makeButton(caption, objectName, parent, primary);
     b->setProperty("key", true);
     // The keys never take the focus, so the keyboard keeps typing into the entry.
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedHeight(kKeyHeight);
     return b;
 }
 
@@ -138,12 +153,14 @@ Form7::Form7(PinContext& context, const PinRequest& request, QWidget* parent)
     setObjectName(QStringLiteral("Form7"));
     ui::applyDialogLook(this);
     setStyleSheet(ui::dialogStyle() + keypadStyle());
+    // The window takes its look before any child does, so that every child
+    // polished early (a shown or focused one) finds it.
+    ensurePolished();
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     title_ = new ui::TitleLine(QString(), this);
-    title_->setObjectName(QStringLiteral("caption"));
     title_->setMinimumHeight(40);
     title_->setFont(ui::font(13, true));
     root->addWidget(title_);
@@ -163,12 +180,12 @@ Form7::Form7(PinContext& context, const PinRequest& request, QWidget* parent)
     row->setSpacing(12);
     changePin_ = ui::makeButton(QLatin1String(pin_text::ChangePin), "changePin", this);
     changePin_->setFocusPolicy(Qt::NoFocus);
-    changePin_->setMinimumHeight(44);
+    changePin_->setProperty("foot", true);
     row->addWidget(changePin_);
     row->addStretch(1);
     auto* cancel = ui::makeButton(QLatin1String(pin_text::Cancel), "cancel", this);
     cancel->setFocusPolicy(Qt::NoFocus);
-    cancel->setMinimumSize(120, 44);
+    cancel->setProperty("foot", true);
     row->addWidget(cancel);
     root->addLayout(row);
 
@@ -206,7 +223,6 @@ QWidget* Form7::buildNamePanel() {
         b->setObjectName(QStringLiteral("group") + QLatin1String(group));
         b->setProperty("group", true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedHeight(40);
         connect(b, &QPushButton::clicked, this, [this, group] { selectGroup(QLatin1String(group)); });
         groups->addWidget(b, i / 3, i % 3);
         ++i;
@@ -224,13 +240,12 @@ QWidget* Form7::buildNamePanel() {
         auto* item = new QListWidgetItem(n.newMail ? marker : blank, ui::latin1(n.name), list_);
         item->setData(Qt::UserRole, n.slot);
         item->setData(Qt::UserRole + 1, n.newMail);
+        item->setToolTip(item->text());
     }
     layout->addWidget(list_, 1);
 
     auto* choose = ui::makeButton(QLatin1String(session_.nameButton()), "chooseName", panel, true);
     choose->setFocusPolicy(Qt::NoFocus);
-    choose->setMinimumHeight(48);
-    choose->setFont(ui::font(13, true));
     connect(choose, &QPushButton::clicked, this, &Form7::pressChooseName);
     connect(list_, &QListWidget::itemDoubleClicked, this, &Form7::pressChooseName);
     layout->addWidget(choose);
@@ -239,6 +254,9 @@ QWidget* Form7::buildNamePanel() {
 
 QWidget* Form7::buildKeypad() {
     auto* pad = new QWidget(this);
+    pad->setObjectName(QStringLiteral("keypad"));
+    // Its own background, so that no style of the window underneath shows through.
+    pad->setAttribute(Qt::WA_StyledBackground);
     pad->setFixedWidth(kPadWidth);
     auto* layout = new QVBoxLayout(pad);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -281,6 +299,13 @@ QWidget* Form7::buildKeypad() {
     invalid_->setFont(ui::font(13, true));
     invalid_->setAlignment(Qt::AlignCenter);
     invalid_->setVisible(false);
+    // Where the refusal shows in the window, its line keeps its room, so
+    // that the keys do not move under a finger.
+    if (session_.purpose() == PinPurpose::ManagementAlert) {
+        QSizePolicy keep = invalid_->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        invalid_->setSizePolicy(keep);
+    }
     layout->addWidget(invalid_);
 
     auto* keys = new QGridLayout;
@@ -447,16 +472,16 @@ void Form7::refresh() {
     const QString caption = ui::latin1(trim(session_.caption()));
     title_->setText(caption);
     setWindowTitle(caption);
-    changePin_->setVisible(session_.changePinShown());
+    setShown(changePin_, session_.changePinShown());
     changePin_->setEnabled(session_.changePinEnabled());
     if (!entry_) return;
     const std::string name = session_.purpose() == PinPurpose::Tips ? std::string() : session_.employeeName();
     name_->setText(ui::latin1(name));
-    name_->setVisible(!name.empty());
+    setShown(name_, !name.empty());
     prompt_->setText(ui::latin1(session_.prompt()));
     const std::string status = session_.statusLine();
     status_->setText(ui::latin1(status));
-    status_->setVisible(!status.empty());
+    setShown(status_, !status.empty());
     dotKey_->setText(QString(QLatin1Char(session_.dotKey())));
     enter_->setText(QLatin1String(session_.enterCaption()));
 }
