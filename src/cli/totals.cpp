@@ -1,9 +1,8 @@
 #include "cli/totals.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
+#include "clock/card_view.h"
 #include "store/text.h"
 #include "timecalc/entry.h"
 #include "timecalc/totals.h"
@@ -22,42 +21,20 @@ Json milesJson(double miles) {
     return miles;
 }
 
-// The declared tips of the card: each day's text with every "*" (the mark
-// of tips entered at the clock) set aside, read as a number, summed.
-std::string declaredTips(const Card& card) {
-    double sum = 0;
-    for (int d = 1; d <= 7; ++d) {
-        std::string t = card.header().DayTips[static_cast<size_t>(d)];
-        for (char& c : t)
-            if (c == '*') c = ' ';
-        sum += val(trim(t));
-    }
-    return fmt::format("{:.2f}", sum);
-}
-
 }  // namespace
 
 std::optional<Card> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f) {
-    std::optional<Date> last;
-    for (int d = 10; d >= 1 && !last; --d) last = parseDate(card.header().DayDates[static_cast<size_t>(d)], f.card);
-    if (!last) return std::nullopt;
-    const std::string day = formatDate(last->addDays(1), f.card);
-    const size_t slash = cardPath.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : cardPath.substr(0, slash);
-    for (const CardFileInfo& info : findCardsByDate(folder, day)) {
-        if (!iequals(info.start, day)) continue;  // a card that starts that day
-        CardReadResult r = readCard(folder + "/" + info.name);
-        if (r.card) return std::move(r.card);
-    }
-    return std::nullopt;
+    std::optional<LoadedCard> next = qvl::findNextCard(cardPath, card, f);
+    if (!next) return std::nullopt;
+    return std::move(next->card);
 }
 
 Json cardTotalsJson(const std::string& path, const Card& card, const TotalsRequest& request, const Settings& settings) {
     Settings s = settings;
     s.hrFormat = request.hrFormat;
-    const std::optional<Card> next = findNextCard(path, card, s.dates);
-    const CardTotals t =
-        ComputeCardTotals(card, request.project == 0 ? kAllProjects : request.project - 1, next ? &*next : nullptr, s);
+    const std::optional<LoadedCard> next = qvl::findNextCard(path, card, s.dates);
+    const CardTotals t = ComputeCardTotals(card, request.project == 0 ? kAllProjects : request.project - 1,
+                                           next ? &next->card : nullptr, s);
 
     Json days = Json::array();
     for (int d = 0; d < t.dayCount; ++d) {
@@ -83,7 +60,7 @@ Json cardTotalsJson(const std::string& path, const Card& card, const TotalsReque
     j["overtime_b"] = t.overtimeB;
     j["compensation"] = std::move(comp);
     j["miles"] = milesJson(t.miles);
-    j["tips"] = declaredTips(card);
+    j["tips"] = declaredTipsText(card);
     j["rate_adjust1"] = t.rateAdjust1Minutes;
     return j;
 }

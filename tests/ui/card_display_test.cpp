@@ -1,0 +1,166 @@
+// The card display driven on the offscreen platform: what it draws from the
+// card view, the day buttons and their messages, the project menu, the flip
+// and the note panel.
+#include <QtTest>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "clock/card_display.h"
+#include "timecalc/card_builder.h"
+
+using namespace qvl;
+
+namespace {
+
+const Date kWednesday{2026, 3, 4};
+
+struct Fixture {
+    Settings settings;
+    FixedClock clock{DateTime::make(Date{2026, 4, 17}, 9, 0)};  // a Friday of another week
+    ScriptedPrompter prompter;
+    Card card = test::blankCard(7, 2, kWednesday);
+    NeighbourCards neighbours;
+    CardDisplay display{settings, clock, prompter};
+
+    Fixture() {
+        test::put(card.records[0], 0, 0, "08:00 am", test::dateText(kWednesday));
+        test::put(card.records[0], 0, 1, "04:00 pm", test::dateText(kWednesday));
+        test::put(card.records[1], 1, 0, "09:00 am", test::dateText(kWednesday.addDays(1)));
+        test::put(card.records[1], 1, 1, "11:00 am", test::dateText(kWednesday.addDays(1)));
+        display.resize(1000, 700);
+        display.show();
+    }
+    void open(int project = 0) { display.setCard(&card, "/cards/x.Crd", &neighbours, project); }
+    template <class T = QLabel>
+    T* find(const char* name) {
+        T* w = display.findChild<T*>(QLatin1String(name));
+        if (!w) qWarning("no control %s", name);
+        return w;
+    }
+};
+
+}  // namespace
+
+class CardDisplayTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void drawsTheFrontAndBackOfTheView() {
+        Fixture f;
+        f.card.header().HourlyRate = "10.00";
+        f.open();
+        QCOMPARE(f.find("TimeLabel_0")->text(), QStringLiteral(" 08:00 am"));
+        QCOMPARE(f.find("TimeLabel_0")->toolTip(), QStringLiteral("Mar 04 2026"));
+        QCOMPARE(f.find("Days_row_0")->text(), QStringLiteral("WED"));
+        QCOMPARE(f.find("Days_row_6")->text(), QStringLiteral("TUE"));
+        QCOMPARE(f.find("Label14_3")->text(), QStringLiteral("Mar 07"));
+        QCOMPARE(f.find("RegHours_0")->text(), QStringLiteral("8:00"));
+        QCOMPARE(f.find("TotalHours_0")->text(), QStringLiteral("8:00"));
+        QCOMPARE(f.find("AmtLabel_20")->text(), QStringLiteral("80.00"));
+        QCOMPARE(f.find<QToolButton>("Label54")->text(), QStringLiteral("General Purpose"));
+        // Today is a Friday: the marker is on the third row.
+        QVERIFY(!f.find("todayMarker_2")->text().isEmpty());
+        QVERIFY(f.find("todayMarker_0")->text().isEmpty());
+
+        // After a punch the window keeps its time cells.
+        f.find("TimeLabel_0")->setText(QStringLiteral("punched"));
+        f.display.DisplayCardTimes(DisplayRequest::KeepCells);
+        QCOMPARE(f.find("TimeLabel_0")->text(), QStringLiteral("punched"));
+        f.display.DisplayCardTimes();
+        QCOMPARE(f.find("TimeLabel_0")->text(), QStringLiteral(" 08:00 am"));
+    }
+
+    void projectMenuSwitchesToAllProjects() {
+        Fixture f;
+        f.open();
+        QSignalSpy chosen(&f.display, &CardDisplay::projectChosen);
+        auto* all = f.display.findChild<QAction*>(QStringLiteral("mitem_Project_11"));
+        QVERIFY(all && all->isVisible());
+        all->trigger();
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), kAllProjects);
+        QCOMPARE(f.display.shownProject(), kAllProjects);
+        QCOMPARE(f.find<QToolButton>("Label54")->text(), QStringLiteral("Total All Projects"));
+        QVERIFY(f.find("allProjectsIndicator")->isVisible());
+        QCOMPARE(f.find("TimeLabel_0")->text(), QString());
+        QCOMPARE(f.find("RegHours_1")->text(), QStringLiteral("2:00"));
+        QVERIFY(f.find("todayMarker_2")->text().isEmpty());
+
+        f.display.findChild<QAction*>(QStringLiteral("mitem_Project_1"))->trigger();
+        QCOMPARE(f.find("TimeLabel_4")->text(), QStringLiteral(" 09:00 am"));
+    }
+
+    void dayButtonsOpenTheLinkPanelOrExplain() {
+        Fixture f;
+        f.open();
+        QTest::mouseClick(f.find<QPushButton>("Picture7_0"), Qt::LeftButton);
+        QVERIFY(!f.display.linkPanelShown());
+        QCOMPARE(f.prompter.shown.size(), size_t(1));
+        QCOMPARE(f.prompter.shown[0].title, std::string("No Data Found"));
+        QCOMPARE(f.prompter.shown[0].text, std::string("A time card with Mar 11 on it could not be found.\n\n"
+                                                       "If you believe this is in error, please contact management."));
+
+        Card next = test::blankCard(7, 1, kWednesday.addDays(7));
+        test::put(next.header(), 0, 1, "c02:00 am", test::dateText(kWednesday.addDays(7)));
+        f.neighbours.next = LoadedCard{"/cards/next.Crd", next};
+        f.open();
+        QTest::mouseClick(f.find<QPushButton>("Picture7_0"), Qt::LeftButton);
+        QVERIFY(f.display.linkPanelShown());
+        QCOMPARE(f.find("Label25_0")->text(), QStringLiteral("WED"));
+        QCOMPARE(f.find("Label25_1")->text(), QStringLiteral("Mar 11"));
+        QCOMPARE(f.find("TimeLabel_85")->text(), QStringLiteral(" c02:00 am"));
+        QVERIFY(!f.find<QPushButton>("Picture7_2")->isEnabled());
+        QTest::mouseClick(f.find<QToolButton>("Picture7_1"), Qt::LeftButton);
+        QVERIFY(!f.display.linkPanelShown());
+        QVERIFY(f.find<QPushButton>("Picture7_2")->isEnabled());
+    }
+
+    void flipShowsTheBackAndReturns() {
+        Fixture f;
+        f.open();
+        QSignalSpy flipped(&f.display, &CardDisplay::flipped);
+        auto* flip = f.find<QPushButton>("CardOverButton");
+        QCOMPARE(flip->toolTip(), QStringLiteral("  Show Card Backside  "));
+        QTest::mouseClick(flip, Qt::LeftButton);
+        QVERIFY(f.display.backShown());
+        QVERIFY(f.find("AmtLabel_40")->isVisible());
+        QVERIFY(!f.find<QPushButton>("EditedTimes")->isVisible());
+        QVERIFY(!f.find<QPushButton>("Picture7_0")->isVisible());
+        QCOMPARE(flip->toolTip(), QStringLiteral("  Show Card Frontside  "));
+        // Asking for the back keeps it.
+        f.display.flip(true);
+        QVERIFY(f.display.backShown());
+        QTest::mouseClick(flip, Qt::LeftButton);
+        QVERIFY(!f.display.backShown());
+        QVERIFY(f.find<QPushButton>("Picture7_0")->isVisible());
+        QCOMPARE(flipped.count(), 3);
+        QCOMPARE(flipped.at(2).at(0).toBool(), false);
+    }
+
+    void notePanelWritesIntoTheShownProjectsRecord() {
+        Fixture f;
+        f.card.records[1].CardNotes2[5] = "call the office";  // Thursday
+        f.open(1);
+        QSignalSpy edited(&f.display, &CardDisplay::noteEdited);
+        f.display.showNotePanel(5);
+        QVERIFY(f.display.notePanelShown());
+        auto* employee = f.find<QLineEdit>("employeeNote");
+        auto* management = f.find<QLineEdit>("managementNote");
+        QCOMPARE(management->text(), QStringLiteral("call the office"));
+        QVERIFY(!management->isEnabled());
+        QTest::keyClicks(employee, "late start");
+        QCOMPARE(f.card.records[1].CardNotes[5], std::string("late start"));
+        QCOMPARE(edited.count(), 10);
+        f.display.closeNotePanel();
+
+        f.display.setQuickView(true);
+        f.display.showNotePanel(5);
+        QVERIFY(!f.display.notePanelShown());
+    }
+};
+
+QTEST_MAIN(CardDisplayTest)
+#include "card_display_test.moc"
