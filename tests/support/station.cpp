@@ -9,12 +9,14 @@
 //   write-card CARD COUNT       rewrite the card COUNT times
 //   read-card CARD COUNT        read the card COUNT times; TORN when a read is mixed
 //   hold-instance FOLDER        start as the program would: print RUNNING and wait, or ALREADY
+//   auto-out FOLDER Y M D H MI  run the automatic clock-out at that moment; print how many it wrote
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "clock/auto_out.h"
 #include "clock/station.h"
 #include "store/card.h"
 #include "store/employee.h"
@@ -109,6 +111,16 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     auto num = [&](int i) { return i < argc ? std::atoi(argv[i]) : 0; };
     if (cmd == "hold-lock") return holdLock(argv[2], true);
+    if (cmd == "auto-out" && argc >= 8) {
+        ProgramFolder folder(argv[2], computerName());
+        SilentPrompter p;
+        EmployeeStore store(folder, p);
+        store.LoadEmployeeList(LoadMode::Full);
+        Settings settings;
+        const auto done = Auto_Out(folder, store, DateTime::make(Date{num(3), num(4), num(5)}, num(6), num(7)), settings);
+        std::printf("%zu\n", done.size());
+        return 0;
+    }
     if (cmd == "hold-instance") {
         auto lock = InstanceLock::acquire(ProgramFolder(argv[2], computerName()));
         say(lock ? "RUNNING" : "ALREADY");

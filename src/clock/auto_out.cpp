@@ -1,0 +1,195 @@
+#include "clock/auto_out.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "store/card.h"
+#include "store/files.h"
+#include "store/format.h"
+#include "store/record_layout.h"
+#include "store/text.h"
+
+namespace qvl {
+
+namespace {
+
+template <class R, class IO>
+void autoClockLayout(R& r, const IO& io) {
+    io.i32(0, r.InStamp);
+    io.i32(4, r.LaterStamp);
+    io.i16(16, r.InSlot);
+    io.text(18, 255, r.CardPath);
+}
+
+int leadingDigit(int32_t stamp) {
+    if (stamp <= 0) return 0;
+    while (stamp >= 10) stamp /= 10;
+    return stamp;
+}
+
+}  // namespace
+
+AutoClockRecord::AutoClockRecord() : raw(kAutoClockRecordLength, '\0') {
+    std::fill(raw.begin() + 273, raw.begin() + 373, ' ');
+    std::fill(raw.begin() + 18, raw.begin() + 273, ' ');
+}
+
+AutoClockRecord AutoClockRecord::fromBytes(std::string_view bytes) {
+    AutoClockRecord r;
+    r.raw.assign(bytes.substr(0, kAutoClockRecordLength));
+    r.raw.resize(kAutoClockRecordLength, '\0');
+    autoClockLayout(r, FieldReader{r.raw});
+    return r;
+}
+
+std::string AutoClockRecord::toBytes() const {
+    std::string out = raw;
+    out.resize(kAutoClockRecordLength, '\0');
+    autoClockLayout(*this, FieldWriter{out});
+    return out;
+}
+
+AutoClockTable readAutoClockTable(const ProgramFolder& folder) {
+    AutoClockTable t;
+    const auto bytes = readWholeFile(folder.path(names::AutoClockOut));
+    if (!bytes) return t;
+    for (int n = 1; n <= kEmployeeSlots; ++n) {
+        const size_t off = static_cast<size_t>(n - 1) * kAutoClockRecordLength;
+        if (off + kAutoClockRecordLength > bytes->size()) break;
+        t[static_cast<size_t>(n)] = AutoClockRecord::fromBytes(std::string_view(*bytes).substr(off, kAutoClockRecordLength));
+    }
+    return t;
+}
+
+int writeAutoClockRecord(const ProgramFolder& folder, int slot, const AutoClockRecord& r) {
+    if (slot < 1 || slot > kEmployeeSlots) return EINVAL;
+    const std::string path = folder.path(names::AutoClockOut);
+    // A new table gets all 200 records at once, so that it always has its length.
+    if (fileSize(path).value_or(0) < static_cast<int64_t>(kEmployeeSlots * kAutoClockRecordLength)) {
+        AutoClockTable t = readAutoClockTable(folder);
+        t[static_cast<size_t>(slot)] = r;
+        std::string out;
+        for (int n = 1; n <= kEmployeeSlots; ++n) out += t[static_cast<size_t>(n)].toBytes();
+        return writeFileAtomic(path, out);
+    }
+    return writeRecordInPlace(path, kAutoClockRecordLength, slot, r.toBytes());
+}
+
+int32_t punchStamp(bool in, const DateTime& t) {
+    return (in ? 9 : 8) * 100000000 + t.hour() * 1000000 + t.minute() * 10000 + t.date.month * 100 + t.date.day;
+}
+
+void stampPunch(AutoClockRecord& r, bool in, const DateTime& now, int slot, const std::string& cardPath) {
+    const int32_t stamp = punchStamp(in, now);
+    if (!in) {
+        r.LaterStamp = stamp;
+        return;
+    }
+    const bool today = leadingDigit(r.InStamp) == 9 && r.InStamp % 10000 == now.date.month * 100 + now.date.day;
+    if (!today) {
+        r.InStamp = stamp;
+        r.LaterStamp = 0;
+        r.InSlot = static_cast<int16_t>(slot);
+        r.CardPath = cardPath;
+    } else {
+        r.LaterStamp = stamp;
+        r.InSlot = static_cast<int16_t>(slot);
+    }
+}
+
+std::optional<DateTime> stampMoment(int32_t stamp, const DateTime& now) {
+    if (stamp < 100000000 || stamp > 999999999) return std::nullopt;
+    const int rest = stamp % 100000000;  // hhmmMMDD
+    const int h = rest / 1000000, m = rest / 10000 % 100, month = rest / 100 % 100, day = rest % 100;
+    if (h > 23 || m > 59) return std::nullopt;
+    for (int year : {now.date.year, now.date.year - 1}) {
+        if (!Date::valid(year, month, day)) continue;
+        const DateTime t = DateTime::make(Date{year, month, day}, h, m);
+        if (t <= now) return t;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> autoClockOutMinutes(std::string_view hoursText) {
+    const std::string t = trim(hoursText);
+    if (t.empty()) return std::nullopt;
+    bool dot = false, digit = false;
+    for (char c : t) {
+        if (c == '.' && !dot) {
+            dot = true;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit) return std::nullopt;
+    const double hours = std::strtod(t.c_str(), nullptr);
+    if (hours <= 0) return std::nullopt;
+    return static_cast<int>(std::lround(hours * 60.0));
+}
+
+std::vector<AutoOutDone> Auto_Out(const ProgramFolder& folder, EmployeeStore& employees, const DateTime& now,
+                                  const Settings& settings) {
+    std::vector<AutoOutDone> done;
+    const AutoClockTable table = readAutoClockTable(folder);
+    for (int n = 1; n <= kEmployeeSlots; ++n) {
+        const AutoClockRecord& seen = table[static_cast<size_t>(n)];
+        EmployeeRecord& emp = employees.slots[static_cast<size_t>(n)];
+        if (!emp.inUse() || seen.InStamp <= 0) continue;
+        const auto limit = autoClockOutMinutes(emp.AutoClockOutHours);
+        if (!limit) continue;
+        if (seen.LaterStamp != 0 && leadingDigit(seen.LaterStamp) != 9) continue;  // clocked out already
+        const auto in = stampMoment(seen.InStamp, now);
+        if (!in) continue;
+        // Elapsed hours with two decimals against the limit with two decimals.
+        const int64_t elapsed = (now.stamp() - in->stamp()) / 60;
+        if (std::lround(elapsed * 100.0 / 60.0) < std::lround(*limit * 100.0 / 60.0)) continue;
+
+        const std::string cardPath = trimRight(seen.CardPath);
+        std::optional<CardLock> lock;
+        if (fileExists(cardPath)) {
+            lock = CardLock::acquire(cardPath);
+            if (!lock) continue;  // open on a station: try again at the next run
+        }
+        // Another station may have done it while we waited for the lock.
+        const AutoClockTable fresh = readAutoClockTable(folder);
+        const AutoClockRecord& now_ = fresh[static_cast<size_t>(n)];
+        if (now_.InStamp != seen.InStamp || now_.LaterStamp != seen.LaterStamp) continue;
+
+        const DateTime out = in->addSeconds(static_cast<int64_t>(*limit) * 60);
+        const std::string outTime = lower(formatDateTime(out, "hh:mm ampm"));
+        std::string entryDate;
+        if (lock) {
+            CardReadResult read = readCard(cardPath);
+            const int slot = seen.InSlot + 1;
+            if (read.card && seen.InSlot >= 0 && slot < kCardTimeSlots) {
+                CardRecord& rec = read.card->header();
+                entryDate = rec.EntryDates[static_cast<size_t>(seen.InSlot)];
+                rec.Entries[static_cast<size_t>(slot)] = "ac" + outTime;
+                rec.EntryDates[static_cast<size_t>(slot)] = entryDate;
+                if (writeCard(cardPath, *read.card) != 0) continue;
+            }
+        }
+        writeAutoClockRecord(folder, n, AutoClockRecord{});
+
+        // The employee's status: an OUT at that time.
+        emp.StatusCode = "OUT";
+        emp.StatusTime = lower(formatDateTime(out, settings.timeDisplayFormat()));
+        emp.StatusDate = entryDate.empty() ? formatDate(out.date, settings.dates.card) : entryDate;
+        employees.SaveEmployeeRecord(n);
+
+        AutoOutDone d;
+        d.slot = n;
+        d.out = out;
+        d.cardPath = cardPath;
+        d.notifyLine = trim(emp.LastName) + " , " + trim(emp.FirstName) + " " + trim(emp.MiddleInitial) + " " +
+                       trim(emp.EmployeeNumber) + " " + formatDate(out.date, "mm/dd") + " " +
+                       formatDateTime(out, "h:mmampm") + " OUT Auto-Clock Out ";
+        done.push_back(std::move(d));
+    }
+    return done;
+}
+
+}  // namespace qvl

@@ -1,0 +1,67 @@
+// Automatic clock-out: the shared table of clock-in stamps ("AC.dat") and
+// the OUT written onto the card of an employee who forgot to clock out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/datetime.h"
+#include "store/employee.h"
+#include "store/program_folder.h"
+#include "store/settings.h"
+
+namespace qvl {
+
+inline constexpr size_t kAutoClockRecordLength = 447;
+
+// Record n belongs to employee slot n.
+struct AutoClockRecord {
+    int32_t InStamp = 0;     // first IN of the day: 9hhmmMMDD, or 0
+    int32_t LaterStamp = 0;  // a later IN (9hhmmMMDD), an OUT (8hhmmMMDD), or 0
+    int16_t InSlot = 0;      // card slot of the latest IN
+    std::string CardPath;    // the card that holds the IN
+    std::string raw;
+
+    AutoClockRecord();
+    static AutoClockRecord fromBytes(std::string_view bytes);
+    std::string toBytes() const;
+};
+
+using AutoClockTable = std::array<AutoClockRecord, kEmployeeSlots + 1>;
+
+// All 200 records (index = slot); a missing file reads as cleared records.
+AutoClockTable readAutoClockTable(const ProgramFolder& folder);
+// Writes one employee's record in place, so that stations saving other
+// employees' stamps at the same moment keep theirs. Returns 0 or an errno.
+int writeAutoClockRecord(const ProgramFolder& folder, int slot, const AutoClockRecord& r);
+
+// "9" (an IN) or "8" (an OUT), then hhmm and MMDD, as a number.
+int32_t punchStamp(bool in, const DateTime& t);
+// The stamp update of a punch.
+void stampPunch(AutoClockRecord& r, bool in, const DateTime& now, int slot, const std::string& cardPath);
+// The moment of an IN stamp: its time on its month and day of the year that
+// puts it at or before `now` (an IN of 31 December seen on 1 January is
+// last year's).
+std::optional<DateTime> stampMoment(int32_t stamp, const DateTime& now);
+// "Auto Clock Out After" hours in minutes; nothing when blank or not a number.
+std::optional<int> autoClockOutMinutes(std::string_view hoursText);
+
+struct AutoOutDone {
+    int slot = 0;
+    DateTime out;
+    std::string cardPath;
+    std::string notifyLine;  // the " OUT Auto-Clock Out " line
+};
+
+// Clocks out every employee whose IN is older than their automatic
+// clock-out hours and who has not clocked out since. A card another station
+// holds open is left for a later run, so the OUT cannot be lost when that
+// station saves the card; under the card's lock the stamp is read again, so
+// two stations running at once write the OUT only once.
+std::vector<AutoOutDone> Auto_Out(const ProgramFolder& folder, EmployeeStore& employees, const DateTime& now,
+                                  const Settings& settings);
+
+}  // namespace qvl
