@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "clock/time_sync.h"
+#include "clock/card_display.h"
 #include "clock/rack_view.h"
 #include "store/format.h"
 #include "ui/look.h"
@@ -176,23 +177,19 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
         rackPage_ = page;
         EmpSlider(rackPosition_);
     });
-    cardPage_ = new QFrame(this);
-    cardPage_->setObjectName("cardPage");
-    cardPage_->setStyleSheet("#cardPage { background: #f3ecd7; border: 1px solid #9b8a62; border-radius: 6px; }"
-                             "#cardPage QLabel { color: #1d1d1d; }");
-    auto* cardLayout = new QVBoxLayout(cardPage_);
-    cardSummary_ = new QLabel(cardPage_);
-    cardSummary_->setObjectName("cardSummary");
-    cardSummary_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    cardSummary_->setFont(ui::font(12));
-    auto* closeCardButton = ui::makeButton("Close Card", "closeCard", cardPage_, true);
-    connect(closeCardButton, &QPushButton::clicked, this, &Form1::closeCard);
-    cardLayout->addWidget(cardSummary_, 1);
-    cardLayout->addWidget(closeCardButton, 0, Qt::AlignRight);
+    cardDisplay_ = new CardDisplay(state_.settings, clock_, prompter_, this);
+    connect(cardDisplay_, &CardDisplay::closeRequested, this, &Form1::closeCard);
+    connect(cardDisplay_, &CardDisplay::projectChosen, this, [this](int project) {
+        if (open_) open_->project = project;
+        Timer8->isActive() ? Timer8->start() : void();
+    });
     cardArea_ = new QStackedWidget(this);
     cardArea_->addWidget(rackView_);
-    cardArea_->addWidget(cardPage_);
+    cardArea_->addWidget(cardDisplay_);
     auto* rackTitle = new QLabel("Time Card Rack", this);
+    rackTitle->setObjectName("rackTitle");
+    connect(cardArea_, &QStackedWidget::currentChanged, rackTitle,
+            [this, rackTitle](int) { rackTitle->setText(cardArea_->currentWidget() == rackView_ ? "Time Card Rack" : "Your Time Card"); });
     QFont rf = rackTitle->font();
     rf.setPointSize(13);
     rf.setBold(true);
@@ -236,7 +233,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     auto* help = makeButton("IconButton0", "?", QStyle::SP_TitleBarContextHelpButton, this);
     auto* security = makeButton("Image10", "Security", QStyle::SP_DriveNetIcon, this);
     auto* minimize = makeButton("Minimize", "Minimize", QStyle::SP_TitleBarMinButton, this);
-    auto* closeButton = makeButton("Image27", "Close", QStyle::SP_DialogCloseButton, this);
+    auto* closeButton = makeButton("Image27", "Exit Program", QStyle::SP_DialogCloseButton, this);
     for (QPushButton* b : {help, security, minimize, closeButton}) b->setProperty("class", "action");
     auto* helpMenu = new QMenu(help);
     helpMenu->addAction("Program Guide", this, [this] { notAvailableYet("Program Guide"); });
@@ -441,17 +438,17 @@ void Form1::quickView(int place) {
 }
 
 void Form1::showCardPage() {
-    const CardRecord& h = open_->card.header();
-    QString text = QString("<h2>%1</h2><p>Employee No. %2</p><p>%3 &nbsp;to&nbsp; %4</p>")
-                       .arg(latin1(trimRight(h.EmployeeName)).toHtmlEscaped(), latin1(trim(h.EmployeeNumber)),
-                            latin1(h.DayDates[1]), latin1(h.DayDates[static_cast<size_t>(open_->card.dayCount())]));
-    if (open_->quickView) text += "<p><i>Quick view</i></p>";
-    cardSummary_->setText(text);
-    cardArea_->setCurrentWidget(cardPage_);
+    PrevCardResult prev = LoadPrevCard(open_->path, open_->card, state_.settings.dates);
+    if (prev.error) prompter_.notify(*prev.error);
+    open_->neighbours = std::move(prev.cards);
+    cardDisplay_->setQuickView(open_->quickView);
+    cardDisplay_->setCard(&open_->card, open_->path, &open_->neighbours, open_->project);
+    cardArea_->setCurrentWidget(cardDisplay_);
 }
 
 void Form1::closeCard() {
     Timer8->stop();
+    cardDisplay_->clearCard();
     open_.reset();  // releases the card's lock
     cardArea_->setCurrentWidget(rackView_);
     EmpSlider(rackPosition_);

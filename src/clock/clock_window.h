@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "admin/password_check.h"
+#include "clock/card_view.h"
 #include "clock/rack.h"
 #include "clock/startup.h"
 #include "clock/station.h"
@@ -50,6 +51,7 @@ struct OpenCard {
     int project = 0;  // shown record (0-based)
     bool quickView = false;
     std::string caption;
+    NeighbourCards neighbours;
 };
 
 class Form1 : public QWidget {
@@ -81,6 +83,7 @@ public:
     void closeCard();
     const std::optional<OpenCard>& openCardState() const { return open_; }
     class RackView* rack() const { return rackView_; }
+    class CardDisplay* cardDisplay() const { return cardDisplay_; }
 
     QTimer* timer(const char* name) const;
     QPushButton* button(const char* name) const;
@@ -123,8 +126,7 @@ private:
     QWidget* managementBar_ = nullptr;
     class RackView* rackView_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
-    QWidget* cardPage_ = nullptr;
-    QLabel* cardSummary_ = nullptr;
+    class CardDisplay* cardDisplay_ = nullptr;
     std::vector<RackEntry> rackList_;
     std::vector<CardPlace> places_;
     int rackPosition_ = 0;
