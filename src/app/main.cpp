@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
         security = start.state.security;  // as last recorded
         return qvl::AskPassword(p, passwords, windowPtr) != 0;
     };
-    qvl::PinContext pins{employees, start.state.settings, nullptr, nullptr};
+    qvl::PinContext pins{employees, start.state.settings,
+                         [&](int slot) { return qvl::hasNewMail(folder, employees.slots[static_cast<size_t>(slot)]); },
+                         nullptr};
     windowHooks.askPin = [&](int slot) {
         return qvl::Form7::AskPin(windowPtr, pins, slot, qvl::placeCaption(employees.slots[static_cast<size_t>(slot)]))
             .accepted;

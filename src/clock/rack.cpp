@@ -36,6 +36,11 @@ std::string mailboxName(const EmployeeRecord& r) {
     return name;
 }
 
+bool hasNewMail(const ProgramFolder& folder, const EmployeeRecord& r) {
+    return !listMatching(folder.path(std::string(names::Messages) + "/" + safeComponent(mailboxName(r))), "*New.txt")
+                .empty();
+}
+
 bool mayUseThisComputer(const EmployeeRecord& r, const std::string& computer, bool managementAccess) {
     if (managementAccess) return true;
     const std::string bound = trimRight(r.CardWorkstation);
@@ -120,9 +125,7 @@ std::vector<CardPlace> EmpSlider(const ProgramFolder& folder, const EmployeeStor
         place.slot = slot;
         place.caption = placeCaption(r);
         place.number = trim(r.EmployeeNumber);
-        place.newMail = !listMatching(folder.path(std::string(names::Messages) + "/" + safeComponent(mailboxName(r))),
-                                      "*New.txt")
-                             .empty();
+        place.newMail = hasNewMail(folder, r);
         if (auto current = findCurrentCard(folder.path(cardFolderName(r)), today, f)) {
             place.cardPath = current->path;
             const StatusOnCard s = EmployeeStatus(current->card, today, f);

@@ -31,6 +31,9 @@ std::string placeCaption(const EmployeeRecord& r);
 // initial (all trimmed): the name of the employee's message folder.
 std::string mailboxName(const EmployeeRecord& r);
 
+// True when the employee's message folder holds new mail ("*New.txt").
+bool hasNewMail(const ProgramFolder& folder, const EmployeeRecord& r);
+
 // An employee bound to a workstation ("~" + its name) shows only there,
 // unless this computer has management access; "~ANY WORKSTATION" and
 // anything without "~" show everywhere.
