@@ -1,6 +1,7 @@
 // The message window's modes, the panel window's message panel, the
 // password prompt and the window prompter, driven as a person would: by
 // clicking buttons and pressing keys.
+#include "support/modal_watchdog.h"
 #include <functional>
 
 #include <QApplication>
@@ -70,14 +71,7 @@ private Q_SLOTS:
     // A window no driver answers would block the test for good: close it
     // and fail instead.
     void init() {
-        watchdog_ = new QTimer(this);
-        connect(watchdog_, &QTimer::timeout, this, [] {
-            if (auto* m = QApplication::activeModalWidget()) {
-                m->close();
-                QTest::qFail("a window was left unanswered", __FILE__, __LINE__);
-            }
-        });
-        watchdog_->start(5000);
+        watchdog_ = test::startModalWatchdog(this);
     }
     void cleanup() { delete watchdog_; }
 

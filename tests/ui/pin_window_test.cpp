@@ -1,5 +1,6 @@
 // The PIN window driven as an employee would: the keypad, the keyboard,
 // the name list and the buttons.
+#include "support/modal_watchdog.h"
 #include <functional>
 #include <memory>
 
@@ -61,14 +62,7 @@ class PinWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        watchdog_ = new QTimer(this);
-        connect(watchdog_, &QTimer::timeout, this, [] {
-            if (auto* m = QApplication::activeModalWidget()) {
-                m->close();
-                QTest::qFail("a window was left unanswered", __FILE__, __LINE__);
-            }
-        });
-        watchdog_->start(5000);
+        watchdog_ = test::startModalWatchdog(this);
 
         dir_ = std::make_unique<QTemporaryDir>();
         folder_ = std::make_unique<ProgramFolder>(dir_->path().toStdString(), "TESTPC");
