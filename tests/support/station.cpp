@@ -10,6 +10,8 @@
 //   read-card CARD COUNT        read the card COUNT times; TORN when a read is mixed
 //   hold-instance FOLDER        start as the program would: print RUNNING and wait, or ALREADY
 //   auto-out FOLDER Y M D H MI  run the automatic clock-out at that moment; print how many it wrote
+//   punch-close FOLDER SLOT CARD  open the card, clock in at 08:15 on 5 March 2026, close it,
+//                                print CLOSED and wait
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "clock/auto_out.h"
+#include "clock/punch.h"
 #include "clock/station.h"
 #include "store/card.h"
 #include "store/employee.h"
@@ -111,6 +114,29 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     auto num = [&](int i) { return i < argc ? std::atoi(argv[i]) : 0; };
     if (cmd == "hold-lock") return holdLock(argv[2], true);
+    if (cmd == "punch-close" && argc >= 5) {
+        ProgramFolder folder(argv[2], computerName());
+        SilentPrompter p;
+        EmployeeStore store(folder, p);
+        store.LoadEmployeeList(LoadMode::Full);
+        auto lock = CardLock::acquire(argv[4]);
+        auto read = readCard(argv[4]);
+        if (!lock || !read.card) return say("FAILED"), 1;
+        PunchSession s;
+        s.card = *read.card;
+        s.cardPath = argv[4];
+        s.slot = num(3);
+        s.stamps = readAutoClockTable(folder)[static_cast<size_t>(s.slot)];
+        const DateTime now = DateTime::make(Date{2026, 3, 5}, 8, 15);
+        Settings settings;
+        const int cardSlot = chooseSlot(s.card.header(), 1, PunchKind::In);
+        PrintTimeOnCard(s, store.slots[static_cast<size_t>(s.slot)], cardSlot, {PunchKind::In, false, false}, now,
+                        now, settings);
+        if (closePunchSession(folder, s, store) != 0) return say("FAILED"), 1;
+        lock->release();
+        say("CLOSED");
+        for (;;) ::pause();
+    }
     if (cmd == "auto-out" && argc >= 8) {
         ProgramFolder folder(argv[2], computerName());
         SilentPrompter p;
