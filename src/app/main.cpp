@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QScreen>
 #include <QTimer>
 
@@ -92,6 +93,22 @@ int main(int argc, char** argv) {
         const qvl::PinResult r = qvl::Form7::FindCard(windowPtr, pins);
         if (!r.accepted) return std::nullopt;
         return r.slot;
+    };
+    windowHooks.askYesNoCancel = [&](const std::string& text, const std::string& title) {
+        qvl::MessageRequest request;
+        request.mode = qvl::message_mode::QuestionWithCancel;
+        request.text = text;
+        request.title = title;
+        return qvl::Form26::Run(windowPtr, request);
+    };
+    windowHooks.askMiles = [&](int current) -> std::optional<int> {
+        QStringList items;
+        for (int m = 0; m <= 999; ++m) items << QString("%1").arg(m, 3, 10, QChar('0'));
+        bool ok = false;
+        const QString chosen =
+            QInputDialog::getItem(windowPtr, "Miles", "Miles driven today:", items, std::clamp(current, 0, 999), false, &ok);
+        if (!ok) return std::nullopt;
+        return chosen.toInt();
     };
     windowHooks.askAlert = [&]() -> std::optional<std::pair<std::string, std::string>> {
         const qvl::PinResult who = qvl::Form7::AskAlertName(windowPtr, pins);

@@ -1,6 +1,8 @@
 #include "clock/clock_window.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -177,15 +179,78 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
         rackPage_ = page;
         EmpSlider(rackPosition_);
     });
-    cardDisplay_ = new CardDisplay(state_.settings, clock_, prompter_, this);
-    connect(cardDisplay_, &CardDisplay::closeRequested, this, &Form1::closeCard);
+    cardPage_ = new QWidget(this);
+    cardDisplay_ = new CardDisplay(state_.settings, clock_, prompter_, cardPage_);
+    cardDisplay_->setCloseButtonShown(false);
+    connect(cardDisplay_, &CardDisplay::closeRequested, this, [this] { closeCard(true); });
+    SSRibbon3 = new QFrame(cardPage_);
+    SSRibbon3->setObjectName("SSRibbon3");
+    SSRibbon3->setStyleSheet("#SSRibbon3 { background: #132a42; border-radius: 6px; }"
+                             "#SSRibbon3 QPushButton { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55;"
+                             " border-radius: 5px; padding: 6px 10px; font-weight: bold; }"
+                             "#SSRibbon3 QPushButton:disabled { color: #8a8a8a; }");
+    auto* ribbon = new QHBoxLayout(SSRibbon3);
+    ribbon->setContentsMargins(8, 6, 8, 6);
+    auto ribbonButton = [&](const char* name, const char* caption, QStyle::StandardPixmap icon) {
+        QPushButton* b = makeButton(name, caption, icon, SSRibbon3);
+        ribbon->addWidget(b);
+        return b;
+    };
+    QPushButton* inButton = ribbonButton("RibbonIn", " In", QStyle::SP_ArrowRight);
+    QPushButton* outButton = ribbonButton("RibbonOut", "  Out", QStyle::SP_ArrowLeft);
+    QPushButton* breakButton = ribbonButton("RibbonBreak", "Break", QStyle::SP_MediaPause);
+    QPushButton* undoButton = ribbonButton("RibbonUndo", "Undo", QStyle::SP_ArrowBack);
+    QPushButton* editButton = ribbonButton("RibbonEdit", "Edit", QStyle::SP_FileDialogDetailedView);
+    QPushButton* printButton = ribbonButton("RibbonPrint", "Print", QStyle::SP_FileIcon);
+    QPushButton* noteButton = ribbonButton("RibbonNote", "Note", QStyle::SP_FileDialogInfoView);
+    QPushButton* compButton = ribbonButton("RibbonComp", "    Comp.", QStyle::SP_FileDialogListView);
+    QPushButton* milesButton = ribbonButton("RibbonMiles", "Miles", QStyle::SP_DriveHDIcon);
+    ribbon->addStretch(1);
+    QPushButton* saveButton = ribbonButton("RibbonSave", "Save", QStyle::SP_DialogSaveButton);
+    auto* breakMenu = new QMenu(breakButton);
+    breakMenu->addAction(punch_text::BreakStart, this, [this] { punch(PunchKind::Out, true); });
+    breakMenu->addAction(punch_text::BreakEnd, this, [this] { punch(PunchKind::In, true); });
+    connect(inButton, &QPushButton::clicked, this, [this] { punch(PunchKind::In, false); });
+    connect(outButton, &QPushButton::clicked, this, [this] { punch(PunchKind::Out, false); });
+    connect(breakButton, &QPushButton::clicked, this,
+            [breakButton, breakMenu] { breakMenu->exec(breakButton->mapToGlobal(QPoint(0, breakButton->height()))); });
+    connect(undoButton, &QPushButton::clicked, this, &Form1::undoCard);
+    connect(milesButton, &QPushButton::clicked, this, &Form1::enterMiles);
+    connect(saveButton, &QPushButton::clicked, this, [this] { closeCard(true); });
+    for (QPushButton* b : {editButton, printButton, noteButton, compButton}) {
+        const QString caption = b->text().trimmed();
+        connect(b, &QPushButton::clicked, this, [this, caption] {
+            if (Timer8->isActive()) Timer8->start();
+            notAvailableYet(caption);
+        });
+    }
+    // A right click on IN, OUT or Break switches this station's carry-over
+    // question for the employee on or off.
+    for (QPushButton* b : {inButton, outButton, breakButton}) {
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
+            if (!open_ || open_->quickView) return;
+            QMenu menu;
+            const bool off = noCarryOver(store_, open_->caption);
+            QAction* disable = menu.addAction("Disable Carry Over To Previous Day");
+            QAction* enable = menu.addAction("Enable Carry Over To Previous Day");
+            disable->setEnabled(!off);
+            enable->setEnabled(off);
+            QAction* chosen = menu.exec(b->mapToGlobal(at));
+            if (chosen) setNoCarryOver(store_, open_->caption, chosen == disable);
+        });
+    }
+    auto* pageLayout = new QVBoxLayout(cardPage_);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(SSRibbon3);
+    pageLayout->addWidget(cardDisplay_, 1);
     connect(cardDisplay_, &CardDisplay::projectChosen, this, [this](int project) {
         if (open_) open_->project = project;
-        Timer8->isActive() ? Timer8->start() : void();
+        if (Timer8->isActive()) Timer8->start();
     });
     cardArea_ = new QStackedWidget(this);
     cardArea_->addWidget(rackView_);
-    cardArea_->addWidget(cardDisplay_);
+    cardArea_->addWidget(cardPage_);
     auto* rackTitle = new QLabel("Time Card Rack", this);
     rackTitle->setObjectName("rackTitle");
     connect(cardArea_, &QStackedWidget::currentChanged, rackTitle,
@@ -325,7 +390,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
         Timer8->stop();
         if (!open_) return;
         const std::string name = open_->card.header().EmployeeName;
-        closeCard();
+        closeCard(true);
         prompter_.notify({rack_text::idleClosed(name), rack_text::ClosedTitle, Icon::Information});
     });
     connect(Timer15, &QTimer::timeout, this, &Form1::alarmTick);
@@ -411,7 +476,7 @@ void Form1::openCard(int place) {
         return;
     }
     makeSafetyCopy(p.cardPath);
-    open_ = OpenCard{p.cardPath, std::move(*card), std::move(lock), p.slot, p.project, false, p.caption};
+    open_ = OpenCard{p.cardPath, std::move(*card), PunchSession{}, std::move(lock), p.slot, p.project, false, p.caption};
     showCardPage();
     if (const auto defaults = readProgramDefaults(folder_); defaults && defaults->aClose == '1') Timer8->start();
 }
@@ -433,7 +498,7 @@ void Form1::quickView(int place) {
         prompter_.notify({rack_text::NotAvailable, rack_text::NotAvailableTitle, Icon::Exclamation});
         return;
     }
-    open_ = OpenCard{p.cardPath, std::move(*card), std::nullopt, p.slot, p.project, true, p.caption};
+    open_ = OpenCard{p.cardPath, std::move(*card), PunchSession{}, std::nullopt, p.slot, p.project, true, p.caption};
     showCardPage();
 }
 
@@ -443,15 +508,115 @@ void Form1::showCardPage() {
     open_->neighbours = std::move(prev.cards);
     cardDisplay_->setQuickView(open_->quickView);
     cardDisplay_->setCard(&open_->card, open_->path, &open_->neighbours, open_->project);
-    cardArea_->setCurrentWidget(cardDisplay_);
+    SSRibbon3->setVisible(!open_->quickView);
+    PunchSession& s = open_->punches;
+    s.cardPath = open_->path;
+    s.slot = open_->slot;
+    s.stamps = s.stampsAtOpening = readAutoClockTable(folder_)[static_cast<size_t>(open_->slot)];
+    s.atOpening = open_->card;
+    cardArea_->setCurrentWidget(cardPage_);
 }
 
-void Form1::closeCard() {
+void Form1::closeCard(bool save) {
     Timer8->stop();
+    if (open_ && save && !open_->quickView) {
+        PunchSession& s = open_->punches;
+        s.card = open_->card;
+        if (const int err = closePunchSession(folder_, s, employees_)) {
+            prompter_.notify({"The time card could not be saved.\n\nError Number : " + std::to_string(err),
+                              "Time Card Not Saved", Icon::Critical});
+            return;  // the card stays open, nothing is lost
+        }
+    }
     cardDisplay_->clearCard();
     open_.reset();  // releases the card's lock
     cardArea_->setCurrentWidget(rackView_);
     EmpSlider(rackPosition_);
+}
+
+void Form1::punch(PunchKind kind, bool breakPunch) {
+    if (!open_ || open_->quickView) return;
+    if (Timer8->isActive()) Timer8->start();
+    if (open_->project == kAllProjects || open_->project < 0 || open_->project >= open_->card.projectCount()) {
+        prompter_.notify({punch_text::AllProjects, punch_text::AllProjectsTitle, Icon::Exclamation});
+        return;
+    }
+    const DateTime now = clock_.now();
+    CardRecord& rec = open_->card.records[static_cast<size_t>(open_->project)];
+    const int day = todayColumn(open_->card, now.date, state_.settings.dates);
+    const int slot = chooseSlot(rec, day, kind);
+    if (slot < 0) return;
+    const EmployeeRecord& emp = employees_.slots[static_cast<size_t>(open_->slot)];
+
+    Punch p{kind, breakPunch, false};
+    bool yesterday = false;
+    if (day > 0) {
+        for (int pos = 0; pos < 12; ++pos)
+            if (rec.Entries[static_cast<size_t>(daySlot(day - 1, pos))].find(':') != std::string::npos) yesterday = true;
+    } else {
+        for (const CellView& cell : cardDisplay_->view().dayBefore.cells)
+            if (cell.caption.find(':') != std::string::npos) yesterday = true;
+    }
+    if (open_->card.header().CarryOverMode == 0 && !noCarryOver(store_, open_->caption) &&
+        carryCandidate(rec, day, slot, yesterday)) {
+        const int answer = hooks_.askYesNoCancel ? hooks_.askYesNoCancel(punch_text::Carry, punch_text::CarryTitle) : 7;
+        if (answer == 1) return;
+        p.carried = answer == 6;
+    }
+    if (sequenceWarningDue(rec, day, slot)) {
+        const bool inSlot = slot % 2 == 0;
+        if (!prompter_.ask({punch_text::sequenceText(inSlot), punch_text::sequenceTitle(inSlot), Icon::Question})) return;
+    }
+    if (const auto refusal = clockInWindowRefusal(emp, now)) {
+        prompter_.notify(*refusal);
+        return;
+    }
+    RoundingChoice choice = RoundingChoice::Round;
+    if (roundingAsksFirst(open_->card.header().ClockRounding, breakPunch)) {
+        const int answer = hooks_.askRounding ? hooks_.askRounding(kind == PunchKind::In ? 0 : 1) : 1;
+        if (answer == 0) return;
+        choice = answer == 2 ? RoundingChoice::Round : RoundingChoice::Exact;
+    }
+    const RoundingResult rounded = roundPunch(now, open_->card.header().ClockRounding, kind, breakPunch, choice);
+    if (rounded.outcome == RoundingResult::Outcome::Refused) {
+        prompter_.notify(rounded.refusal);
+        return;
+    }
+    if (!rounded.ok()) return;
+    PunchSession& s = open_->punches;
+    s.card = open_->card;
+    s.project = open_->project;
+    PrintTimeOnCard(s, emp, slot, p, rounded.time, now, state_.settings);
+    open_->card = s.card;
+    cardDisplay_->DisplayCardTimes();
+}
+
+void Form1::undoCard() {
+    if (!open_ || open_->quickView) return;
+    if (Timer8->isActive()) Timer8->start();
+    if (!prompter_.ask({punch_text::Undo, punch_text::UndoTitle, Icon::Question})) return;
+    PunchSession& s = open_->punches;
+    open_->card = s.atOpening;
+    s.card = s.atOpening;
+    s.stamps = s.stampsAtOpening;
+    s.status.reset();
+    s.queue.fill("");
+    cardDisplay_->DisplayCardTimes();
+}
+
+void Form1::enterMiles() {
+    if (!open_ || open_->quickView || !hooks_.askMiles) return;
+    if (Timer8->isActive()) Timer8->start();
+    if (open_->project == kAllProjects || open_->project < 0 || open_->project >= open_->card.projectCount()) return;
+    const int day = todayColumn(open_->card, clock_.today(), state_.settings.dates);
+    if (day < 0) return;
+    CardRecord& rec = open_->card.records[static_cast<size_t>(open_->project)];
+    const auto miles = hooks_.askMiles(static_cast<int>(val(rec.DayMiles[static_cast<size_t>(day)])));
+    if (!miles) return;
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", std::clamp(*miles, 0, 999));
+    rec.DayMiles[static_cast<size_t>(day)] = text;
+    cardDisplay_->DisplayCardTimes();
 }
 
 void Form1::findYourCard() {

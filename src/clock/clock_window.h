@@ -16,6 +16,7 @@
 
 #include "admin/password_check.h"
 #include "clock/card_view.h"
+#include "clock/punch.h"
 #include "clock/rack.h"
 #include "clock/startup.h"
 #include "clock/station.h"
@@ -37,6 +38,12 @@ struct ClockWindowHooks {
     std::function<bool(int slot)> askPin;
     // Find your card: the employee who chose a name, or nothing.
     std::function<std::optional<int>()> askFindName;
+    // The carry-over question: 6 Yes, 1 Cancel, anything else No.
+    std::function<int(const std::string& text, const std::string& title)> askYesNoCancel;
+    // The clock rounding prompt (0 clock-in, 1 clock-out): 0 cancel, 1 exact, 2 rounded.
+    std::function<int(int direction)> askRounding;
+    // The miles list ("000".."999"); nothing when cancelled.
+    std::function<std::optional<int>(int current)> askMiles;
     // Alert to management: the employee (a name, then the PIN) and the
     // typed message; nothing when cancelled.
     std::function<std::optional<std::pair<std::string, std::string>>()> askAlert;
@@ -46,6 +53,7 @@ struct ClockWindowHooks {
 struct OpenCard {
     std::string path;
     Card card;
+    PunchSession punches;  // stamps, status and notification lines of this opening
     std::optional<CardLock> lock;  // none in quick view
     int slot = 0;
     int project = 0;  // shown record (0-based)
@@ -79,8 +87,13 @@ public:
     void quickView(int place);
     // Find your card.
     void findYourCard();
-    // Closes the open card and shows the rack again.
-    void closeCard();
+    // Closes the open card and shows the rack again; `save` writes the card,
+    // the employee's status and stamps first (the ribbon's Save, the idle close).
+    void closeCard(bool save = false);
+    // The ribbon: IN, OUT, breaks, Undo, Miles.
+    void punch(PunchKind kind, bool breakPunch);
+    void undoCard();
+    void enterMiles();
     const std::optional<OpenCard>& openCardState() const { return open_; }
     class RackView* rack() const { return rackView_; }
     class CardDisplay* cardDisplay() const { return cardDisplay_; }
@@ -127,6 +140,8 @@ private:
     class RackView* rackView_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
     class CardDisplay* cardDisplay_ = nullptr;
+    QWidget* cardPage_ = nullptr;
+    QWidget* SSRibbon3 = nullptr;
     std::vector<RackEntry> rackList_;
     std::vector<CardPlace> places_;
     int rackPosition_ = 0;

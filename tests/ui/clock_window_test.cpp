@@ -12,6 +12,7 @@
 #include <QUdpSocket>
 
 #include "clock/rack_view.h"
+#include "clock/auto_out.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
 #include "support/temp_folder.h"
@@ -327,6 +328,72 @@ private Q_SLOTS:
         QVERIFY(!cardInUse(path));
         QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Card Has Been Closed"));
         QVERIFY(f.prompter.shown.back().text.rfind("SMITH , ANN B . . . .", 0) == 0);
+    }
+
+    void punchesGoOnTheCardAndReachTheDiskWhenItIsSaved() {
+        Fixture f;
+        writeHostSecurity(f.folder, SecurityRecord{});
+        f.employees.slots[1] = test::person("Adams", "Ann", "1");
+        f.employees.slots[1].AccessLimited = "5";  // any hour
+        f.employees.SaveEmployeeFile();
+        const std::string dir = f.folder.path(cardFolderName(f.employees.slots[1]));
+        createFolder(dir);
+        const std::string path = dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1'));
+        Card c = test::sampleCard(1);
+        c.header().Entries.fill("");
+        c.header().EntryDates.fill("");
+        c.header().ClockRounding = 0;
+        c.header().Entries[size_t(timeSlot(0, 0, 0))] = "04:00 pm";  // yesterday (4 March)
+        c.header().EntryDates[size_t(timeSlot(0, 0, 0))] = "Mar 04 2026";
+        writeCard(path, c);
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 0, 40));
+        StartupResult r = f.start(Role::Host);
+        std::vector<std::string> asked;
+        int carryAnswer = 7;  // No
+        ClockWindowHooks hooks;
+        hooks.askPin = [](int) { return true; };
+        hooks.askYesNoCancel = [&](const std::string&, const std::string& title) {
+            asked.push_back(title);
+            return carryAnswer;
+        };
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        w.openCard(0);
+        QVERIFY(w.openCardState());
+
+        // An OUT after midnight with yesterday's IN: the carry-over question; Yes carries it
+        // (the sequence warning, no IN before it today, is answered Yes each time).
+        f.prompter.answers = {true, true, true};
+        carryAnswer = 6;
+        w.punch(PunchKind::Out, false);
+        QCOMPARE(asked, (std::vector<std::string>{"Carry Time Over To Yesterday"}));
+        const size_t out = size_t(daySlot(1, 1));
+        QCOMPARE(QString::fromStdString(w.openCardState()->card.header().Entries[out]), QString("c12:40 am"));
+        // Undo takes it back.
+        w.undoCard();
+        QCOMPARE(QString::fromStdString(w.openCardState()->card.header().Entries[out]), QString(""));
+
+        // A NO writes a new shift's OUT; the sequence warning (no IN before it) is answered Yes.
+        carryAnswer = 7;
+        w.punch(PunchKind::Out, false);
+        QCOMPARE(QString::fromStdString(w.openCardState()->card.header().Entries[out]), QString("12:40 am"));
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("OUT ERROR"));
+        // Then an IN at 8:00 (the day's first IN slot is still free).
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 8, 0));
+        w.punch(PunchKind::In, false);
+        QCOMPARE(QString::fromStdString(w.openCardState()->card.header().Entries[size_t(daySlot(1, 2))]),
+                 QString("08:00 am"));
+        QVERIFY(!readCard(path).card->header().Entries[out].size());  // not on disk before the save
+
+        w.closeCard(true);
+        QVERIFY(!w.openCardState());
+        QVERIFY(!cardInUse(path));
+        const Card saved = *readCard(path).card;
+        QCOMPARE(QString::fromStdString(saved.header().Entries[out]), QString("12:40 am"));
+        QCOMPARE(QString::fromStdString(saved.header().Entries[size_t(daySlot(1, 2))]), QString("08:00 am"));
+        EmployeeStore after(f.folder, f.prompter);
+        after.LoadEmployeeList(LoadMode::Full);
+        QCOMPARE(QString::fromStdString(after.slots[1].StatusCode), QString("IN"));
+        QCOMPARE(readAutoClockTable(f.folder)[1].InStamp, 908000305);
     }
 
     void closingAsksForThePasswordWhenRequired() {
