@@ -394,6 +394,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
         prompter_.notify({rack_text::idleClosed(name), rack_text::ClosedTitle, Icon::Information});
     });
     connect(Timer15, &QTimer::timeout, this, &Form1::alarmTick);
+    connect(Timer14, &QTimer::timeout, this, &Form1::runAutoOut);
     for (QTimer* t : {Timer1, Timer3, Timer4, Timer6, Timer7, Timer10, Timer12, Timer13, Timer14}) t->start();
     Timer8->setSingleShot(true);
 
@@ -658,12 +659,18 @@ void Form1::mainTick() {
         if (state_.role == Role::Host) state_.settings.twentyFourHour = fresh.twentyFourHour;
         companyLabel_->setText(latin1(fresh.companyName.empty() ? "Quorvel Basic" : fresh.companyName));
         fillRack();
+        runAutoOut();
     }
     if (jobs.refillRack) fillRack();
     if (jobs.startAlarm) Timer15->start();
     if (jobs.alertsCounted) alertLabel_->setText(latin1(alertCaption(tick_.alertCount())));
     Timer1->setInterval(tick_.intervalMs());
     showTime();
+}
+
+void Form1::runAutoOut() {
+    const auto done = Auto_Out(folder_, employees_, clock_.now(), state_.settings);
+    if (!done.empty() && !open_) EmpSlider(rackPosition_);
 }
 
 void Form1::alarmTick() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "admin/password_check.h"
+#include "clock/auto_out.h"
 #include "clock/card_view.h"
 #include "clock/punch.h"
 #include "clock/rack.h"
@@ -76,6 +77,8 @@ public:
     void mainTick();
     // One alarm-timer tick.
     void alarmTick();
+    // The automatic clock-out (first tick and every 59 s).
+    void runAutoOut();
     // The close button: asks for the password when required, then ends.
     void closeProgram();
 
