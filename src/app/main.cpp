@@ -12,6 +12,7 @@
 #include "clock/clock_sync_window.h"
 #include "clock/clock_window.h"
 #include "clock/pin_window.h"
+#include "clock/rounding_prompt.h"
 #include "messages/message_window.h"
 #include "clock/startup.h"
 #include "platform/program_files.h"
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
         request.text = text;
         request.title = title;
         return qvl::Form26::Run(windowPtr, request);
+    };
+    windowHooks.askRounding = [&](int direction, int clockRounding) {
+        return qvl::ShowClockRoundingPrompt(windowPtr, direction, clockRounding);
     };
     windowHooks.askMiles = [&](int current) -> std::optional<int> {
         QStringList items;

@@ -398,6 +398,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     for (QTimer* t : {Timer1, Timer3, Timer4, Timer6, Timer7, Timer10, Timer12, Timer13, Timer14}) t->start();
     Timer8->setSingleShot(true);
 
+    LoadNotificationSettings(folder_, notify_);
     companyLabel_->setText(latin1(state_.settings.companyName.empty() ? "Quorvel Basic" : state_.settings.companyName));
     alertLabel_->setText(latin1(alertCaption(state_.alertCount)));
     SetManagementControls(state_.security.AllowManagement == -1);
@@ -528,6 +529,14 @@ void Form1::closeCard(bool save) {
                               "Time Card Not Saved", Icon::Critical});
             return;  // the card stays open, nothing is lost
         }
+        LoadNotificationSettings(folder_, notify_);
+        if (notify_.watched(s.slot)) {
+            std::vector<std::string> lines;
+            for (const std::string& q : s.queue)
+                if (!trim(q).empty()) lines.push_back(q);
+            appendNotifyLines(folder_, lines);
+        }
+        s.queue.fill("");
     }
     cardDisplay_->clearCard();
     open_.reset();  // releases the card's lock
@@ -574,7 +583,7 @@ void Form1::punch(PunchKind kind, bool breakPunch) {
     }
     RoundingChoice choice = RoundingChoice::Round;
     if (roundingAsksFirst(open_->card.header().ClockRounding, breakPunch)) {
-        const int answer = hooks_.askRounding ? hooks_.askRounding(kind == PunchKind::In ? 0 : 1) : 1;
+        const int answer = hooks_.askRounding ? hooks_.askRounding(kind == PunchKind::In ? 0 : 1, open_->card.header().ClockRounding) : 1;
         if (answer == 0) return;
         choice = answer == 2 ? RoundingChoice::Round : RoundingChoice::Exact;
     }
@@ -645,7 +654,13 @@ void Form1::findYourCard() {
 
 void Form1::mainTick() {
     if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
-    const TickJobs jobs = tick_.tick(false, !Timer15->isActive());
+    const TickJobs jobs = tick_.tick(notify_.enabled(), !Timer15->isActive());
+    if (jobs.timeToNotify) {
+        // Until e-mail exists the sender reports that nothing went out, so
+        // the designated station keeps the list as it is.
+        TimeToNotify(folder_, notify_, notifySchedule_, clock_.now(), state_.role,
+                     [](const std::vector<std::string>&) { return false; });
+    }
     if (hooks_.runTimeSync && wantsTimeSync(state_.role, state_.settings, state_.security))
         hooks_.runTimeSync(timeServerName(state_.security));
     if (jobs.firstTick) {
@@ -670,7 +685,11 @@ void Form1::mainTick() {
 
 void Form1::runAutoOut() {
     const auto done = Auto_Out(folder_, employees_, clock_.now(), state_.settings);
-    if (!done.empty() && !open_) EmpSlider(rackPosition_);
+    if (done.empty()) return;
+    LoadNotificationSettings(folder_, notify_);
+    for (const AutoOutDone& d : done)
+        if (notify_.watched(d.slot)) appendNotifyLines(folder_, {d.notifyLine});
+    if (!open_) EmpSlider(rackPosition_);
 }
 
 void Form1::alarmTick() {

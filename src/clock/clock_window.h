@@ -17,6 +17,8 @@
 #include "admin/password_check.h"
 #include "clock/auto_out.h"
 #include "clock/card_view.h"
+#include "clock/notify_schedule.h"
+#include "messages/notify_settings.h"
 #include "clock/punch.h"
 #include "clock/rack.h"
 #include "clock/startup.h"
@@ -41,8 +43,9 @@ struct ClockWindowHooks {
     std::function<std::optional<int>()> askFindName;
     // The carry-over question: 6 Yes, 1 Cancel, anything else No.
     std::function<int(const std::string& text, const std::string& title)> askYesNoCancel;
-    // The clock rounding prompt (0 clock-in, 1 clock-out): 0 cancel, 1 exact, 2 rounded.
-    std::function<int(int direction)> askRounding;
+    // The clock rounding prompt (0 clock-in, 1 clock-out; the card's
+    // rounding): 0 cancel, 1 exact, 2 rounded.
+    std::function<int(int direction, int clockRounding)> askRounding;
     // The miles list ("000".."999"); nothing when cancelled.
     std::function<std::optional<int>(int current)> askMiles;
     // Alert to management: the employee (a name, then the PIN) and the
@@ -151,6 +154,8 @@ private:
     int rackPage_ = 0;
     std::optional<int> personalRack_;
     std::optional<OpenCard> open_;
+    NotificationSettings notify_;
+    NotifySchedule notifySchedule_;
     QSystemTrayIcon* tray_ = nullptr;
 
     QTimer* Timer1 = nullptr;
