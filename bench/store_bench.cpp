@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "clock/punch.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -96,5 +97,36 @@ void BM_LoadEmployeeList200(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadEmployeeList200);
+
+// A punch from the click to the card, the employee record and the clock-in
+// stamp on disk: slot choice, the entry written, the card closed.
+void BM_PunchToDisk(benchmark::State& state) {
+    BenchFolder dir;
+    const ProgramFolder folder(dir.path, "BENCH");
+    SilentPrompter p;
+    EmployeeStore employees(folder, p);
+    employees.slots[1].InUse = -1;
+    employees.slots[1].LastName = "Smith";
+    employees.slots[1].PIN = "1234";
+    employees.SaveEmployeeFile();
+    Card card = fullCard(1);
+    for (auto& e : card.header().Entries) e.clear();
+    const DateFormats f = DateFormats::forCode('1');
+    for (int d = 1; d <= 7; ++d) card.header().DayDates[static_cast<size_t>(d)] = formatDate(Date{2026, 3, 3}.addDays(d), f.card);
+    const std::string path = dir.path + "/card.Crd";
+    writeCard(path, card);
+    Settings settings;
+    const DateTime now = DateTime::make(Date{2026, 3, 5}, 8, 15);
+    for (auto _ : state) {
+        PunchSession s;
+        s.card = card;
+        s.cardPath = path;
+        s.slot = 1;
+        const int slot = chooseSlot(s.card.header(), 1, PunchKind::In);
+        PrintTimeOnCard(s, employees.slots[1], slot, {PunchKind::In, false, false}, now, now, settings);
+        benchmark::DoNotOptimize(closePunchSession(folder, s, employees));
+    }
+}
+BENCHMARK(BM_PunchToDisk);
 
 }  // namespace
