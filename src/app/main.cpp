@@ -11,6 +11,7 @@
 #include "admin/security_window.h"
 #include "clock/clock_sync_window.h"
 #include "clock/clock_window.h"
+#include "clock/note_window.h"
 #include "clock/pin_window.h"
 #include "clock/rounding_prompt.h"
 #include "messages/message_window.h"
@@ -104,6 +105,10 @@ int main(int argc, char** argv) {
     };
     windowHooks.askRounding = [&](int direction, int clockRounding) {
         return qvl::ShowClockRoundingPrompt(windowPtr, direction, clockRounding);
+    };
+    windowHooks.askNote = [&](bool statusMessage, const std::string& current) {
+        return qvl::Form19::Ask(windowPtr, statusMessage ? qvl::Form19::Panel::StatusMessage : qvl::Form19::Panel::CardNote,
+                                current);
     };
     windowHooks.askMiles = [&](int current) -> std::optional<int> {
         QStringList items;

@@ -217,7 +217,23 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     connect(undoButton, &QPushButton::clicked, this, &Form1::undoCard);
     connect(milesButton, &QPushButton::clicked, this, &Form1::enterMiles);
     connect(saveButton, &QPushButton::clicked, this, [this] { closeCard(true); });
-    for (QPushButton* b : {editButton, printButton, noteButton, compButton}) {
+    auto* noteMenu = new QMenu(noteButton);
+    noteMenu->addAction("Status Message", this, [this] {
+        if (!open_ || !hooks_.askNote) return;
+        if (Timer8->isActive()) Timer8->start();
+        if (auto text = hooks_.askNote(true, open_->statusMessage)) open_->statusMessage = *text;
+    });
+    noteMenu->addAction("Add Comment To Card", this, [this] {
+        if (!open_ || !hooks_.askNote) return;
+        if (Timer8->isActive()) Timer8->start();
+        if (auto text = hooks_.askNote(false, open_->card.header().EmployeeComment)) {
+            open_->card.header().EmployeeComment = *text;
+            cardDisplay_->DisplayCardTimes();
+        }
+    });
+    connect(noteButton, &QPushButton::clicked, this,
+            [noteButton, noteMenu] { noteMenu->exec(noteButton->mapToGlobal(QPoint(0, noteButton->height()))); });
+    for (QPushButton* b : {editButton, printButton, compButton}) {
         const QString caption = b->text().trimmed();
         connect(b, &QPushButton::clicked, this, [this, caption] {
             if (Timer8->isActive()) Timer8->start();

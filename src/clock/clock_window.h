@@ -46,6 +46,9 @@ struct ClockWindowHooks {
     // The clock rounding prompt (0 clock-in, 1 clock-out; the card's
     // rounding): 0 cancel, 1 exact, 2 rounded.
     std::function<int(int direction, int clockRounding)> askRounding;
+    // The employee's notes: the status message (true) or the card note;
+    // the text to store, nothing after "Close".
+    std::function<std::optional<std::string>(bool statusMessage, const std::string& current)> askNote;
     // The miles list ("000".."999"); nothing when cancelled.
     std::function<std::optional<int>(int current)> askMiles;
     // Alert to management: the employee (a name, then the PIN) and the
@@ -64,6 +67,7 @@ struct OpenCard {
     bool quickView = false;
     std::string caption;
     NeighbourCards neighbours;
+    std::string statusMessage;  // kept with the open card only
 };
 
 class Form1 : public QWidget {

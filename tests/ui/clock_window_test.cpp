@@ -12,6 +12,7 @@
 #include <QUdpSocket>
 
 #include "clock/rack_view.h"
+#include "clock/note_window.h"
 #include "clock/auto_out.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
@@ -394,6 +395,24 @@ private Q_SLOTS:
         after.LoadEmployeeList(LoadMode::Full);
         QCOMPARE(QString::fromStdString(after.slots[1].StatusCode), QString("IN"));
         QCOMPARE(readAutoClockTable(f.folder)[1].InStamp, 908000305);
+    }
+
+    void theNoteWindowStoresWhatItShould() {
+        Form19 status(Form19::Panel::StatusMessage, "##%");
+        QCOMPARE(status.box()->text(), QString(""));
+        QCOMPARE(status.box()->maxLength(), 60);
+        status.box()->setText("   ");
+        status.ok();
+        QCOMPARE(QString::fromStdString(*status.result()), QString("##%"));
+        Form19 note(Form19::Panel::CardNote, "  Left early Friday   ");
+        QCOMPARE(note.box()->text(), QString("Left early Friday"));
+        QCOMPARE(note.box()->maxLength(), 50);
+        note.box()->setText("  Doctor at 3  ");
+        note.ok();
+        QCOMPARE(QString::fromStdString(*note.result()), QString("Doctor at 3"));
+        Form19 closed(Form19::Panel::CardNote, "x");
+        closed.reject();
+        QVERIFY(!closed.result());
     }
 
     void closingAsksForThePasswordWhenRequired() {
