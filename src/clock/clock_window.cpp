@@ -156,7 +156,9 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
         alarmStop->setVisible(false);
     });
 
-    auto* left = new QVBoxLayout;
+    leftPanel_ = new QWidget(this);
+    auto* left = new QVBoxLayout(leftPanel_);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(face);
     left->addSpacing(12);
     left->addWidget(findCard);
@@ -187,12 +189,15 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     SSRibbon3->setObjectName("SSRibbon3");
     SSRibbon3->setStyleSheet("#SSRibbon3 { background: #132a42; border-radius: 6px; }"
                              "#SSRibbon3 QPushButton { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55;"
-                             " border-radius: 5px; padding: 6px 10px; font-weight: bold; }"
+                             " border-radius: 5px; padding: 5px 6px; font-weight: bold; font-size: 10pt; }"
                              "#SSRibbon3 QPushButton:disabled { color: #8a8a8a; }");
     auto* ribbon = new QHBoxLayout(SSRibbon3);
-    ribbon->setContentsMargins(8, 6, 8, 6);
+    ribbon->setContentsMargins(6, 5, 6, 5);
+    ribbon->setSpacing(4);
     auto ribbonButton = [&](const char* name, const char* caption, QStyle::StandardPixmap icon) {
         QPushButton* b = makeButton(name, caption, icon, SSRibbon3);
+        b->setIconSize(QSize(14, 14));
+        b->setMinimumWidth(b->sizeHint().width());
         ribbon->addWidget(b);
         return b;
     };
@@ -270,7 +275,10 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     auto* rackTitle = new QLabel("Time Card Rack", this);
     rackTitle->setObjectName("rackTitle");
     connect(cardArea_, &QStackedWidget::currentChanged, rackTitle,
-            [this, rackTitle](int) { rackTitle->setText(cardArea_->currentWidget() == rackView_ ? "Time Card Rack" : "Your Time Card"); });
+            [this, rackTitle](int) {
+                rackTitle->setText(cardArea_->currentWidget() == rackView_ ? "Time Card Rack" : "Your Time Card");
+                fitCardArea();
+            });
     QFont rf = rackTitle->font();
     rf.setPointSize(13);
     rf.setBold(true);
@@ -280,7 +288,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     right->addWidget(cardArea_, 1);
 
     auto* middle = new QHBoxLayout;
-    middle->addLayout(left, 2);
+    middle->addWidget(leftPanel_, 2);
     middle->addSpacing(18);
     middle->addLayout(right, 3);
 
@@ -773,6 +781,16 @@ void Form1::closeEvent(QCloseEvent* e) {
     }
     if (tray_) tray_->hide();
     e->accept();
+}
+
+void Form1::fitCardArea() {
+    // On a small screen the open card needs the clock column's room.
+    leftPanel_->setVisible(cardArea_->currentWidget() == rackView_ || width() >= 1200);
+}
+
+void Form1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fitCardArea();
 }
 
 void Form1::changeEvent(QEvent* e) {

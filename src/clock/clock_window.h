@@ -115,12 +115,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QPushButton* makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent);
     void notAvailableYet(const QString& what);
     void fillRack() { EmpSlider(rackPosition_); }
     void showCardPage();
+    void fitCardArea();
     void showAbout();
     void minimizeWindow();
     void restoreWindow();
@@ -150,6 +152,7 @@ private:
     class RackView* rackView_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
     class CardDisplay* cardDisplay_ = nullptr;
+    QWidget* leftPanel_ = nullptr;
     QWidget* cardPage_ = nullptr;
     QWidget* SSRibbon3 = nullptr;
     std::vector<RackEntry> rackList_;
