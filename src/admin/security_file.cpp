@@ -54,18 +54,11 @@ SecurityRecord::SecurityRecord() : raw(kSecurityRecordLength, '\0') {
 }
 
 SecurityRecord SecurityRecord::fromBytes(std::string_view bytes) {
-    SecurityRecord r;
-    r.raw.assign(bytes.substr(0, kSecurityRecordLength));
-    r.raw.resize(kSecurityRecordLength, '\0');
-    securityLayout(r, FieldReader{r.raw});
-    return r;
+    return recordFromBytes<SecurityRecord>(bytes, kSecurityRecordLength, [](auto& rec, const auto& io) { securityLayout(rec, io); });
 }
 
 std::string SecurityRecord::toBytes() const {
-    std::string out = raw;
-    out.resize(kSecurityRecordLength, '\0');
-    securityLayout(*this, FieldWriter{out});
-    return out;
+    return recordToBytes(*this, kSecurityRecordLength, [](const auto& rec, const auto& io) { securityLayout(rec, io); });
 }
 
 std::string hashMasterPassword(std::string_view plain) {

@@ -36,18 +36,11 @@ AutoClockRecord::AutoClockRecord() : raw(kAutoClockRecordLength, '\0') {
 }
 
 AutoClockRecord AutoClockRecord::fromBytes(std::string_view bytes) {
-    AutoClockRecord r;
-    r.raw.assign(bytes.substr(0, kAutoClockRecordLength));
-    r.raw.resize(kAutoClockRecordLength, '\0');
-    autoClockLayout(r, FieldReader{r.raw});
-    return r;
+    return recordFromBytes<AutoClockRecord>(bytes, kAutoClockRecordLength, [](auto& rec, const auto& io) { autoClockLayout(rec, io); });
 }
 
 std::string AutoClockRecord::toBytes() const {
-    std::string out = raw;
-    out.resize(kAutoClockRecordLength, '\0');
-    autoClockLayout(*this, FieldWriter{out});
-    return out;
+    return recordToBytes(*this, kAutoClockRecordLength, [](const auto& rec, const auto& io) { autoClockLayout(rec, io); });
 }
 
 AutoClockTable readAutoClockTable(const ProgramFolder& folder) {

@@ -98,18 +98,11 @@ NotificationSettings::NotificationSettings() : raw(kNotifySettingsRecordLength, 
 }
 
 NotificationSettings NotificationSettings::fromBytes(std::string_view bytes) {
-    NotificationSettings r;
-    r.raw.assign(bytes.substr(0, kNotifySettingsRecordLength));
-    r.raw.resize(kNotifySettingsRecordLength, '\0');
-    notifyLayout(r, FieldReader{r.raw});
-    return r;
+    return recordFromBytes<NotificationSettings>(bytes, kNotifySettingsRecordLength, [](auto& rec, const auto& io) { notifyLayout(rec, io); });
 }
 
 std::string NotificationSettings::toBytes() const {
-    std::string out = raw;
-    out.resize(kNotifySettingsRecordLength, '\0');
-    notifyLayout(*this, FieldWriter{out});
-    return out;
+    return recordToBytes(*this, kNotifySettingsRecordLength, [](const auto& rec, const auto& io) { notifyLayout(rec, io); });
 }
 
 bool LoadNotificationSettings(const ProgramFolder& folder, NotificationSettings& s) {

@@ -102,18 +102,11 @@ std::string shiftText(std::string_view s, int shift) {
 CardRecord::CardRecord() : raw(blankRecord()) {}
 
 CardRecord CardRecord::fromBytes(std::string_view bytes) {
-    CardRecord r;
-    r.raw.assign(bytes.substr(0, kCardRecordLength));
-    r.raw.resize(kCardRecordLength, '\0');
-    cardLayout(r, FieldReader{r.raw});
-    return r;
+    return recordFromBytes<CardRecord>(bytes, kCardRecordLength, [](auto& rec, const auto& io) { cardLayout(rec, io); });
 }
 
 std::string CardRecord::toBytes() const {
-    std::string out = raw;
-    out.resize(kCardRecordLength, '\0');
-    cardLayout(*this, FieldWriter{out});
-    return out;
+    return recordToBytes(*this, kCardRecordLength, [](const auto& rec, const auto& io) { cardLayout(rec, io); });
 }
 
 int Card::dayCount() const { return std::clamp<int>(header().LastDayIndex, 0, 6) + 1; }

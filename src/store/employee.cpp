@@ -188,19 +188,13 @@ bool isFreePastRecord(const EmployeeRecord& r) { return icontains(r.LastName, em
 EmployeeRecord::EmployeeRecord() : raw(blankEmployeeRaw()) {}
 
 EmployeeRecord EmployeeRecord::fromBytes(std::string_view bytes) {
-    EmployeeRecord r;
-    r.raw.assign(bytes.substr(0, kEmployeeRecordLength));
-    r.raw.resize(kEmployeeRecordLength, '\0');
-    employeeLayout(r, FieldReader{r.raw});
+    EmployeeRecord r = recordFromBytes<EmployeeRecord>(bytes, kEmployeeRecordLength, [](auto& rec, const auto& io) { employeeLayout(rec, io); });
     r.coded = true;
     return r;
 }
 
 std::string EmployeeRecord::toBytes() const {
-    std::string out = raw;
-    out.resize(kEmployeeRecordLength, '\0');
-    employeeLayout(*this, FieldWriter{out});
-    return out;
+    return recordToBytes(*this, kEmployeeRecordLength, [](const auto& rec, const auto& io) { employeeLayout(rec, io); });
 }
 
 std::string codePin(std::string_view pin, bool code) {

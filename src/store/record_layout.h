@@ -49,6 +49,26 @@ struct FieldWriter {
     }
 };
 
+// A record read from its bytes: the bytes are kept (unnamed ones are written
+// back unchanged) and the named fields read by `layout(record, io)`.
+template <class R, class Layout>
+R recordFromBytes(std::string_view bytes, size_t length, Layout layout) {
+    R r;
+    r.raw.assign(bytes.substr(0, length));
+    r.raw.resize(length, '\0');
+    layout(r, FieldReader{r.raw});
+    return r;
+}
+
+// A record's bytes: the bytes it was read with, the named fields written over them.
+template <class R, class Layout>
+std::string recordToBytes(const R& r, size_t length, Layout layout) {
+    std::string out = r.raw;
+    out.resize(length, '\0');
+    layout(r, FieldWriter{out});
+    return out;
+}
+
 // Moves every byte of the trimmed text by `shift` (modulo 256, so any byte
 // survives a round trip); a blank text stays blank.
 std::string shiftText(std::string_view s, int shift);
