@@ -5,6 +5,8 @@
 // (seven per file of the folder).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -75,7 +77,7 @@ struct Folder {
             const Date start = first.addDays(7LL * i);
             Card c = weekCard(settings.dates, start);
             const std::string path = dir + "/" + cardFileName(start, start.addDays(6), settings.dates);
-            writeCard(path, c);
+            if (writeCard(path, c) != 0) std::abort();
             paths.push_back(path);
         }
     }

@@ -53,7 +53,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "start-up ended early (no security settings in the folder?)\n");
         return 1;
     }
-    qvl::Form1 window(folder, start.state, employees, store, clock, prompter, {});
+    struct NoQuestions final : qvl::ClockQuestions {
+        bool provePin(int) override { return false; }
+        int askCarryOver(const qvl::Notice&) override { return 1; }
+        int askRounding(int, int) override { return 0; }
+    } questions;
+    qvl::Form1 window(folder, start.state, employees, store, clock, prompter, questions, {});
     FirstPaint watcher;
     window.installEventFilter(&watcher);
     window.resize(1280, 800);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "clock/punch.h"
+#include "clock/clock_session.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -49,7 +49,7 @@ void BM_ReadCard(benchmark::State& state) {
     BenchFolder dir;
     const std::string path = dir.path + "/card.Crd";
     Card c = fullCard(static_cast<int>(state.range(0)));
-    writeCard(path, c);
+    if (writeCard(path, c) != 0) std::abort();
     for (auto _ : state) benchmark::DoNotOptimize(readCard(path));
 }
 BENCHMARK(BM_ReadCard)->Arg(1)->Arg(10);
@@ -69,7 +69,7 @@ void BM_FindCurrentCard500(benchmark::State& state) {
     const Date first{2017, 1, 2};
     for (int i = 0; i < 500; ++i) {
         const Date start = first.addDays(7 * i);
-        writeCard(dir.path + "/" + cardFileName(start, start.addDays(6), f), c);
+        if (writeCard(dir.path + "/" + cardFileName(start, start.addDays(6), f), c) != 0) std::abort();
     }
     const Date day = first.addDays(7 * 499 + 3);
     for (auto _ : state) benchmark::DoNotOptimize(findCurrentCard(dir.path, day, f));
@@ -90,7 +90,7 @@ void BM_LoadEmployeeList200(benchmark::State& state) {
         r.PIN = "1234";
         r.Department = "Dept" + std::to_string(n % 7);
     }
-    store.SaveEmployeeFile();
+    if (store.SaveEmployeeFile() != 0) std::abort();
     for (auto _ : state) {
         store.LoadEmployeeList(LoadMode::FullRebuildIndex);
         benchmark::DoNotOptimize(store.lists);
@@ -98,33 +98,50 @@ void BM_LoadEmployeeList200(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEmployeeList200);
 
-// A punch from the click to the card, the employee record and the clock-in
-// stamp on disk: slot choice, the entry written, the card closed.
+// A punch from the click to the card, the clock-in stamp and the employee
+// record on disk, as the clock session writes it after every punch: slot
+// choice, the entry, the card staged and renamed, the stamp and the
+// employee record written in place.
 void BM_PunchToDisk(benchmark::State& state) {
     BenchFolder dir;
     const ProgramFolder folder(dir.path, "BENCH");
     SilentPrompter p;
     EmployeeStore employees(folder, p);
-    employees.slots[1].InUse = -1;
-    employees.slots[1].LastName = "Smith";
-    employees.slots[1].PIN = "1234";
-    employees.SaveEmployeeFile();
+    EmployeeRecord& r = employees.slots[1];
+    r.InUse = -1;
+    r.LastName = "Smith";
+    r.FirstName = "Ann";
+    r.PIN = "1234";
+    r.AccessLimited = "5";
+    if (employees.SaveEmployeeFile() != 0) return state.SkipWithError("employee file not written");
     Card card = fullCard(1);
     for (auto& e : card.header().Entries) e.clear();
+    for (auto& e : card.header().EntryDates) e.clear();
+    card.header().ClockRounding = 0;
     const DateFormats f = DateFormats::forCode('1');
     for (int d = 1; d <= 7; ++d) card.header().DayDates[static_cast<size_t>(d)] = formatDate(Date{2026, 3, 3}.addDays(d), f.card);
-    const std::string path = dir.path + "/card.Crd";
-    writeCard(path, card);
-    Settings settings;
-    const DateTime now = DateTime::make(Date{2026, 3, 5}, 8, 15);
+    const std::string cards = folder.path(cardFolderName(r));
+    createFolder(cards);
+    const std::string path = cards + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, f);
+    MemorySettingsStore store;
+    StationState station;
+    FixedClock clock(DateTime::make(Date{2026, 3, 5}, 8, 15));
+    struct Yes final : ClockQuestions {
+        bool provePin(int) override { return true; }
+        int askCarryOver(const Notice&) override { return 7; }
+        int askRounding(int, int) override { return 1; }
+    } questions;
+    ClockSession session(folder, station, employees, store, clock, p, questions);
     for (auto _ : state) {
-        PunchSession s;
-        s.card = card;
-        s.cardPath = path;
-        s.slot = 1;
-        const int slot = chooseSlot(s.card.header(), 1, PunchKind::In);
-        PrintTimeOnCard(s, employees.slots[1], slot, {PunchKind::In, false, false}, now, now, settings);
-        benchmark::DoNotOptimize(closePunchSession(folder, s, employees));
+        state.PauseTiming();
+        if (writeCard(path, card) != 0) return state.SkipWithError("card not written");
+        session.fillRack(0);
+        if (!session.openCard(0)) return state.SkipWithError("card not opened");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(session.punch(PunchKind::In, false));
+        state.PauseTiming();
+        session.close();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_PunchToDisk);

@@ -48,9 +48,9 @@ std::optional<SecurityRecord> readSecurityFile(const std::string& path);
 // it is missing.
 std::optional<SecurityRecord> readHostSecurity(const ProgramFolder& folder);
 // Writes the host/server's three copies. Returns 0 or an errno.
-int writeHostSecurity(const ProgramFolder& folder, const SecurityRecord& r);
+[[nodiscard]] int writeHostSecurity(const ProgramFolder& folder, const SecurityRecord& r);
 // The workstation's own copy ("8LVQ/" + computer name + ".bmp").
 std::string workstationSecurityPath(const ProgramFolder& folder);
-int writeWorkstationSecurity(const ProgramFolder& folder, const SecurityRecord& r);
+[[nodiscard]] int writeWorkstationSecurity(const ProgramFolder& folder, const SecurityRecord& r);
 
 }  // namespace qvl

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "admin/security_file.h"
-#include "clock/station.h"
+#include "store/role.h"
 #include "store/prompter.h"
 
 namespace qvl {

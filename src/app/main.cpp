@@ -10,10 +10,10 @@
 #include "admin/password_prompt.h"
 #include "admin/security_window.h"
 #include "clock/clock_sync_window.h"
+#include "clock/clock_questions_window.h"
 #include "clock/clock_window.h"
 #include "clock/note_window.h"
 #include "clock/pin_window.h"
-#include "clock/rounding_prompt.h"
 #include "messages/message_window.h"
 #include "clock/startup.h"
 #include "platform/program_files.h"
@@ -26,7 +26,7 @@
 #include "store/program_folder.h"
 #include "store/text.h"
 #include "ui/look.h"
-#include "ui/window_prompter.h"
+#include "messages/window_prompter.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -87,30 +87,17 @@ int main(int argc, char** argv) {
     qvl::PinContext pins{employees, start.state.settings,
                          [&](int slot) { return qvl::hasNewMail(folder, employees.slots[static_cast<size_t>(slot)]); },
                          nullptr};
-    windowHooks.askPin = [&](int slot) {
-        return qvl::Form7::AskPin(windowPtr, pins, slot, qvl::placeCaption(employees.slots[static_cast<size_t>(slot)]))
-            .accepted;
-    };
+    qvl::WindowClockQuestions questions(pins);
     windowHooks.askFindName = [&]() -> std::optional<int> {
         const qvl::PinResult r = qvl::Form7::FindCard(windowPtr, pins);
         if (!r.accepted) return std::nullopt;
         return r.slot;
     };
-    windowHooks.askYesNoCancel = [&](const std::string& text, const std::string& title) {
-        qvl::MessageRequest request;
-        request.mode = qvl::message_mode::QuestionWithCancel;
-        request.text = text;
-        request.title = title;
-        return qvl::Form26::Run(windowPtr, request);
-    };
-    windowHooks.askRounding = [&](int direction, int clockRounding) {
-        return qvl::ShowClockRoundingPrompt(windowPtr, direction, clockRounding);
-    };
-    windowHooks.askNote = [&](bool statusMessage, const std::string& current) {
+    windowHooks.card.askNote = [&](bool statusMessage, const std::string& current) {
         return qvl::Form19::Ask(windowPtr, statusMessage ? qvl::Form19::Panel::StatusMessage : qvl::Form19::Panel::CardNote,
                                 current);
     };
-    windowHooks.askMiles = [&](int current) -> std::optional<int> {
+    windowHooks.card.askMiles = [&](int current) -> std::optional<int> {
         QStringList items;
         for (int m = 0; m <= 999; ++m) items << QString("%1").arg(m, 3, 10, QChar('0'));
         bool ok = false;
@@ -126,7 +113,8 @@ int main(int argc, char** argv) {
         if (!text) return std::nullopt;
         return std::make_pair(who.mailboxName, *text);
     };
-    qvl::Form1 window(folder, start.state, employees, store, clock, prompter, windowHooks);
+    qvl::Form1 window(folder, start.state, employees, store, clock, prompter, questions, windowHooks);
+    questions.setParent(&window);
     windowPtr = &window;
     prompter.setParent(&window);
     passwords.clockWindow = &window;

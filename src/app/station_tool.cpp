@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clock/station.h"
+#include "admin/security_level.h"
 #include "platform/qt_settings_store.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-# The qvl command's work, as a library the tests can call.
+# The qvl command: its work as a library the tests can call, and the program.
 add_library(qvl_cli STATIC
   cli/card_json.cpp
   cli/check.cpp
@@ -11,3 +11,7 @@ add_library(qvl_cli STATIC
 )
 find_package(Threads REQUIRED)
 target_link_libraries(qvl_cli PUBLIC qvl_core Threads::Threads)
+
+add_executable(qvl cli/main.cpp)
+target_link_libraries(qvl PRIVATE qvl_core qvl_cli)
+install(TARGETS qvl RUNTIME DESTINATION bin)

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "clock/card_view.h"
+#include "store/neighbour_cards.h"
+#include "timecalc/money.h"
 #include "store/text.h"
 #include "timecalc/entry.h"
 #include "timecalc/totals.h"

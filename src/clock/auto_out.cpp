@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "clock/rack.h"
 #include "store/card.h"
 #include "store/files.h"
 #include "store/format.h"
@@ -123,9 +124,42 @@ std::optional<int> autoClockOutMinutes(std::string_view hoursText) {
     return static_cast<int>(std::lround(hours * 60.0));
 }
 
+std::vector<int> reconcileClockInStamps(const ProgramFolder& folder, const EmployeeStore& employees,
+                                        const DateTime& now, const Settings& settings) {
+    std::vector<int> restored;
+    const AutoClockTable table = readAutoClockTable(folder);
+    // Whether the stamps already know an IN at `in` today.
+    const auto knows = [&](const AutoClockRecord& r, const DateTime& in) {
+        const int32_t last = r.LaterStamp != 0 ? r.LaterStamp : r.InStamp;
+        const auto moment = stampMoment(last, now);
+        if (!moment || moment->date != now.date) return false;
+        return leadingDigit(last) == 9 || *moment >= in;
+    };
+    for (int n = 1; n <= kEmployeeSlots; ++n) {
+        const EmployeeRecord& emp = employees.slots[static_cast<size_t>(n)];
+        if (!emp.inUse() || !autoClockOutMinutes(emp.AutoClockOutHours)) continue;
+        const auto current = findCurrentCard(folder.path(cardFolderName(emp)), now.date, settings.dates);
+        if (!current) continue;
+        const StatusOnCard status = EmployeeStatus(current->card, now.date, settings.dates);
+        if (status.status != PunchStatus::In || status.cardSlot < 0) continue;
+        const DateTime in = DateTime::make(now.date, status.seconds / 3600, status.seconds / 60 % 60);
+        if (in > now || knows(table[static_cast<size_t>(n)], in)) continue;
+        // A station that holds the card writes its own stamps.
+        const auto lock = CardLock::acquire(current->path);
+        if (!lock) continue;
+        AutoClockRecord fresh = readAutoClockTable(folder)[static_cast<size_t>(n)];
+        if (knows(fresh, in)) continue;
+        stampPunch(fresh, true, in, status.cardSlot, current->path);
+        // Not written now: the next run tries again.
+        if (writeAutoClockRecord(folder, n, fresh) == 0) restored.push_back(n);
+    }
+    return restored;
+}
+
 std::vector<AutoOutDone> Auto_Out(const ProgramFolder& folder, EmployeeStore& employees, const DateTime& now,
                                   const Settings& settings) {
     std::vector<AutoOutDone> done;
+    (void)reconcileClockInStamps(folder, employees, now, settings);  // the slots restored are only for tests
     const AutoClockTable table = readAutoClockTable(folder);
     for (int n = 1; n <= kEmployeeSlots; ++n) {
         const AutoClockRecord& seen = table[static_cast<size_t>(n)];
@@ -165,13 +199,17 @@ std::vector<AutoOutDone> Auto_Out(const ProgramFolder& folder, EmployeeStore& em
                 if (writeCard(cardPath, *read.card) != 0) continue;
             }
         }
-        writeAutoClockRecord(folder, n, AutoClockRecord{});
+        // A stamp that stays behind is found again at the next run, under the
+        // card's lock, and writes the same OUT into the same slot.
+        (void)writeAutoClockRecord(folder, n, AutoClockRecord{});
 
         // The employee's status: an OUT at that time.
         emp.StatusCode = "OUT";
         emp.StatusTime = lower(formatDateTime(out, settings.timeDisplayFormat()));
         emp.StatusDate = entryDate.empty() ? formatDate(out.date, settings.dates.card) : entryDate;
-        employees.SaveEmployeeRecord(n);
+        // The status is the rack's picture of the card, which holds the OUT;
+        // the employee's next punch writes it again.
+        (void)employees.SaveEmployeeRecord(n);
 
         AutoOutDone d;
         d.slot = n;

@@ -36,7 +36,7 @@ using AutoClockTable = std::array<AutoClockRecord, kEmployeeSlots + 1>;
 AutoClockTable readAutoClockTable(const ProgramFolder& folder);
 // Writes one employee's record in place, so that stations saving other
 // employees' stamps at the same moment keep theirs. Returns 0 or an errno.
-int writeAutoClockRecord(const ProgramFolder& folder, int slot, const AutoClockRecord& r);
+[[nodiscard]] int writeAutoClockRecord(const ProgramFolder& folder, int slot, const AutoClockRecord& r);
 
 // "9" (an IN) or "8" (an OUT), then hhmm and MMDD, as a number.
 int32_t punchStamp(bool in, const DateTime& t);
@@ -56,11 +56,22 @@ struct AutoOutDone {
     std::string notifyLine;  // the " OUT Auto-Clock Out " line
 };
 
+// A station stopped between writing a card and writing its clock-in stamp
+// leaves an IN that the automatic clock-out would never close. For every
+// employee with automatic clock-out hours whose open card, not in use on a
+// station, ends today with an IN that the stamps do not know (their last
+// stamp is not today's, or is an OUT before that IN), the stamp is taken
+// from the card. Stamps carry no year, so only today's INs are restored.
+// Returns the slots whose stamps were restored.
+std::vector<int> reconcileClockInStamps(const ProgramFolder& folder, const EmployeeStore& employees,
+                                        const DateTime& now, const Settings& settings);
+
 // Clocks out every employee whose IN is older than their automatic
 // clock-out hours and who has not clocked out since. A card another station
 // holds open is left for a later run, so the OUT cannot be lost when that
 // station saves the card; under the card's lock the stamp is read again, so
-// two stations running at once write the OUT only once.
+// two stations running at once write the OUT only once. Stamps lost with
+// a stopped station are restored first (`reconcileClockInStamps`).
 std::vector<AutoOutDone> Auto_Out(const ProgramFolder& folder, EmployeeStore& employees, const DateTime& now,
                                   const Settings& settings);
 

@@ -1,11 +1,9 @@
 #include "clock/card_view.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "store/files.h"
 #include "store/format.h"
@@ -15,16 +13,6 @@
 namespace qvl {
 
 namespace {
-
-Notice writePermissionNotice() {
-    return {card_text::WritePermission, card_text::WritePermissionTitle, Icon::Information};
-}
-
-// Whole cents of an amount, halves away from zero (as money is formatted).
-int64_t toCents(double amount) {
-    const double c = amount * 100.0;
-    return static_cast<int64_t>(std::llround(c + (c >= 0 ? 1e-7 : -1e-7)));
-}
 
 // Two digits at least, rounded ("00").
 std::string twoDigits(double v) { return fmt::format("{:02}", static_cast<long long>(std::llround(v))); }
@@ -36,53 +24,6 @@ std::string fixed2(double v) { return moneyText(toCents(v)); }
 std::string milesText(double miles) {
     if (std::floor(miles) == miles) return fmt::format("{}", static_cast<long long>(miles));
     return fmt::format("{}", miles);
-}
-
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-bool unreadable(const std::string& path) { return ::access(path.c_str(), R_OK) != 0; }
-
-// The first listed name containing a date text, without regard to case.
-// A search of a few rounds scans the names; a long one (back through a
-// folder with no earlier card) indexes every 11-character window of every
-// name once, the length of a date in the card date pattern.
-class NameIndex {
-public:
-    explicit NameIndex(const std::vector<std::string>& names) {
-        lowered_.reserve(names.size());
-        for (const std::string& n : names) lowered_.push_back(lower(n));
-    }
-    std::optional<size_t> find(const std::string& text) {
-        const std::string l = lower(text);
-        if (l.size() == kWindow && ++queries_ > kScanQueries) {
-            if (first_.empty()) build();
-            const auto it = first_.find(l);
-            if (it == first_.end()) return std::nullopt;
-            return it->second;
-        }
-        for (size_t i = 0; i < lowered_.size(); ++i)
-            if (lowered_[i].find(l) != std::string::npos) return i;
-        return std::nullopt;
-    }
-
-private:
-    static constexpr size_t kWindow = 11;
-    static constexpr int kScanQueries = 64;
-    void build() {
-        for (size_t i = 0; i < lowered_.size(); ++i)
-            for (size_t p = 0; p + kWindow <= lowered_[i].size(); ++p)
-                first_.try_emplace(lowered_[i].substr(p, kWindow), i);
-    }
-    std::vector<std::string> lowered_;
-    std::unordered_map<std::string, size_t> first_;
-    int queries_ = 0;
-};
-
-std::optional<Date> firstDayDate(const Card& card, const DateFormats& f) {
-    return readCardDate(trim(card.header().DayDates[1]), f);
 }
 
 std::optional<Date> lastValidDate(const CardRecord& h, const DateFormats& f, int downTo) {
@@ -162,37 +103,6 @@ std::string earnedText(double minutes, int hrFormat) {
 
 // ---------------------------------------------------------------------------
 
-std::string moneyText(int64_t cents) {
-    const bool negative = cents < 0;
-    const uint64_t c = negative ? static_cast<uint64_t>(-cents) : static_cast<uint64_t>(cents);
-    return fmt::format("{}{}.{:02}", negative ? "-" : "", c / 100, c % 100);
-}
-
-std::string moneyTextNoLeadingZero(int64_t cents) {
-    std::string s = moneyText(cents);
-    const size_t digit = s[0] == '-' ? 1 : 0;
-    if (s.compare(digit, 2, "0.") == 0) s.erase(digit, 1);
-    return s;
-}
-
-PricedTime priceMinutes(int minutes, double rate, int hrFormat) {
-    PricedTime p;
-    const int m = std::max(0, minutes);
-    p.hours = m / 60;
-    const int rest = m - 60 * p.hours;
-    double amount;
-    if (hrFormat == 1) {
-        p.part = static_cast<int>(std::llround(rest * 100.0 / 60.0));
-        amount = p.hours * rate + p.part * rate / 100.0;
-    } else {
-        p.part = rest;
-        amount = p.hours * rate + rest * rate / 60.0;
-    }
-    p.hoursText = fmt::format("{}{}{:02}", p.hours, hrFormat == 1 ? '.' : ':', p.part);
-    p.cents = toCents(amount);
-    return p;
-}
-
 std::string compCellCaption(std::string_view entry, int hrFormat) {
     const std::string e = trim(entry);
     const size_t colon = e.find(':');
@@ -210,18 +120,6 @@ std::string compCellCaption(std::string_view entry, int hrFormat) {
     return caption;
 }
 
-double declaredTipsTotal(const Card& card) {
-    double sum = 0;
-    for (int d = 1; d <= 7; ++d) {
-        std::string t = card.header().DayTips[static_cast<size_t>(d)];
-        std::replace(t.begin(), t.end(), '*', ' ');
-        sum += val(trim(t));
-    }
-    return sum;
-}
-
-std::string declaredTipsText(const Card& card) { return moneyText(toCents(declaredTipsTotal(card))); }
-
 void SetCardNote(Card& card, int record, int weekday, bool management, std::string_view text) {
     if (record < 0 || record >= card.projectCount() || weekday < 1 || weekday > 7) return;
     CardRecord& r = card.records[static_cast<size_t>(record)];
@@ -229,70 +127,13 @@ void SetCardNote(Card& card, int record, int weekday, bool management, std::stri
     field = trimRight(text.substr(0, std::min<size_t>(text.size(), 70)));
 }
 
-// ---------------------------------------------------------------------------
-// Neighbouring cards
-
-std::optional<LoadedCard> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f) {
-    const std::optional<Date> last = lastValidDate(card.header(), f, 1);
-    if (!last) return std::nullopt;
-    const std::string day = formatDate(last->addDays(1), f.card);
-    const std::string folder = folderOf(cardPath);
-    for (const CardFileInfo& info : findCardsByDate(folder, day)) {
-        if (!iequals(info.start, day)) continue;  // a card that starts that day
-        CardReadResult r = readCard(resolveCase(folder) + "/" + info.name);
-        if (r.card) return LoadedCard{resolveCase(folder) + "/" + info.name, std::move(*r.card)};
-    }
-    return std::nullopt;
-}
-
-PrevCardResult LoadPrevCard(const std::string& cardPath, const Card& card, const DateFormats& f) {
-    PrevCardResult res;
-    const std::string folder = resolveCase(folderOf(cardPath));
-    if (folderExists(folder) && ::access(folder.c_str(), R_OK | X_OK) != 0) {
-        res.error = writePermissionNotice();
-        return res;
-    }
-    std::vector<std::string> names;
-    for (std::string& name : listMatching(folder, "*.crd*"))
-        if (!name.empty() && name[0] != '.') names.push_back(std::move(name));
-    NameIndex index(names);
-
-    std::optional<Date> from = firstDayDate(card, f);
-    const int64_t missLimit = 7 * static_cast<int64_t>(names.size());
-    int64_t misses = 0;
-    int n = 1;
-    while (n <= 6 && from) {
-        bool found = false;
-        bool damaged = false;
-        for (int k = 1; k <= 7 && !found; ++k) {
-            const auto i = index.find(formatDate(from->addDays(-k), f.card));
-            if (!i) continue;
-            const std::string path = folder + "/" + names[*i];
-            CardReadResult r = readCard(path);
-            if (!r.card) {
-                if (r.error == CardReadError::Missing && fileExists(path) && unreadable(path)) {
-                    res.error = writePermissionNotice();
-                    return res;
-                }
-                damaged = true;
-                break;
-            }
-            from = firstDayDate(*r.card, f);
-            res.cards.earlier.push_back({path, std::move(*r.card)});
-            found = true;
-        }
-        if (damaged) break;
-        if (found) {
-            ++n;
-            continue;
-        }
-        ++misses;
-        if (n == 6 || misses > missLimit) break;
-        from = from->addDays(-7);
-    }
-
-    res.cards.next = findNextCard(cardPath, card, f);
-    return res;
+bool dayBeforeHasTimes(const Card& card, int project, const NeighbourCards& neighbours) {
+    const LoadedCard* prev = neighbours.previous();
+    if (!prev) return false;
+    const CardRecord* r = matchingRecord(prev->card, card, project);
+    if (!r) return false;
+    const auto cells = linkCells(*r, prev->card.dayCount() - 1);
+    return std::any_of(cells.begin(), cells.end(), [](const CellView& c) { return c.caption.find(':') != std::string::npos; });
 }
 
 // ---------------------------------------------------------------------------

@@ -23,68 +23,14 @@
 #include <vector>
 
 #include "store/card.h"
+#include "store/neighbour_cards.h"
 #include "store/prompter.h"
 #include "store/settings.h"
 #include "timecalc/entry.h"
+#include "timecalc/money.h"
 #include "timecalc/totals.h"
 
 namespace qvl {
-
-// ---------------------------------------------------------------------------
-// Neighbouring cards
-
-// A card read from disk with the path it was read from.
-struct LoadedCard {
-    std::string path;
-    Card card;
-};
-
-struct NeighbourCards {
-    // Up to six earlier cards of the employee, newest first. The first one
-    // is the previous card.
-    std::vector<LoadedCard> earlier;
-    // The card that starts on the day after the shown card's last date.
-    std::optional<LoadedCard> next;
-
-    const LoadedCard* previous() const { return earlier.empty() ? nullptr : &earlier.front(); }
-};
-
-struct PrevCardResult {
-    NeighbourCards cards;
-    // "Write Permission Denied" when the card folder or a card found in it
-    // could not be read; the caller shows it in the message window.
-    std::optional<Notice> error;
-};
-
-// Finds the cards beside the card `card` read from `cardPath`, in the same
-// folder, without taking their locks.
-//
-// Earlier cards: files matching "*.crd*" in name order. Starting from the
-// card's first date (`DayDates` 1), the seven days before it are tried
-// newest first; the first file whose name contains one of them (in the card
-// date pattern, any case) is the next earlier card, and the search goes on
-// from that card's first date. A round of seven days without a match moves
-// seven days back and tries again (for the sixth card a miss ends the
-// search); after more misses than seven times the number of files the
-// search ends. A card without a readable first date ends the search, and so
-// does a file found that is not a card (shorter than one record).
-//
-// Next card: the card file ("*.Crd") whose name starts with the day after
-// the card's last date.
-//
-// Files whose names begin with "." are the temporary files of a card being
-// written by another station and are never taken for cards.
-PrevCardResult LoadPrevCard(const std::string& cardPath, const Card& card, const DateFormats& f);
-
-// The next card alone (as LoadPrevCard finds it).
-std::optional<LoadedCard> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f);
-
-// The declared tips of a card: the seven days' `DayTips` with every "*" (the
-// mark of tips entered at the clock) read as a blank, read as numbers and
-// summed; "12.00*" and "3.50**" give 15.5.
-double declaredTipsTotal(const Card& card);
-// The same as the card shows it, "0.00" ("15.50").
-std::string declaredTipsText(const Card& card);
 
 // Stores a note typed into the note panel: `CardNotes` (employee) or
 // `CardNotes2` (management) element `weekday` (1 Sunday .. 7 Saturday) of
@@ -310,6 +256,10 @@ struct CardView {
 CardView DisplayCardTimes(const Card& card, int project, const NeighbourCards* neighbours, const Date& today,
                           const Settings& settings, DisplayRequest request = DisplayRequest::Normal);
 
+// Whether the day before the card (the last day of the previous card, in
+// its record of the shown project) holds a time, as the link cells show it.
+bool dayBeforeHasTimes(const Card& card, int project, const NeighbourCards& neighbours);
+
 // ---------------------------------------------------------------------------
 // Pieces of the drawing, for printing and for the tests.
 
@@ -318,22 +268,6 @@ CardView DisplayCardTimes(const Card& card, int project, const NeighbourCards* n
 // part + " "; blank when that is three characters or fewer. "PSL 04:30"
 // with "HrFormat" 1 shows as "PSL 04.50 ".
 std::string compCellCaption(std::string_view entry, int hrFormat);
-
-// A minute count priced at a rate: the hours cell (hours, separator, two
-// digits: minutes, or hundredths with "HrFormat" 1) and the amount in cents
-// (h × rate + minutes × rate ÷ 60, or hundredths × rate ÷ 100).
-struct PricedTime {
-    int hours = 0;
-    int part = 0;  // minutes, or hundredths with "HrFormat" 1
-    std::string hoursText;
-    int64_t cents = 0;
-};
-PricedTime priceMinutes(int minutes, double rate, int hrFormat);
-
-// Money as the back shows it: "0.00" (two decimals) and ".00" (no digit
-// before the point below 1: one half is ".50").
-std::string moneyText(int64_t cents);
-std::string moneyTextNoLeadingZero(int64_t cents);
 
 // The texts of the card, in one place.
 namespace card_text {
@@ -389,11 +323,6 @@ inline constexpr const char* ProjectNotOnPrevious =
 inline constexpr const char* YesterdayNotFound = "A time card with yesterday on it could not be found.       ";
 inline constexpr const char* BelieveErrorNoStop = "If you believe this is in error, please contact management";
 
-inline constexpr const char* WritePermissionTitle = "Write Permission Denied";
-inline constexpr const char* WritePermission =
-    "Permission to write data to the host/server computer has been denied.\n\n"
-    "Workstations must have read/write permission to the host/server for QVL to function properly.\n\n"
-    "Please contact management.";
 }  // namespace card_text
 
 }  // namespace qvl

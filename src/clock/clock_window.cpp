@@ -1,22 +1,19 @@
 #include "clock/clock_window.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <cstdio>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
-#include <QStyle>
 #include <QVBoxLayout>
 
-#include "clock/time_sync.h"
-#include "clock/card_display.h"
+#include "clock/clock_face.h"
 #include "clock/rack_view.h"
-#include "store/format.h"
-#include "ui/look.h"
+#include "clock/time_sync.h"
+#include "messages/employee_alerts.h"
 #include "store/text.h"
+#include "ui/look.h"
 #include "version.h"
 
 namespace qvl {
@@ -34,11 +31,6 @@ const char* const kStyle = R"(
 #Form1 QLabel { color: #f4f1e8; }
 #titleBar { background: #0b1724; border-bottom: 2px solid #c9a14a; }
 #face { background: #0b1724; border: 2px solid #c9a14a; border-radius: 14px; }
-#rack { background: #5b3a1e; border: 3px solid #3b2410; border-radius: 8px; }
-#rack QPushButton { background: #f3ecd7; color: #1d1d1d; border: 1px solid #9b8a62; border-radius: 3px;
-                    border-top: 8px solid #b9b1a0; text-align: left; padding: 6px 10px; font-size: 12pt; }
-#rack QPushButton:hover { background: #fff8e3; }
-#rack QPushButton:disabled { background: #7b5a3a; border: 1px dashed #9b7a5a; color: #c8b79a; }
 QPushButton.action { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 6px;
                      padding: 8px 14px; font-size: 11pt; font-weight: bold; }
 QPushButton.action:hover { background: #fff4d6; }
@@ -50,9 +42,53 @@ QPushButton.action:hover { background: #fff4d6; }
 
 }  // namespace
 
-QString Form1::latin1(const std::string& s) const {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& employees, SettingsStore& store,
+             const Clock& clock, Prompter& prompter, ClockQuestions& questions, ClockWindowHooks hooks,
+             QWidget* parent)
+    : QWidget(parent),
+      folder_(folder),
+      state_(state),
+      employees_(employees),
+      store_(store),
+      clock_(clock),
+      prompter_(prompter),
+      hooks_(std::move(hooks)),
+      session_(folder, state, employees, store, clock, prompter, questions),
+      tick_(folder, clock, state.role, state.settings, employees, state.alarms),
+      alarm_(state.alarms) {
+    setObjectName("Form1");
+    setWindowTitle(clock_text::Caption);
+    setStyleSheet(kStyle);
+    setMinimumSize(980, 680);
+
+    QWidget* titleBar = buildTitleBar();
+    QWidget* managementBar = buildManagementBar();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildEmployeeColumn(), 2);
+    middle->addSpacing(18);
+    middle->addWidget(buildCardArea(), 3);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(24, 18, 24, 18);
+    body->addLayout(middle, 1);
+    body->addLayout(buildBottomRow());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(titleBar);
+    layout->addWidget(managementBar);
+    layout->addLayout(body, 1);
+    buildTimers();
+
+    // A missing or unreadable settings file means no shift notifications.
+    (void)LoadNotificationSettings(folder_, notify_);
+    alertLabel_->setText(ui::latin1(alertCaption(state_.alertCount)));
+    SetManagementControls(state_.security.AllowManagement == -1);
+    updateSecurityIndicator();
+    EmpSlider(0);
+    face_->showTime();
 }
+
+// ---- Building ------------------------------------------------------------------
 
 QPushButton* Form1::makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent) {
     auto* b = new QPushButton(style()->standardIcon(icon), caption, parent);
@@ -62,247 +98,99 @@ QPushButton* Form1::makeButton(const char* name, const QString& caption, QStyle:
     return b;
 }
 
-Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& employees, SettingsStore& store,
-             const Clock& clock, Prompter& prompter, ClockWindowHooks hooks, QWidget* parent)
-    : QWidget(parent),
-      folder_(folder),
-      state_(state),
-      employees_(employees),
-      store_(store),
-      clock_(clock),
-      prompter_(prompter),
-      hooks_(std::move(hooks)),
-      tick_(folder, clock, state.role, state.settings, employees, state.alarms),
-      alarm_(state.alarms) {
-    setObjectName("Form1");
-    setWindowTitle(clock_text::Caption);
-    setStyleSheet(kStyle);
-    setMinimumSize(980, 680);
+QWidget* Form1::buildTitleBar() {
     const QString version = versionString();
-
-    // Title bar: company, version, alerts, security indicator.
-    auto* titleBar = new QFrame(this);
-    titleBar->setObjectName("titleBar");
-    titleBar->setToolTip("  QVL Basic " + version + "   Window Drag Bar  ");
-    auto* titleLayout = new QHBoxLayout(titleBar);
-    companyLabel_ = new QLabel(titleBar);
-    QFont cf = companyLabel_->font();
-    cf.setPointSize(18);
-    cf.setBold(true);
-    companyLabel_->setFont(cf);
-    alertLabel_ = new QLabel(titleBar);
+    auto* bar = new QFrame(this);
+    bar->setObjectName("titleBar");
+    bar->setToolTip("  QVL Basic " + version + "   Window Drag Bar  ");
+    auto* row = new QHBoxLayout(bar);
+    companyLabel_ = new QLabel(ui::latin1(state_.settings.companyName.empty() ? "Quorvel Basic" : state_.settings.companyName), bar);
+    companyLabel_->setFont(ui::font(18, true));
+    alertLabel_ = new QLabel(bar);
     alertLabel_->setObjectName("alertCaption");
     alertLabel_->setStyleSheet("color: #ffb0a0;");
-    securityLabel_ = new QLabel(titleBar);
+    securityLabel_ = new QLabel(bar);
     securityLabel_->setObjectName("Label58_5");
-    versionLabel_ = new QLabel("Version " + version, titleBar);
+    versionLabel_ = new QLabel("Version " + version, bar);
     versionLabel_->setObjectName("versionCaption");
     versionLabel_->setStyleSheet("color: #9fb3c8;");
-    titleLayout->addWidget(companyLabel_, 1);
-    titleLayout->addWidget(alertLabel_);
-    titleLayout->addSpacing(16);
-    titleLayout->addWidget(securityLabel_);
-    titleLayout->addSpacing(16);
-    titleLayout->addWidget(versionLabel_);
+    row->addWidget(companyLabel_, 1);
+    row->addWidget(alertLabel_);
+    row->addSpacing(16);
+    row->addWidget(securityLabel_);
+    row->addSpacing(16);
+    row->addWidget(versionLabel_);
+    return bar;
+}
 
-    // The clock face.
-    auto* face = new QFrame(this);
-    face->setObjectName("face");
-    auto* faceLayout = new QVBoxLayout(face);
-    timeLabel_ = new QLabel(face);
-    timeLabel_->setObjectName("timeCaption");
-    QFont tf = timeLabel_->font();
-    tf.setPointSize(44);
-    tf.setBold(true);
-    timeLabel_->setFont(tf);
-    timeLabel_->setStyleSheet("color: #ffd56b;");
-    timeLabel_->setAlignment(Qt::AlignCenter);
-    weekdayLabel_ = new QLabel(face);
-    weekdayLabel_->setObjectName("weekdayCaption");
-    dateLabel_ = new QLabel(face);
-    dateLabel_->setObjectName("dateCaption");
-    for (QLabel* l : {weekdayLabel_, dateLabel_}) {
-        QFont f = l->font();
-        f.setPointSize(17);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    faceLayout->addWidget(timeLabel_);
-    faceLayout->addWidget(weekdayLabel_);
-    faceLayout->addWidget(dateLabel_);
-
-    // Employee buttons under the clock.
-    auto* findCard = makeButton("Image4", "Find Your Card", QStyle::SP_FileDialogContentsView, this);
-    auto* messages = makeButton("Image31", "Messages", QStyle::SP_MessageBoxInformation, this);
-    auto* alert = makeButton("IconButton7", "Alert Management", QStyle::SP_MessageBoxWarning, this);
-    auto* alarmStop = makeButton("IconButton5", "Stop Alarm", QStyle::SP_MediaStop, this);
+QWidget* Form1::buildEmployeeColumn() {
+    employeeColumn_ = new QWidget(this);
+    face_ = new ClockFace(state_.settings, clock_, employeeColumn_);
+    auto* findCard = makeButton("Image4", "Find Your Card", QStyle::SP_FileDialogContentsView, employeeColumn_);
+    auto* messages = makeButton("Image31", "Messages", QStyle::SP_MessageBoxInformation, employeeColumn_);
+    auto* alert = makeButton("IconButton7", "Alert Management", QStyle::SP_MessageBoxWarning, employeeColumn_);
+    auto* alarmStop = makeButton("IconButton5", "Stop Alarm", QStyle::SP_MediaStop, employeeColumn_);
     alarmStop->setVisible(false);
     for (QPushButton* b : {findCard, messages, alert, alarmStop}) b->setProperty("class", "action");
     connect(findCard, &QPushButton::clicked, this, &Form1::findYourCard);
     connect(messages, &QPushButton::clicked, this, [this] { notAvailableYet("Employee Messages"); });
-    connect(alert, &QPushButton::clicked, this, [this] {
-        if (!hooks_.askAlert) return;
-        const auto alertText = hooks_.askAlert();
-        if (!alertText) return;
-        const auto count =
-            sendEmployeeAlert(folder_, alertText->first, alertText->second, clock_.now(), state_.settings.dates);
-        if (!count) return;
-        alertLabel_->setText(latin1(alertCaption(*count)));
-        prompter_.notify({rack_text::AlertSent, rack_text::AlertSentTitle, Icon::Information});
-    });
+    connect(alert, &QPushButton::clicked, this, &Form1::sendAlert);
     connect(alarmStop, &QPushButton::clicked, this, [this, alarmStop] {
         Timer15->stop();
         alarm_.reset();
         alarmStop->setVisible(false);
     });
+    auto* column = new QVBoxLayout(employeeColumn_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(face_);
+    column->addSpacing(12);
+    for (QPushButton* b : {findCard, messages, alert, alarmStop}) column->addWidget(b);
+    column->addStretch(1);
+    return employeeColumn_;
+}
 
-    leftPanel_ = new QWidget(this);
-    auto* left = new QVBoxLayout(leftPanel_);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(face);
-    left->addSpacing(12);
-    left->addWidget(findCard);
-    left->addWidget(messages);
-    left->addWidget(alert);
-    left->addWidget(alarmStop);
-    left->addStretch(1);
-
-    // The card rack and, in its place while a card is open, the card.
+QWidget* Form1::buildCardArea() {
     rackView_ = new RackView(this);
     connect(rackView_, &RackView::placeClicked, this, &Form1::openCard);
     connect(rackView_, &RackView::placeRightClicked, this, &Form1::quickView);
     connect(rackView_, &RackView::positionChosen, this, &Form1::EmpSlider);
     connect(rackView_, &RackView::rackChosen, this, [this](int rack) {
-        personalRack_ = rack;
-        EmpSlider(rackPosition_);
+        session_.chooseRack(rack);
+        showRack();
     });
     connect(rackView_, &RackView::pageChosen, this, [this](int page) {
-        if (page == rackPage_) return;
-        rackPage_ = page;
-        EmpSlider(rackPosition_);
+        session_.choosePage(page);
+        showRack();
     });
-    cardPage_ = new QWidget(this);
-    cardDisplay_ = new CardDisplay(state_.settings, clock_, prompter_, cardPage_);
-    cardDisplay_->setCloseButtonShown(false);
-    connect(cardDisplay_, &CardDisplay::closeRequested, this, [this] { closeCard(true); });
-    SSRibbon3 = new QFrame(cardPage_);
-    SSRibbon3->setObjectName("SSRibbon3");
-    SSRibbon3->setStyleSheet("#SSRibbon3 { background: #132a42; border-radius: 6px; }"
-                             "#SSRibbon3 QPushButton { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55;"
-                             " border-radius: 5px; padding: 5px 6px; font-weight: bold; font-size: 10pt; }"
-                             "#SSRibbon3 QPushButton:disabled { color: #8a8a8a; }");
-    auto* ribbon = new QHBoxLayout(SSRibbon3);
-    ribbon->setContentsMargins(6, 5, 6, 5);
-    ribbon->setSpacing(4);
-    auto ribbonButton = [&](const char* name, const char* caption, QStyle::StandardPixmap icon) {
-        QPushButton* b = makeButton(name, caption, icon, SSRibbon3);
-        b->setIconSize(QSize(14, 14));
-        b->setMinimumWidth(b->sizeHint().width());
-        ribbon->addWidget(b);
-        return b;
-    };
-    QPushButton* inButton = ribbonButton("RibbonIn", " In", QStyle::SP_ArrowRight);
-    QPushButton* outButton = ribbonButton("RibbonOut", "  Out", QStyle::SP_ArrowLeft);
-    QPushButton* breakButton = ribbonButton("RibbonBreak", "Break", QStyle::SP_MediaPause);
-    QPushButton* undoButton = ribbonButton("RibbonUndo", "Undo", QStyle::SP_ArrowBack);
-    QPushButton* editButton = ribbonButton("RibbonEdit", "Edit", QStyle::SP_FileDialogDetailedView);
-    QPushButton* printButton = ribbonButton("RibbonPrint", "Print", QStyle::SP_FileIcon);
-    QPushButton* noteButton = ribbonButton("RibbonNote", "Note", QStyle::SP_FileDialogInfoView);
-    QPushButton* compButton = ribbonButton("RibbonComp", "    Comp.", QStyle::SP_FileDialogListView);
-    QPushButton* milesButton = ribbonButton("RibbonMiles", "Miles", QStyle::SP_DriveHDIcon);
-    ribbon->addStretch(1);
-    QPushButton* saveButton = ribbonButton("RibbonSave", "Save", QStyle::SP_DialogSaveButton);
-    auto* breakMenu = new QMenu(breakButton);
-    breakMenu->addAction(punch_text::BreakStart, this, [this] { punch(PunchKind::Out, true); });
-    breakMenu->addAction(punch_text::BreakEnd, this, [this] { punch(PunchKind::In, true); });
-    connect(inButton, &QPushButton::clicked, this, [this] { punch(PunchKind::In, false); });
-    connect(outButton, &QPushButton::clicked, this, [this] { punch(PunchKind::Out, false); });
-    connect(breakButton, &QPushButton::clicked, this,
-            [breakButton, breakMenu] { breakMenu->exec(breakButton->mapToGlobal(QPoint(0, breakButton->height()))); });
-    connect(undoButton, &QPushButton::clicked, this, &Form1::undoCard);
-    connect(milesButton, &QPushButton::clicked, this, &Form1::enterMiles);
-    connect(saveButton, &QPushButton::clicked, this, [this] { closeCard(true); });
-    auto* noteMenu = new QMenu(noteButton);
-    noteMenu->addAction("Status Message", this, [this] {
-        if (!open_ || !hooks_.askNote) return;
-        if (Timer8->isActive()) Timer8->start();
-        if (auto text = hooks_.askNote(true, open_->statusMessage)) open_->statusMessage = *text;
-    });
-    noteMenu->addAction("Add Comment To Card", this, [this] {
-        if (!open_ || !hooks_.askNote) return;
-        if (Timer8->isActive()) Timer8->start();
-        if (auto text = hooks_.askNote(false, open_->card.header().EmployeeComment)) {
-            open_->card.header().EmployeeComment = *text;
-            cardDisplay_->DisplayCardTimes();
-        }
-    });
-    connect(noteButton, &QPushButton::clicked, this,
-            [noteButton, noteMenu] { noteMenu->exec(noteButton->mapToGlobal(QPoint(0, noteButton->height()))); });
-    for (QPushButton* b : {editButton, printButton, compButton}) {
-        const QString caption = b->text().trimmed();
-        connect(b, &QPushButton::clicked, this, [this, caption] {
-            if (Timer8->isActive()) Timer8->start();
-            notAvailableYet(caption);
-        });
-    }
-    // A right click on IN, OUT or Break switches this station's carry-over
-    // question for the employee on or off.
-    for (QPushButton* b : {inButton, outButton, breakButton}) {
-        b->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(b, &QWidget::customContextMenuRequested, this, [this, b](const QPoint& at) {
-            if (!open_ || open_->quickView) return;
-            QMenu menu;
-            const bool off = noCarryOver(store_, open_->caption);
-            QAction* disable = menu.addAction("Disable Carry Over To Previous Day");
-            QAction* enable = menu.addAction("Enable Carry Over To Previous Day");
-            disable->setEnabled(!off);
-            enable->setEnabled(off);
-            QAction* chosen = menu.exec(b->mapToGlobal(at));
-            if (chosen) setNoCarryOver(store_, open_->caption, chosen == disable);
-        });
-    }
-    auto* pageLayout = new QVBoxLayout(cardPage_);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(SSRibbon3);
-    pageLayout->addWidget(cardDisplay_, 1);
-    connect(cardDisplay_, &CardDisplay::projectChosen, this, [this](int project) {
-        if (open_) open_->project = project;
-        if (Timer8->isActive()) Timer8->start();
-    });
+    cardPanel_ = new CardPanel(session_, store_, state_.settings, clock_, prompter_, hooks_.card, this);
+    connect(cardPanel_, &CardPanel::closed, this, &Form1::showRack);
+    connect(cardPanel_, &CardPanel::notAvailable, this, &Form1::notAvailableYet);
     cardArea_ = new QStackedWidget(this);
     cardArea_->addWidget(rackView_);
-    cardArea_->addWidget(cardPage_);
-    auto* rackTitle = new QLabel("Time Card Rack", this);
-    rackTitle->setObjectName("rackTitle");
-    connect(cardArea_, &QStackedWidget::currentChanged, rackTitle,
-            [this, rackTitle](int) {
-                rackTitle->setText(cardArea_->currentWidget() == rackView_ ? "Time Card Rack" : "Your Time Card");
-                fitCardArea();
-            });
-    QFont rf = rackTitle->font();
-    rf.setPointSize(13);
-    rf.setBold(true);
-    rackTitle->setFont(rf);
-    auto* right = new QVBoxLayout;
-    right->addWidget(rackTitle);
-    right->addWidget(cardArea_, 1);
+    cardArea_->addWidget(cardPanel_);
 
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(leftPanel_, 2);
-    middle->addSpacing(18);
-    middle->addLayout(right, 3);
+    auto* area = new QWidget(this);
+    rackTitle_ = new QLabel("Time Card Rack", area);
+    rackTitle_->setObjectName("rackTitle");
+    rackTitle_->setFont(ui::font(13, true));
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(rackTitle_);
+    column->addWidget(cardArea_, 1);
+    return area;
+}
 
-    // Management toolbar.
+QWidget* Form1::buildManagementBar() {
     managementBar_ = new QFrame(this);
     managementBar_->setObjectName("managementBar");
-    auto* mgmt = new QHBoxLayout(managementBar_);
-    struct M {
+    auto* row = new QHBoxLayout(managementBar_);
+    managementRow_ = row;
+    struct Item {
         const char* name;
         const char* caption;
         QStyle::StandardPixmap icon;
     } items[] = {
         {"IconButton2", "Employee Info", QStyle::SP_FileDialogInfoView},
-        {"IconButton3", "Options", QStyle::SP_FileDialogListView},
         {"IconButton4", "Create Cards", QStyle::SP_FileDialogNewFolder},
         {"IconButton6", "Manage Cards", QStyle::SP_DirOpenIcon},
         {"Image29", "Status", QStyle::SP_ComputerIcon},
@@ -310,25 +198,28 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
         {"Image3_2", "Bulletins", QStyle::SP_FileIcon},
         {"Image7_0", "Birthdays", QStyle::SP_DialogYesButton},
     };
-    for (const M& m : items) {
+    for (const Item& m : items) {
         QPushButton* b = makeButton(m.name, m.caption, m.icon, managementBar_);
         const QString caption = m.caption;
         connect(b, &QPushButton::clicked, this, [this, caption] { notAvailableYet(caption); });
-        mgmt->addWidget(b);
+        row->addWidget(b);
     }
-    mgmt->addStretch(1);
+    row->addStretch(1);
+    // Options is shown always: in this toolbar with management access, else
+    // in the bottom row (SetManagementControls moves it).
+    options_ = makeButton("IconButton3", "Options", QStyle::SP_FileDialogListView, this);
+    connect(options_, &QPushButton::clicked, this, [this] { notAvailableYet("Options"); });
+    return managementBar_;
+}
 
-    // Bottom row: help, security, minimise, close.
+QLayout* Form1::buildBottomRow() {
     auto* help = makeButton("IconButton0", "?", QStyle::SP_TitleBarContextHelpButton, this);
     auto* security = makeButton("Image10", "Security", QStyle::SP_DriveNetIcon, this);
     auto* minimize = makeButton("Minimize", "Minimize", QStyle::SP_TitleBarMinButton, this);
     auto* closeButton = makeButton("Image27", "Exit Program", QStyle::SP_DialogCloseButton, this);
     for (QPushButton* b : {help, security, minimize, closeButton}) b->setProperty("class", "action");
-    auto* helpMenu = new QMenu(help);
-    helpMenu->addAction("Program Guide", this, [this] { notAvailableYet("Program Guide"); });
-    helpMenu->addAction("About", this, &Form1::showAbout);
-    helpMenu->addAction("Version # " + version)->setEnabled(false);
-    help->setMenu(helpMenu);
+    helpMenu_ = new QMenu(help);
+    help->setMenu(helpMenu_);
     auto* minimizeMenu = new QMenu(minimize);
     auto* toTaskBar = minimizeMenu->addAction("Minimize To Task Bar");
     auto* toTray = minimizeMenu->addAction("Minimize To System Tray");
@@ -346,55 +237,28 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
             [minimize, minimizeMenu](const QPoint& p) { minimizeMenu->exec(minimize->mapToGlobal(p)); });
     connect(minimize, &QPushButton::clicked, this, &Form1::minimizeWindow);
     connect(closeButton, &QPushButton::clicked, this, &Form1::closeProgram);
-    connect(security, &QPushButton::clicked, this, [this] {
-        if (state_.security.SecurityServerOnly == -1) {
-            prompter_.notify({"Security Settings can only be accessed from the server.\n\n"
-                              "Access to Security Settings is not available on workstations.",
-                              "Access Denied", Icon::Exclamation});
-            return;
-        }
-        if (hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::SecuritySettings)) return;
-        if (hooks_.showSecurityWindow && hooks_.showSecurityWindow(state_.security))
-            SetManagementControls(state_.security.AllowManagement == -1);
-    });
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(help);
-    bottom->addWidget(security);
-    bottom->addStretch(1);
-    bottom->addWidget(minimize);
-    bottom->addWidget(closeButton);
+    connect(security, &QPushButton::clicked, this, &Form1::openSecuritySettings);
+    auto* row = new QHBoxLayout;
+    row->addWidget(help);
+    row->addWidget(security);
+    row->addStretch(1);
+    row->addWidget(minimize);
+    row->addWidget(closeButton);
+    bottomRow_ = row;
+    return row;
+}
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(24, 18, 24, 18);
-    body->addLayout(middle, 1);
-    body->addLayout(bottom);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(titleBar);
-    layout->addWidget(managementBar_);
-    layout->addLayout(body, 1);
-
-    // The timers of the clock window.
-    auto make = [this](QTimer*& t, const char* name, int ms, bool single) {
-        t = new QTimer(this);
+void Form1::buildTimers() {
+    auto make = [this](const char* name, int ms) {
+        auto* t = new QTimer(this);
         t->setObjectName(name);
         t->setInterval(ms);
-        t->setSingleShot(single);
+        return t;
     };
-    make(Timer1, "Timer1", tick_.intervalMs(), false);  // main tick
-    make(Timer3, "Timer3", 500, true);                  // date order (done at start-up)
-    make(Timer4, "Timer4", 900, false);                 // security indicator
-    make(Timer5, "Timer5", 50, true);                   // ends the program
-    make(Timer6, "Timer6", 100, true);
-    make(Timer7, "Timer7", 400, false);                 // closing other programs' windows (kiosk levels)
-    make(Timer8, "Timer8", 63000, false);               // idle card close
-    make(Timer9, "Timer9", 100, false);                 // manager message ticker
-    make(Timer10, "Timer10", 1600, true);               // first bulletin and mail check
-    make(Timer12, "Timer12", 2000, false);
-    make(Timer13, "Timer13", 200, true);
-    make(Timer14, "Timer14", 59000, false);             // automatic clock-out
-    make(Timer15, "Timer15", 5000, false);              // alarms
+    Timer1 = make("Timer1", tick_.intervalMs());
+    Timer4 = make("Timer4", 900);
+    Timer14 = make("Timer14", 59000);
+    Timer15 = make("Timer15", 5000);
     connect(Timer1, &QTimer::timeout, this, &Form1::mainTick);
     connect(Timer4, &QTimer::timeout, this, [this] {
         // Security Level 2 keeps the clock window in front of everything.
@@ -405,30 +269,22 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
         }
         updateSecurityIndicator();
     });
-    connect(Timer5, &QTimer::timeout, this, [this] {
-        ending_ = true;
-        close();
-    });
-    connect(Timer12, &QTimer::timeout, this, [this] { Timer12->setInterval(55000); });
-    connect(Timer8, &QTimer::timeout, this, [this] {
-        Timer8->stop();
-        if (!open_) return;
-        const std::string name = open_->card.header().EmployeeName;
-        closeCard(true);
-        prompter_.notify({rack_text::idleClosed(name), rack_text::ClosedTitle, Icon::Information});
-    });
-    connect(Timer15, &QTimer::timeout, this, &Form1::alarmTick);
     connect(Timer14, &QTimer::timeout, this, &Form1::runAutoOut);
-    for (QTimer* t : {Timer1, Timer3, Timer4, Timer6, Timer7, Timer10, Timer12, Timer13, Timer14}) t->start();
-    Timer8->setSingleShot(true);
+    connect(Timer15, &QTimer::timeout, this, &Form1::alarmTick);
+    for (QTimer* t : {Timer1, Timer4, Timer14}) t->start();
+}
 
-    LoadNotificationSettings(folder_, notify_);
-    companyLabel_->setText(latin1(state_.settings.companyName.empty() ? "Quorvel Basic" : state_.settings.companyName));
-    alertLabel_->setText(latin1(alertCaption(state_.alertCount)));
-    SetManagementControls(state_.security.AllowManagement == -1);
-    updateSecurityIndicator();
-    fillRack();
-    showTime();
+// Without management access the help menu is the short one.
+void Form1::fillHelpMenu() {
+    helpMenu_->clear();
+    helpMenu_->addAction("Program Guide", this, [this] { notAvailableYet("Program Guide"); });
+    if (managementShown_) {
+        helpMenu_->addAction("About", this, &Form1::showAbout);
+        helpMenu_->addAction(QString("Version # ") + versionString())->setEnabled(false);
+    } else {
+        helpMenu_->addAction("About ...", this, &Form1::showAbout);
+        helpMenu_->addAction("Cancel");
+    }
 }
 
 QTimer* Form1::timer(const char* name) const { return findChild<QTimer*>(name); }
@@ -441,6 +297,15 @@ void Form1::SetManagementControls(bool on) {
     alertLabel_->setVisible(on);
     versionLabel_->setVisible(on);
     securityLabel_->setVisible(on);
+    if (on)
+        static_cast<QHBoxLayout*>(managementRow_)->insertWidget(1, options_);
+    else
+        static_cast<QHBoxLayout*>(bottomRow_)->insertWidget(2, options_);
+    options_->setProperty("class", on ? "" : "action");
+    options_->style()->unpolish(options_);
+    options_->style()->polish(options_);
+    options_->setVisible(true);
+    fillHelpMenu();
 }
 
 void Form1::updateSecurityIndicator() {
@@ -450,231 +315,63 @@ void Form1::updateSecurityIndicator() {
     securityLabel_->setStyleSheet(on ? "color: #9be39b;" : "color: #e8a0a0;");
 }
 
-void Form1::showTime() {
-    const DateTime now = clock_.now();
-    timeLabel_->setText(latin1(formatDateTime(now, state_.settings.timeDisplayFormat())));
-    weekdayLabel_->setText(latin1(formatDate(now.date, "dddd")));
-    dateLabel_->setText(latin1(formatDate(now.date, state_.settings.dates.longDate)));
-}
+// ---- The rack and the open card ------------------------------------------------
 
 void Form1::EmpSlider(int position) {
-    rackPosition_ = std::max(0, position);
-    rackList_ = rackList(employees_);
-    const PersonalRacks personal = readPersonalRacks(folder_);
-    RackRequest request;
-    request.position = rackPosition_;
-    request.computer = folder_.computer();
-    request.managementAccess = state_.security.AllowManagement == -1;
-    if (personal.inUse) {
-        if (!personalRack_) personalRack_ = rackPage_ * 10 + 1;
-        request.personalRack = personalRack_;
-    }
-    places_ = qvl::EmpSlider(folder_, employees_, rackList_, request, clock_.today(), state_.settings.dates);
-    rackView_->showPlaces(places_, static_cast<int>(rackList_.size()), rackPosition_);
-    rackView_->showRackButtons(personal.inUse, rackPage_, personalRack_.value_or(0));
+    session_.fillRack(position);
+    showRack();
+}
+
+void Form1::showRack() {
+    const RackButtonsState b = session_.rackButtons();
+    rackView_->showPlaces(session_.places(), session_.rackListSize(), session_.rackPosition());
+    rackView_->showRackButtons(b.personalInUse, b.page, b.rack);
+    cardArea_->setCurrentWidget(rackView_);
+    rackTitle_->setText("Time Card Rack");
+    fitCardArea();
+}
+
+void Form1::showCard() {
+    cardPanel_->showOpenCard();
+    cardArea_->setCurrentWidget(cardPanel_);
+    rackTitle_->setText("Your Time Card");
+    fitCardArea();
 }
 
 void Form1::openCard(int place) {
-    if (open_ || place < 0 || place >= static_cast<int>(places_.size())) return;
-    const CardPlace p = places_[static_cast<size_t>(place)];
-    const EmployeeRecord& r = employees_.slots[static_cast<size_t>(p.slot)];
-    if (trim(r.PIN).empty()) return;
-    // While the employee proves who they are, the employee table stays as it is.
-    employees_.openingCard = true;
-    const bool proven = hooks_.askPin && hooks_.askPin(p.slot);
-    if (!proven) {
-        employees_.openingCard = false;
-        return;
-    }
-    std::optional<CardLock> lock;
-    std::optional<Card> card;
-    if (!p.cardPath.empty()) {
-        lock = CardLock::acquire(p.cardPath);
-        if (lock) {
-            CardReadResult read = readCard(p.cardPath);
-            if (read.card && !read.card->closed()) card = std::move(read.card);
-        }
-    }
-    employees_.openingCard = false;
-    if (!lock || !card) {
-        lock.reset();
-        prompter_.notify({rack_text::NotAvailable, rack_text::NotAvailableTitle, Icon::Exclamation});
-        return;
-    }
-    makeSafetyCopy(p.cardPath);
-    open_ = OpenCard{p.cardPath, std::move(*card), PunchSession{}, std::move(lock), p.slot, p.project, false, p.caption};
-    showCardPage();
-    if (const auto defaults = readProgramDefaults(folder_); defaults && defaults->aClose == '1') Timer8->start();
+    if (session_.openCard(place)) showCard();
 }
 
 void Form1::quickView(int place) {
-    if (open_ || place < 0 || place >= static_cast<int>(places_.size())) return;
-    if (!state_.quickView) {
-        prompter_.notify({rack_text::QuickViewOff, rack_text::QuickViewTitle, Icon::Information});
-        return;
-    }
-    const CardPlace p = places_[static_cast<size_t>(place)];
-    // A look without the lock: the files are not held.
-    std::optional<Card> card;
-    if (!p.cardPath.empty() && !cardInUse(p.cardPath)) {
-        CardReadResult read = readCard(p.cardPath);
-        if (read.card && !read.card->closed()) card = std::move(read.card);
-    }
-    if (!card) {
-        prompter_.notify({rack_text::NotAvailable, rack_text::NotAvailableTitle, Icon::Exclamation});
-        return;
-    }
-    open_ = OpenCard{p.cardPath, std::move(*card), PunchSession{}, std::nullopt, p.slot, p.project, true, p.caption};
-    showCardPage();
-}
-
-void Form1::showCardPage() {
-    PrevCardResult prev = LoadPrevCard(open_->path, open_->card, state_.settings.dates);
-    if (prev.error) prompter_.notify(*prev.error);
-    open_->neighbours = std::move(prev.cards);
-    cardDisplay_->setQuickView(open_->quickView);
-    cardDisplay_->setCard(&open_->card, open_->path, &open_->neighbours, open_->project);
-    SSRibbon3->setVisible(!open_->quickView);
-    PunchSession& s = open_->punches;
-    s.cardPath = open_->path;
-    s.slot = open_->slot;
-    s.stamps = s.stampsAtOpening = readAutoClockTable(folder_)[static_cast<size_t>(open_->slot)];
-    s.atOpening = open_->card;
-    cardArea_->setCurrentWidget(cardPage_);
-}
-
-void Form1::closeCard(bool save) {
-    Timer8->stop();
-    if (open_ && save && !open_->quickView) {
-        PunchSession& s = open_->punches;
-        s.card = open_->card;
-        if (const int err = closePunchSession(folder_, s, employees_)) {
-            prompter_.notify({"The time card could not be saved.\n\nError Number : " + std::to_string(err),
-                              "Time Card Not Saved", Icon::Critical});
-            return;  // the card stays open, nothing is lost
-        }
-        LoadNotificationSettings(folder_, notify_);
-        if (notify_.watched(s.slot)) {
-            std::vector<std::string> lines;
-            for (const std::string& q : s.queue)
-                if (!trim(q).empty()) lines.push_back(q);
-            appendNotifyLines(folder_, lines);
-        }
-        s.queue.fill("");
-    }
-    cardDisplay_->clearCard();
-    open_.reset();  // releases the card's lock
-    cardArea_->setCurrentWidget(rackView_);
-    EmpSlider(rackPosition_);
-}
-
-void Form1::punch(PunchKind kind, bool breakPunch) {
-    if (!open_ || open_->quickView) return;
-    if (Timer8->isActive()) Timer8->start();
-    if (open_->project == kAllProjects || open_->project < 0 || open_->project >= open_->card.projectCount()) {
-        prompter_.notify({punch_text::AllProjects, punch_text::AllProjectsTitle, Icon::Exclamation});
-        return;
-    }
-    const DateTime now = clock_.now();
-    CardRecord& rec = open_->card.records[static_cast<size_t>(open_->project)];
-    const int day = todayColumn(open_->card, now.date, state_.settings.dates);
-    const int slot = chooseSlot(rec, day, kind);
-    if (slot < 0) return;
-    const EmployeeRecord& emp = employees_.slots[static_cast<size_t>(open_->slot)];
-
-    Punch p{kind, breakPunch, false};
-    bool yesterday = false;
-    if (day > 0) {
-        for (int pos = 0; pos < 12; ++pos)
-            if (rec.Entries[static_cast<size_t>(daySlot(day - 1, pos))].find(':') != std::string::npos) yesterday = true;
-    } else {
-        for (const CellView& cell : cardDisplay_->view().dayBefore.cells)
-            if (cell.caption.find(':') != std::string::npos) yesterday = true;
-    }
-    if (open_->card.header().CarryOverMode == 0 && !noCarryOver(store_, open_->caption) &&
-        carryCandidate(rec, day, slot, yesterday)) {
-        const int answer = hooks_.askYesNoCancel ? hooks_.askYesNoCancel(punch_text::Carry, punch_text::CarryTitle) : 7;
-        if (answer == 1) return;
-        p.carried = answer == 6;
-    }
-    if (sequenceWarningDue(rec, day, slot)) {
-        const bool inSlot = slot % 2 == 0;
-        if (!prompter_.ask({punch_text::sequenceText(inSlot), punch_text::sequenceTitle(inSlot), Icon::Question})) return;
-    }
-    if (const auto refusal = clockInWindowRefusal(emp, now)) {
-        prompter_.notify(*refusal);
-        return;
-    }
-    RoundingChoice choice = RoundingChoice::Round;
-    if (roundingAsksFirst(open_->card.header().ClockRounding, breakPunch)) {
-        const int answer = hooks_.askRounding ? hooks_.askRounding(kind == PunchKind::In ? 0 : 1, open_->card.header().ClockRounding) : 1;
-        if (answer == 0) return;
-        choice = answer == 2 ? RoundingChoice::Round : RoundingChoice::Exact;
-    }
-    const RoundingResult rounded = roundPunch(now, open_->card.header().ClockRounding, kind, breakPunch, choice);
-    if (rounded.outcome == RoundingResult::Outcome::Refused) {
-        prompter_.notify(rounded.refusal);
-        return;
-    }
-    if (!rounded.ok()) return;
-    PunchSession& s = open_->punches;
-    s.card = open_->card;
-    s.project = open_->project;
-    PrintTimeOnCard(s, emp, slot, p, rounded.time, now, state_.settings);
-    open_->card = s.card;
-    cardDisplay_->DisplayCardTimes();
-}
-
-void Form1::undoCard() {
-    if (!open_ || open_->quickView) return;
-    if (Timer8->isActive()) Timer8->start();
-    if (!prompter_.ask({punch_text::Undo, punch_text::UndoTitle, Icon::Question})) return;
-    PunchSession& s = open_->punches;
-    open_->card = s.atOpening;
-    s.card = s.atOpening;
-    s.stamps = s.stampsAtOpening;
-    s.status.reset();
-    s.queue.fill("");
-    cardDisplay_->DisplayCardTimes();
-}
-
-void Form1::enterMiles() {
-    if (!open_ || open_->quickView || !hooks_.askMiles) return;
-    if (Timer8->isActive()) Timer8->start();
-    if (open_->project == kAllProjects || open_->project < 0 || open_->project >= open_->card.projectCount()) return;
-    const int day = todayColumn(open_->card, clock_.today(), state_.settings.dates);
-    if (day < 0) return;
-    CardRecord& rec = open_->card.records[static_cast<size_t>(open_->project)];
-    const auto miles = hooks_.askMiles(static_cast<int>(val(rec.DayMiles[static_cast<size_t>(day)])));
-    if (!miles) return;
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", std::clamp(*miles, 0, 999));
-    rec.DayMiles[static_cast<size_t>(day)] = text;
-    cardDisplay_->DisplayCardTimes();
+    if (session_.quickView(place)) showCard();
 }
 
 void Form1::findYourCard() {
-    if (open_ || !hooks_.askFindName) return;
+    if (session_.open() || !hooks_.askFindName) return;
     const std::optional<int> slot = hooks_.askFindName();
     if (!slot) return;
-    const int before = rackPosition_;
-    RackRequest request;
-    request.computer = folder_.computer();
-    request.managementAccess = state_.security.AllowManagement == -1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto found = findCardPlace(folder_, employees_, rackList(employees_), request, *slot, clock_.today(),
-                                     state_.settings.dates);
+    const std::optional<int> place = session_.findYourCard(*slot);
     QApplication::restoreOverrideCursor();
-    if (found) {
-        personalRack_.reset();
-        EmpSlider(found->position);
-        rackView_->highlight(found->place);
+    showRack();
+    if (place) rackView_->highlight(*place);
+}
+
+void Form1::sendAlert() {
+    if (!hooks_.askAlert) return;
+    const auto alertText = hooks_.askAlert();
+    if (!alertText) return;
+    const auto count = sendEmployeeAlert(folder_, alertText->first, alertText->second, clock_.now(), state_.settings.dates);
+    if (!count) {
+        prompter_.notify({"The alert could not be sent: the alert list of the program folder could not be written.",
+                          "Alert Not Sent", Icon::Exclamation});
         return;
     }
-    EmpSlider(before);
-    prompter_.notify({"Your time card could not be found on this rack.\n\nPlease contact management.",
-                      "Time Card Missing", Icon::Exclamation});
+    alertLabel_->setText(ui::latin1(alertCaption(*count)));
+    prompter_.notify({rack_text::AlertSent, rack_text::AlertSentTitle, Icon::Information});
 }
+
+// ---- Timers ----------------------------------------------------------------------
 
 void Form1::mainTick() {
     if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
@@ -696,24 +393,19 @@ void Form1::mainTick() {
         state_.settings.aClose = fresh.aClose;
         state_.settings.hrFormat = fresh.hrFormat;
         if (state_.role == Role::Host) state_.settings.twentyFourHour = fresh.twentyFourHour;
-        companyLabel_->setText(latin1(fresh.companyName.empty() ? "Quorvel Basic" : fresh.companyName));
-        fillRack();
+        companyLabel_->setText(ui::latin1(fresh.companyName.empty() ? "Quorvel Basic" : fresh.companyName));
+        if (!session_.open()) EmpSlider(session_.rackPosition());
         runAutoOut();
     }
-    if (jobs.refillRack) fillRack();
+    if (jobs.refillRack && !session_.open()) EmpSlider(session_.rackPosition());
     if (jobs.startAlarm) Timer15->start();
-    if (jobs.alertsCounted) alertLabel_->setText(latin1(alertCaption(tick_.alertCount())));
+    if (jobs.alertsCounted) alertLabel_->setText(ui::latin1(alertCaption(tick_.alertCount())));
     Timer1->setInterval(tick_.intervalMs());
-    showTime();
+    face_->showTime();
 }
 
 void Form1::runAutoOut() {
-    const auto done = Auto_Out(folder_, employees_, clock_.now(), state_.settings);
-    if (done.empty()) return;
-    LoadNotificationSettings(folder_, notify_);
-    for (const AutoOutDone& d : done)
-        if (notify_.watched(d.slot)) appendNotifyLines(folder_, {d.notifyLine});
-    if (!open_) EmpSlider(rackPosition_);
+    if (session_.autoOut()) EmpSlider(session_.rackPosition());
 }
 
 void Form1::alarmTick() {
@@ -728,6 +420,20 @@ void Form1::alarmTick() {
         Timer15->stop();
         button("IconButton5")->setVisible(false);
     }
+}
+
+// ---- Buttons of the bottom row ---------------------------------------------------
+
+void Form1::openSecuritySettings() {
+    if (state_.security.SecurityServerOnly == -1) {
+        prompter_.notify({"Security Settings can only be accessed from the server.\n\n"
+                          "Access to Security Settings is not available on workstations.",
+                          "Access Denied", Icon::Exclamation});
+        return;
+    }
+    if (hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::SecuritySettings)) return;
+    if (hooks_.showSecurityWindow && hooks_.showSecurityWindow(state_.security))
+        SetManagementControls(state_.security.AllowManagement == -1);
 }
 
 void Form1::notAvailableYet(const QString& what) {
@@ -768,7 +474,8 @@ void Form1::restoreWindow() {
 }
 
 void Form1::closeProgram() {
-    if (state_.security.PasswordAtClose == -1 && hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::CloseProgram)) return;
+    if (state_.security.PasswordAtClose == -1 && hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::CloseProgram))
+        return;
     ending_ = true;
     close();
 }
@@ -785,16 +492,12 @@ void Form1::closeEvent(QCloseEvent* e) {
 
 void Form1::fitCardArea() {
     // On a small screen the open card needs the clock column's room.
-    leftPanel_->setVisible(cardArea_->currentWidget() == rackView_ || width() >= 1200);
+    employeeColumn_->setVisible(cardArea_->currentWidget() == rackView_ || width() >= 1200);
 }
 
 void Form1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     fitCardArea();
-}
-
-void Form1::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
 }
 
 }  // namespace qvl

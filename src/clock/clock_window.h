@@ -1,30 +1,34 @@
 // The clock window: the station's main window, open for the life of the
-// program. It shows the clock, the card rack and the buttons of employees
-// and management, and runs the station's timers.
+// program. It arranges the clock face, the card rack, the open card and the
+// buttons of employees and management, routes clicks to the clock session
+// and runs the station's timers.
 #pragma once
 
-#include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QStackedWidget>
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <vector>
+#include <string>
+#include <utility>
 
 #include "admin/password_check.h"
-#include "clock/auto_out.h"
-#include "clock/card_view.h"
+#include "clock/card_panel.h"
+#include "clock/clock_session.h"
+#include "clock/main_tick.h"
 #include "clock/notify_schedule.h"
-#include "messages/notify_settings.h"
-#include "clock/punch.h"
-#include "clock/rack.h"
 #include "clock/startup.h"
-#include "clock/station.h"
+
+class QLabel;
+class QMenu;
 
 namespace qvl {
+
+class ClockFace;
+class RackView;
 
 // What the clock window asks of the rest of the program.
 struct ClockWindowHooks {
@@ -36,50 +40,24 @@ struct ClockWindowHooks {
     std::function<bool(SecurityRecord& record)> showSecurityWindow;
     // Asks the named time server for its clock (workstations).
     std::function<void(const std::string& server)> runTimeSync;
-    // Asks the employee in `slot` to prove who they are (PIN, and the
-    // second value when required); true when proven.
-    std::function<bool(int slot)> askPin;
     // Find your card: the employee who chose a name, or nothing.
     std::function<std::optional<int>()> askFindName;
-    // The carry-over question: 6 Yes, 1 Cancel, anything else No.
-    std::function<int(const std::string& text, const std::string& title)> askYesNoCancel;
-    // The clock rounding prompt (0 clock-in, 1 clock-out; the card's
-    // rounding): 0 cancel, 1 exact, 2 rounded.
-    std::function<int(int direction, int clockRounding)> askRounding;
-    // The employee's notes: the status message (true) or the card note;
-    // the text to store, nothing after "Close".
-    std::function<std::optional<std::string>(bool statusMessage, const std::string& current)> askNote;
-    // The miles list ("000".."999"); nothing when cancelled.
-    std::function<std::optional<int>(int current)> askMiles;
     // Alert to management: the employee (a name, then the PIN) and the
     // typed message; nothing when cancelled.
     std::function<std::optional<std::pair<std::string, std::string>>()> askAlert;
-};
-
-// The card open on this station.
-struct OpenCard {
-    std::string path;
-    Card card;
-    PunchSession punches;  // stamps, status and notification lines of this opening
-    std::optional<CardLock> lock;  // none in quick view
-    int slot = 0;
-    int project = 0;  // shown record (0-based)
-    bool quickView = false;
-    std::string caption;
-    NeighbourCards neighbours;
-    std::string statusMessage;  // kept with the open card only
+    // The open card's miles and notes.
+    CardPanelHooks card;
 };
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& employees, SettingsStore& store,
-          const Clock& clock, Prompter& prompter, ClockWindowHooks hooks, QWidget* parent = nullptr);
+          const Clock& clock, Prompter& prompter, ClockQuestions& questions, ClockWindowHooks hooks,
+          QWidget* parent = nullptr);
 
     // Shows or hides everything that belongs to management.
     void SetManagementControls(bool on);
-    // Redraws the time, weekday and date.
-    void showTime();
     // One main-timer tick (also called by tests).
     void mainTick();
     // One alarm-timer tick.
@@ -89,95 +67,81 @@ public:
     // The close button: asks for the password when required, then ends.
     void closeProgram();
 
-    // Refills the ten card places from the rack position (`EmpSlider`).
+    // The rack: refill from a position, open (left button), quick view
+    // (right button), find your card.
     void EmpSlider(int position);
-    // Opens the card of a place after the PIN check (left button).
     void openCard(int place);
-    // Quick view of a place's card (right button).
     void quickView(int place);
-    // Find your card.
     void findYourCard();
-    // Closes the open card and shows the rack again; `save` writes the card,
-    // the employee's status and stamps first (the ribbon's Save, the idle close).
-    void closeCard(bool save = false);
-    // The ribbon: IN, OUT, breaks, Undo, Miles.
-    void punch(PunchKind kind, bool breakPunch);
-    void undoCard();
-    void enterMiles();
-    const std::optional<OpenCard>& openCardState() const { return open_; }
-    class RackView* rack() const { return rackView_; }
-    class CardDisplay* cardDisplay() const { return cardDisplay_; }
 
+    ClockSession& session() { return session_; }
+    const OpenCard* openCardState() const { return session_.open(); }
+    RackView* rack() const { return rackView_; }
+    CardPanel* cardPanel() const { return cardPanel_; }
     QTimer* timer(const char* name) const;
     QPushButton* button(const char* name) const;
     bool managementShown() const { return managementShown_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    QWidget* buildTitleBar();
+    QWidget* buildEmployeeColumn();
+    QWidget* buildCardArea();
+    QWidget* buildManagementBar();
+    QLayout* buildBottomRow();
+    void buildTimers();
+    void fillHelpMenu();
     QPushButton* makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent);
+    void showRack();
+    void showCard();
+    void sendAlert();
+    void openSecuritySettings();
     void notAvailableYet(const QString& what);
-    void fillRack() { EmpSlider(rackPosition_); }
-    void showCardPage();
-    void fitCardArea();
     void showAbout();
     void minimizeWindow();
     void restoreWindow();
     void updateSecurityIndicator();
-    QString latin1(const std::string& s) const;
+    void fitCardArea();
 
-    const ProgramFolder& folder_;
+    const ProgramFolder folder_;  // a copy: two paths, and no reference to outlive
     StationState& state_;
     EmployeeStore& employees_;
     SettingsStore& store_;
     const Clock& clock_;
     Prompter& prompter_;
     ClockWindowHooks hooks_;
+    ClockSession session_;
     MainTick tick_;
     AlarmTimer alarm_;
+    NotificationSettings notify_;
+    NotifySchedule notifySchedule_;
     bool managementShown_ = false;
     bool ending_ = false;
 
-    QLabel* timeLabel_ = nullptr;
-    QLabel* weekdayLabel_ = nullptr;
-    QLabel* dateLabel_ = nullptr;
     QLabel* companyLabel_ = nullptr;
     QLabel* alertLabel_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QLabel* securityLabel_ = nullptr;
+    ClockFace* face_ = nullptr;
+    QWidget* employeeColumn_ = nullptr;
     QWidget* managementBar_ = nullptr;
-    class RackView* rackView_ = nullptr;
+    QLayout* managementRow_ = nullptr;
+    QLayout* bottomRow_ = nullptr;
+    QPushButton* options_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    RackView* rackView_ = nullptr;
+    CardPanel* cardPanel_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
-    class CardDisplay* cardDisplay_ = nullptr;
-    QWidget* leftPanel_ = nullptr;
-    QWidget* cardPage_ = nullptr;
-    QWidget* SSRibbon3 = nullptr;
-    std::vector<RackEntry> rackList_;
-    std::vector<CardPlace> places_;
-    int rackPosition_ = 0;
-    int rackPage_ = 0;
-    std::optional<int> personalRack_;
-    std::optional<OpenCard> open_;
-    NotificationSettings notify_;
-    NotifySchedule notifySchedule_;
+    QLabel* rackTitle_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
 
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer3 = nullptr;
-    QTimer* Timer4 = nullptr;
-    QTimer* Timer5 = nullptr;
-    QTimer* Timer6 = nullptr;
-    QTimer* Timer7 = nullptr;
-    QTimer* Timer8 = nullptr;
-    QTimer* Timer9 = nullptr;
-    QTimer* Timer10 = nullptr;
-    QTimer* Timer12 = nullptr;
-    QTimer* Timer13 = nullptr;
-    QTimer* Timer14 = nullptr;
-    QTimer* Timer15 = nullptr;
+    QTimer* Timer1 = nullptr;   // main tick
+    QTimer* Timer4 = nullptr;   // security indicator, and the level-2 window kept in front
+    QTimer* Timer14 = nullptr;  // automatic clock-out
+    QTimer* Timer15 = nullptr;  // alarms
 };
 
 namespace clock_text {

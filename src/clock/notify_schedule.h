@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "clock/station.h"
+#include "store/role.h"
 #include "messages/notify_settings.h"
 #include "store/datetime.h"
 #include "store/program_folder.h"
@@ -20,7 +20,7 @@ inline constexpr size_t kNotifyListRecordLength = 286;
 // Appends one record for every line that is not blank to the notification
 // list (and creates the folder "SNF" when it is missing). Returns 0 or an
 // errno.
-int appendNotifyLines(const ProgramFolder& folder, const std::vector<std::string>& lines);
+[[nodiscard]] int appendNotifyLines(const ProgramFolder& folder, const std::vector<std::string>& lines);
 // The lines of the notification list that are not blank, in order.
 std::vector<std::string> readNotifyLines(const ProgramFolder& folder);
 

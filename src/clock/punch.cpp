@@ -103,37 +103,28 @@ std::string notifyLine(const EmployeeRecord& r, const Punch& p, const DateTime& 
         .substr(0, 200);
 }
 
-void PrintTimeOnCard(PunchSession& s, const EmployeeRecord& employee, int cardSlot, const Punch& p,
-                     const DateTime& time, const DateTime& now, const Settings& settings) {
-    CardRecord& rec = s.card.records[static_cast<size_t>(s.project)];
+PunchStatusText PrintTimeOnCard(CardRecord& rec, const std::string& cardPath, AutoClockRecord& stamps,
+                                NotifyQueue& queue, const EmployeeRecord& employee, int cardSlot, const Punch& p,
+                                const DateTime& time, const DateTime& now, const Settings& settings) {
     rec.Entries[static_cast<size_t>(cardSlot)] =
         formatPunch(time, p.carried, p.breakPunch, EditMark::None, settings.timeDisplayFormat());
     rec.EntryDates[static_cast<size_t>(cardSlot)] = formatDate(time.date, settings.dates.card);
     const std::string project = trim(rec.ProjectName);
-    s.status = PunchStatusText{p.kind == PunchKind::In ? "IN" : "OUT",
-                               lower(formatDateTime(time, settings.timeDisplayFormat())),
-                               formatDate(time.date, settings.dates.card), project};
-    stampPunch(s.stamps, p.kind == PunchKind::In, now, cardSlot, s.cardPath);
-    for (std::string& q : s.queue) {
+    stampPunch(stamps, p.kind == PunchKind::In, now, cardSlot, cardPath);
+    for (std::string& q : queue) {
         if (!q.empty()) continue;
         q = notifyLine(employee, p, time, project);
         break;
     }
+    return PunchStatusText{p.kind == PunchKind::In ? "IN" : "OUT", lower(formatDateTime(time, settings.timeDisplayFormat())),
+                           formatDate(time.date, settings.dates.card), project};
 }
 
-int closePunchSession(const ProgramFolder& folder, PunchSession& s, EmployeeStore& employees) {
-    if (const int err = writeCard(s.cardPath, s.card)) return err;
-    if (s.status) {
-        EmployeeRecord& r = employees.slots[static_cast<size_t>(s.slot)];
-        r.StatusCode = s.status->code;
-        r.StatusTime = s.status->time;
-        r.StatusDate = s.status->date;
-        r.StatusText = s.status->project;
-        employees.SaveEmployeeRecord(s.slot);
-        s.status.reset();
-    }
-    writeAutoClockRecord(folder, s.slot, s.stamps);
-    return 0;
+void applyPunchStatus(EmployeeRecord& r, const PunchStatusText& status) {
+    r.StatusCode = status.code;
+    r.StatusTime = status.time;
+    r.StatusDate = status.date;
+    r.StatusText = status.project;
 }
 
 }  // namespace qvl

@@ -1,8 +1,7 @@
 // Punches on an open card: which slot an IN, OUT or break takes, the
 // questions before it (carry-over, sequence, clock-in hours), and writing
 // it with the employee's status, the clock-in stamp and the notification
-// line. All of it works on the card in memory; the card reaches the disk
-// when it is closed.
+// line. All of it works on the card in memory; the clock session writes it.
 #pragma once
 
 #include <array>
@@ -52,31 +51,21 @@ struct Punch {
     bool carried = false;
 };
 
-// The card open for punching, with what the punches change.
-struct PunchSession {
-    Card card;
-    Card atOpening;  // for Undo
-    std::string cardPath;
-    int slot = 0;    // employee slot
-    int project = 0; // record punched into
-    AutoClockRecord stamps;
-    AutoClockRecord stampsAtOpening;
-    std::optional<PunchStatusText> status;
-    std::array<std::string, 12> queue;  // notification lines
-};
+using NotifyQueue = std::array<std::string, 12>;
 
-// Writes the punch into card slot `cardSlot` at `time` (already rounded)
-// and updates the status, the clock-in stamp (of the present time `now`)
-// and the notification queue.
-void PrintTimeOnCard(PunchSession& s, const EmployeeRecord& employee, int cardSlot, const Punch& p,
-                     const DateTime& time, const DateTime& now, const Settings& settings);
+// Writes the punch into slot `cardSlot` of `rec` (the record of the card
+// at `cardPath`) at `time` (already rounded), stamps the clock-in table
+// record with the present time `now`, queues the notification line in the
+// first empty queue entry, and returns the employee's new punch status.
+PunchStatusText PrintTimeOnCard(CardRecord& rec, const std::string& cardPath, AutoClockRecord& stamps,
+                                NotifyQueue& queue, const EmployeeRecord& employee, int cardSlot, const Punch& p,
+                                const DateTime& time, const DateTime& now, const Settings& settings);
 
 // The notification line of a punch.
 std::string notifyLine(const EmployeeRecord& r, const Punch& p, const DateTime& time, const std::string& project);
 
-// Closing the card: writes it, the employee's status (one record) and the
-// employee's clock-in stamps; returns 0 or the errno of the card write.
-int closePunchSession(const ProgramFolder& folder, PunchSession& s, EmployeeStore& employees);
+// Copies a punch status into the employee record's status fields.
+void applyPunchStatus(EmployeeRecord& r, const PunchStatusText& status);
 
 namespace punch_text {
 inline constexpr const char* AllProjectsTitle = "Function Not Available";

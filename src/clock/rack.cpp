@@ -72,6 +72,8 @@ StatusOnCard EmployeeStatus(const Card& card, const Date& today, const DateForma
                 if (latest && *seconds <= *latest) continue;
                 latest = seconds;
                 result.project = p;
+                result.cardSlot = slot;
+                result.seconds = static_cast<int>(*seconds);
                 if (k % 2 == 0)
                     result.status = PunchStatus::In;
                 else

@@ -44,6 +44,8 @@ enum class PunchStatus { None = 0, In = 1, Out = 2, Break = 3 };
 struct StatusOnCard {
     PunchStatus status = PunchStatus::Out;
     int project = 0;  // record (0-based) of the latest entry today
+    int cardSlot = -1;  // its slot
+    int seconds = 0;    // its clock time, seconds after midnight
 };
 
 // The status from the latest entry of today over all projects: IN at an IN

@@ -1,12 +1,31 @@
-# Sources of the clock subsystem's rack, PIN window and card display.
-# Core files go into qvl_core; windows into qvl_ui, only when it is built.
-# The PIN window's decisions, and the window.
-target_sources(qvl_core PRIVATE clock/pin_check.cpp)
+# The time clock station. Core files go into qvl_core; windows into qvl_ui,
+# only when it is built.
+target_sources(qvl_core PRIVATE
+  clock/auto_out.cpp
+  clock/card_view.cpp
+  clock/clock_session.cpp
+  clock/instance_lock.cpp
+  clock/main_tick.cpp
+  clock/notify_schedule.cpp
+  clock/pin_check.cpp
+  clock/punch.cpp
+  clock/rack.cpp
+  clock/security_choice.cpp
+  clock/startup.cpp
+  clock/time_sync.cpp
+)
 if(QVL_BUILD_UI)
-  target_sources(qvl_ui PRIVATE clock/pin_window.cpp)
-endif()
-# The card display: the card view in core, the paper card window.
-target_sources(qvl_core PRIVATE clock/card_view.cpp)
-if(QVL_BUILD_UI)
-  target_sources(qvl_ui PRIVATE clock/card_display.cpp)
+  target_sources(qvl_ui PRIVATE
+    clock/card_display.cpp
+    clock/card_panel.cpp
+    clock/clock_face.cpp
+    clock/clock_questions_window.cpp
+    clock/clock_ribbon.cpp
+    clock/clock_sync_window.cpp
+    clock/clock_window.cpp
+    clock/note_window.cpp
+    clock/pin_window.cpp
+    clock/rack_view.cpp
+    clock/rounding_prompt.cpp
+  )
 endif()

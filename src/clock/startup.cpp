@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "clock/time_sync.h"
+#include "messages/employee_alerts.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -32,6 +33,17 @@ int copyProgram(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+std::string programFileVersion(const std::string& path) {
+    const auto bytes = readWholeFile(path);
+    if (!bytes) return {};
+    static const std::string mark = "QVL-VERSION:";
+    const size_t at = bytes->find(mark);
+    if (at == std::string::npos) return {};
+    const size_t start = at + mark.size();
+    const size_t end = bytes->find('\0', start);
+    return bytes->substr(start, std::min<size_t>(end, start + 32) - start);
+}
 
 void keepWorkstationProgramCurrent(const ProgramFolder& folder, const std::string& programPath, Prompter& prompter) {
     if (programPath.empty() || !fileExists(programPath)) return;

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "admin/security_file.h"
-#include "clock/station.h"
+#include "admin/security_level.h"
+#include "clock/instance_lock.h"
+#include "clock/security_choice.h"
+#include "store/role.h"
 #include "store/alarms.h"
 #include "store/clock.h"
 #include "store/employee.h"
@@ -66,6 +69,9 @@ extern const char* const UpdateAborted;
 StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& store, EmployeeStore& employees,
                          Prompter& prompter, StartupHooks& hooks, char localeDateOrder,
                          const std::string& programPath);
+
+// The version string embedded in a program file, or blank.
+std::string programFileVersion(const std::string& path);
 
 // Host/server: puts a copy of the running program in the program folder as
 // the workstation program, or offers to update it when its version differs.

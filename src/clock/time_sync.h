@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "admin/security_file.h"
-#include "clock/station.h"
+#include "store/role.h"
 #include "store/program_folder.h"
 #include "store/settings.h"
 

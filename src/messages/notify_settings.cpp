@@ -114,7 +114,7 @@ bool LoadNotificationSettings(const ProgramFolder& folder, NotificationSettings&
     s = NotificationSettings::fromBytes(*rec);
     const std::string stored = trim(s.SmtpPassword[1]);
     if (!stored.empty() && !isSealedPassword(stored) && setSmtpPassword(s, stored))
-        writeNotificationSettings(folder, s);  // errors ignored: tried again next time
+        (void)writeNotificationSettings(folder, s);  // errors ignored: tried again next time
     return true;
 }
 

@@ -77,7 +77,7 @@ struct NotificationSettings {
 // True when the record was read.
 bool LoadNotificationSettings(const ProgramFolder& folder, NotificationSettings& s);
 // Writes the record whole (never a torn file). Returns 0 or an errno.
-int writeNotificationSettings(const ProgramFolder& folder, const NotificationSettings& s);
+[[nodiscard]] int writeNotificationSettings(const ProgramFolder& folder, const NotificationSettings& s);
 
 // ---- The SMTP password -------------------------------------------------------
 

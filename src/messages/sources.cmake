@@ -1,6 +1,13 @@
-# The e-mail notification settings and the shift notification schedule in
-# core; the clock rounding prompt window.
-target_sources(qvl_core PRIVATE messages/notify_settings.cpp clock/notify_schedule.cpp)
+# Messages and alerts: employee alerts, the e-mail notification settings,
+# the message window and the panel window.
+target_sources(qvl_core PRIVATE
+  messages/employee_alerts.cpp
+  messages/notify_settings.cpp
+)
 if(QVL_BUILD_UI)
-  target_sources(qvl_ui PRIVATE clock/rounding_prompt.cpp)
+  target_sources(qvl_ui PRIVATE
+    messages/message_window.cpp
+    messages/panel_window.cpp
+    messages/window_prompter.cpp
+  )
 endif()

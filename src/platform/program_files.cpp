@@ -18,7 +18,8 @@ void installSounds(const ProgramFolder& folder) {
             QFile in(resourceDir + "/" + name);
             if (!in.open(QIODevice::ReadOnly)) continue;
             const QByteArray bytes = in.readAll();
-            writeFileAtomic(target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+            // A sound that cannot be copied is simply not played.
+            (void)writeFileAtomic(target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
         }
     };
     copyAll(":/sounds", folder.root());

@@ -27,6 +27,6 @@ struct AlarmTable {
 // order. Missing or unreadable values keep their defaults.
 AlarmTable LoadAlarms(const ProgramFolder& folder);
 // Writes the table one value per line. Returns 0 or an errno.
-int SaveAlarms(const ProgramFolder& folder, const AlarmTable& t);
+[[nodiscard]] int SaveAlarms(const ProgramFolder& folder, const AlarmTable& t);
 
 }  // namespace qvl

@@ -174,7 +174,10 @@ std::string cardSafetyPath(const std::string& cardPath) {
     return cardPath + ".copy";
 }
 
-void makeSafetyCopy(const std::string& cardPath) { copyFileAtomic(cardPath, cardSafetyPath(cardPath)); }
+void makeSafetyCopy(const std::string& cardPath) {
+    // The safety copy is optional: without it the card opens all the same.
+    (void)copyFileAtomic(cardPath, cardSafetyPath(cardPath));
+}
 
 std::string cardFileName(const Date& start, const Date& end, const DateFormats& f) {
     return formatDate(start, f.card) + " - " + formatDate(end, f.card) + ".Crd";
@@ -307,7 +310,7 @@ std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const 
             const auto size = fileSize(path);
             if (!size) continue;  // removed since the listing
             if (*size <= kDamagedCardSize) {
-                if (!cardInUse(path)) removeFile(path);
+                if (!cardInUse(path)) (void)removeFile(path);  // left for the next search when it cannot go
                 continue;
             }
             CardReadResult r = readCard(path);

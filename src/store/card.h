@@ -110,7 +110,7 @@ struct CardReadResult {
 CardReadResult readCard(const std::string& path);
 // Scrambles, writes all records atomically, and leaves `card` readable.
 // ProjectCount is set from the number of records. Returns 0 or an errno.
-int writeCard(const std::string& path, Card& card);
+[[nodiscard]] int writeCard(const std::string& path, Card& card);
 
 // Names of a card's companions.
 std::string cardLockPath(const std::string& cardPath);    // ".bak" in place of ".Crd"

@@ -328,7 +328,8 @@ EmployeeRecord EmployeeStore::codedCopy(int slot) const {
 void EmployeeStore::writeIndex() {
     std::string rec(kEmployeeIndexLength, '\0');
     for (int n = 1; n <= kEmployeeSlots; ++n) putI16(rec, static_cast<size_t>(n) * 2, index[static_cast<size_t>(n)]);
-    writeFileAtomic(folder_.path(names::EmployeeIndex), rec);
+    // The index is rebuilt from the employee file whenever it is missing or stale.
+    (void)writeFileAtomic(folder_.path(names::EmployeeIndex), rec);
 }
 
 int EmployeeStore::SaveEmployeeFile() {
@@ -384,10 +385,21 @@ int EmployeeStore::MoveToPastEmployees(int slot) {
     EmployeeRecord plain = r;
     if (plain.coded) codeEmployeeRecord(plain, false);
     if (writeRecordInPlace(path, kEmployeeRecordLength, target, plain.toBytes()) != 0) return 0;
+    const EmployeeRecord before = r;
     r.InUse = 0;
     r.PIN.clear();
     r.Hidden = " ";
-    SaveEmployeeFile();
+    if (SaveEmployeeFile() != 0) {
+        // The employee stays current; the past copy is freed again so that
+        // the employee is not in both files.
+        r = before;
+        EmployeeRecord freeRecord;
+        freeRecord.DateStarted = freeRecord.DateEnded = freeRecord.Birthdate = 0;
+        freeRecord.AccessStart = freeRecord.AccessEnd = 0;
+        freeRecord.LastName = employee_text::EndOfFile;
+        (void)writeRecordInPlace(path, kEmployeeRecordLength, target, freeRecord.toBytes());
+        return 0;
+    }
     ListCurrentEmployees();
     return static_cast<int>(target);
 }
@@ -411,8 +423,14 @@ int EmployeeStore::RestoreFromPastEmployees(int pastRecord) {
     freeRecord.AccessStart = freeRecord.AccessEnd = 0;
     freeRecord.LastName = employee_text::EndOfFile;
     if (writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, freeRecord.toBytes()) != 0) return 0;
+    const EmployeeRecord before = slots[static_cast<size_t>(slot)];
     slots[static_cast<size_t>(slot)] = r;
-    SaveEmployeeRecord(slot);
+    if (SaveEmployeeRecord(slot) != 0) {
+        // Not restored: the past record goes back where it was.
+        slots[static_cast<size_t>(slot)] = before;
+        (void)writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, *rec);
+        return 0;
+    }
     index[static_cast<size_t>(slot)] = 1;
     ListCurrentEmployees();
     return slot;
@@ -438,8 +456,10 @@ void EmployeeStore::MakeDailyCopies(const Date& today) {
     for (auto [suffix, source] : {std::pair{"  EDB.dat", names::EmployeeFile}, {"  IADB.dat", names::PastEmployeeFile}}) {
         const std::string name = dailyCopyName(today, suffix);
         if (folder_.exists(name)) continue;
-        for (const std::string& old : listMatching(folder_.root(), "*" + weekday + suffix)) removeFile(folder_.root() + old);
-        if (folder_.exists(source)) copyFileAtomic(folder_.path(source), folder_.path(name));
+        // Daily copies are optional: a copy not made is tried again at the next tick.
+        for (const std::string& old : listMatching(folder_.root(), "*" + weekday + suffix))
+            (void)removeFile(folder_.root() + old);
+        if (folder_.exists(source)) (void)copyFileAtomic(folder_.path(source), folder_.path(name));
     }
 }
 
@@ -472,11 +492,8 @@ bool EmployeeStore::RebuildFromCopy(const std::string& dateText) {
     if (!bytes || bytes->size() % kEmployeeRecordLength != 0) {
         err = bytes ? EINVAL : ENOENT;
     } else {
-        if (fileExists(current)) {
-            removeFile(backup);
-            copyFileAtomic(current, backup);
-        }
-        err = writeFileAtomic(current, *bytes);
+        if (fileExists(current)) err = copyFileAtomic(current, backup);
+        if (err == 0) err = writeFileAtomic(current, *bytes);
     }
     if (err != 0) {
         prompter_.notify({"An error occured and the rebuild process was unsuccessful.     \nError Number : " +

@@ -144,9 +144,9 @@ public:
     // Codes or decodes every slot in use, in memory.
     void CodeEmployeeText(bool code);
     // Writes all slots and the index. Returns 0 or an errno.
-    int SaveEmployeeFile();
+    [[nodiscard]] int SaveEmployeeFile();
     // Writes one slot in place. Returns 0 or an errno.
-    int SaveEmployeeRecord(int slot);
+    [[nodiscard]] int SaveEmployeeRecord(int slot);
     void ListCurrentEmployees();
 
     // Moves a slot to the past employees; returns the past record number

@@ -44,11 +44,11 @@ std::optional<std::string> readWholeFile(const std::string& path);
 // Writes a temporary file beside `path`, flushes it to disk and renames it
 // over `path`, so that readers see the old or the new file, never a torn
 // one. Returns 0 or the errno of the failing step.
-int writeFileAtomic(const std::string& path, std::string_view bytes);
+[[nodiscard]] int writeFileAtomic(const std::string& path, std::string_view bytes);
 // Copies a file the same way. Returns 0 or an errno.
-int copyFileAtomic(const std::string& from, const std::string& to);
-int removeFile(const std::string& path);
-int renameFile(const std::string& from, const std::string& to);
+[[nodiscard]] int copyFileAtomic(const std::string& from, const std::string& to);
+[[nodiscard]] int removeFile(const std::string& path);
+[[nodiscard]] int renameFile(const std::string& from, const std::string& to);
 
 // ---- Fixed-length records -----------------------------------------------
 
@@ -57,7 +57,7 @@ int renameFile(const std::string& from, const std::string& to);
 std::optional<std::string> readRecord(const std::string& path, size_t length, int64_t n);
 // Writes record n in place and nothing else (the file is created when
 // missing). Returns 0 or an errno.
-int writeRecordInPlace(const std::string& path, size_t length, int64_t n, std::string_view bytes);
+[[nodiscard]] int writeRecordInPlace(const std::string& path, size_t length, int64_t n, std::string_view bytes);
 
 // Little-endian numbers and blank-padded texts inside a record buffer.
 int16_t getI16(std::string_view buf, size_t off);

@@ -361,4 +361,15 @@ char dateOrderFromLocale() {
     return dateOrderFromShortDateFormat(copy);
 }
 
+std::optional<Date> readCardDate(std::string_view text, const DateFormats& f) {
+    const std::string t = trim(text);
+    if (t.empty()) return std::nullopt;
+    if (auto d = parseDate(t, f.card)) return d;
+    for (char code : {'1', '2', '3'}) {
+        if (code == f.code) continue;
+        if (auto d = parseDate(t, DateFormats::forCode(code).card)) return d;
+    }
+    return std::nullopt;
+}
+
 }  // namespace qvl

@@ -57,6 +57,11 @@ struct DateFormats {
     static DateFormats forCode(char code);
 };
 
+// A date slot's text read as a date: the card date pattern of `f` first,
+// then the card patterns of the other date orders (month names are English,
+// so the three cannot be confused). Nothing for blank or other text.
+std::optional<Date> readCardDate(std::string_view text, const DateFormats& f);
+
 // Decides the code the way the program always has: format 30 Dec 2000 and
 // 1 Dec 1999 with the short date format `strftimeFormat` (for example the
 // locale's "%m/%d/%y"): when the first does not begin with "30" the code is

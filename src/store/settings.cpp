@@ -177,7 +177,8 @@ void writeBroadcastFiles(const ProgramFolder& folder, const Settings& s, const D
     if (writeBroadcast(folder, names::NtsBroadcast, {"", s.nts, "", s.security}) != 0) return;
     if (writeBroadcast(folder, names::NepaBroadcast, {"", s.nepa, s.pinChange, s.security}) != 0) return;
     const std::string time = formatDateTime(now, s.twentyFourHour ? "h:mm:ss" : "h:mm:ss ampm");
-    writeBroadcast(folder, names::DateBroadcast,
+    // The broadcast files are written again at the next publishing tick.
+    (void)writeBroadcast(folder, names::DateBroadcast,
                    {time, formatDate(now.date, s.dates.card), std::string(1, s.dates.code), s.security});
 }
 
@@ -189,7 +190,7 @@ void setTwentyFourHourFlag(const ProgramFolder& folder, bool on) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
         if (fd >= 0) ::close(fd);
     } else {
-        removeFile(path);
+        (void)removeFile(path);  // a flag file that stays keeps the old flag until the next change
     }
 }
 

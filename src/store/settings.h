@@ -103,7 +103,7 @@ struct ProgramDefaults {
 };
 inline constexpr size_t kProgramDefaultsLength = 123;
 std::optional<ProgramDefaults> readProgramDefaults(const ProgramFolder& folder);
-int writeProgramDefaults(const ProgramFolder& folder, const ProgramDefaults& d);
+[[nodiscard]] int writeProgramDefaults(const ProgramFolder& folder, const ProgramDefaults& d);
 
 // "labels.dat": 27 texts of 80 characters; texts 2..4 name the leave kinds.
 inline constexpr size_t kLabelsLength = 2160;
@@ -115,13 +115,13 @@ struct Labels {
     void setLeaveName(int kind, std::string_view name);
 };
 Labels readLabels(const ProgramFolder& folder);
-int writeLabels(const ProgramFolder& folder, const Labels& l);
+[[nodiscard]] int writeLabels(const ProgramFolder& folder, const Labels& l);
 
 // The broadcast files: one record of four 40-character texts.
 inline constexpr size_t kBroadcastLength = 160;
 using BroadcastRecord = std::array<std::string, 4>;
 std::optional<BroadcastRecord> readBroadcast(const ProgramFolder& folder, const char* name);
-int writeBroadcast(const ProgramFolder& folder, const char* name, const BroadcastRecord& r);
+[[nodiscard]] int writeBroadcast(const ProgramFolder& folder, const char* name, const BroadcastRecord& r);
 
 // What a workstation takes from the broadcast files at start-up.
 struct BroadcastFlags {

@@ -86,17 +86,6 @@ EntryParts readEntry(std::string_view entry) {
     return p;
 }
 
-std::optional<Date> readCardDate(std::string_view text, const DateFormats& f) {
-    const std::string t = trim(text);
-    if (t.empty()) return std::nullopt;
-    if (auto d = parseDate(t, f.card)) return d;
-    for (char code : {'1', '2', '3'}) {
-        if (code == f.code) continue;
-        if (auto d = parseDate(t, DateFormats::forCode(code).card)) return d;
-    }
-    return std::nullopt;
-}
-
 std::optional<DateTime> entryDateTime(std::string_view dateText, std::string_view entry, const DateFormats& f) {
     const auto d = readCardDate(dateText, f);
     if (!d) return std::nullopt;

@@ -43,10 +43,6 @@ struct EntryParts {
 };
 EntryParts readEntry(std::string_view entry);
 
-// A date slot's text read as a date: the card date pattern of `f` first,
-// then the card patterns of the other date orders (month names are English,
-// so the three cannot be confused). Nothing for blank or other text.
-std::optional<Date> readCardDate(std::string_view text, const DateFormats& f);
 
 // The date-time of an entry: its date slot's text and the entry's time text
 // (marks removed). Nothing when either does not read ("25:99 pm", a date

@@ -1,7 +1,8 @@
-# Core sources of the time computation (entries, rounding, card totals).
+# The time computation: entries, rounding, card totals, overtime, money.
 target_sources(qvl_core PRIVATE
   timecalc/entry.cpp
   timecalc/hours.cpp
+  timecalc/money.cpp
   timecalc/overtime.cpp
   timecalc/rounding.cpp
   timecalc/totals.cpp

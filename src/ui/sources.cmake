@@ -1,9 +1,4 @@
-# The message window, the panel window, the password prompt and the window
-# pieces they share.
-target_sources(qvl_ui PRIVATE
-  admin/password_prompt.cpp
-  messages/message_window.cpp
-  messages/panel_window.cpp
-  ui/look.cpp
-  ui/window_prompter.cpp
-)
+# Window pieces several subsystems share: the program's look.
+if(QVL_BUILD_UI)
+  target_sources(qvl_ui PRIVATE ui/look.cpp)
+endif()

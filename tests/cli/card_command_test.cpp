@@ -41,10 +41,10 @@ TEST_F(CardCommand, UnusualCardsSurviveShowThenImport) {
     Card accented = sampleCard(2);
     accented.header().EmployeeName = "M\xfcller , Ren\xe9";
     accented.records[1].CardNotes[3] = "caf\xe9 d\xe9livery";
-    writeCard(path("accented.Crd"), accented);
+    EXPECT_EQ(writeCard(path("accented.Crd"), accented), 0);
     Card blankProject = sampleCard(2);
     blankProject.records[1].ProjectName.clear();
-    writeCard(path("blank.Crd"), blankProject);
+    EXPECT_EQ(writeCard(path("blank.Crd"), blankProject), 0);
     expectRoundTrip("accented.Crd");
     expectRoundTrip("blank.Crd");
 
@@ -101,7 +101,7 @@ TEST_F(CardCommand, BadInputNamesTheKeyAndWritesNothing) {
         {R"({"records": {"ProjectName": "P"}})", "records"},
     };
     Card old = sampleCard(1);
-    writeCard(path("old.Crd"), old);
+    EXPECT_EQ(writeCard(path("old.Crd"), old), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         writeBytes(path("bad.json"), c.json);
@@ -126,7 +126,7 @@ TEST_F(CardCommand, ReportsCardsItCannotShowOrWrite) {
 
     // A ProjectCount beyond the records present: shown as read, exit 1.
     Card c = sampleCard(1);
-    writeCard(path("count.Crd"), c);
+    EXPECT_EQ(writeCard(path("count.Crd"), c), 0);
     std::string bytes = readBytes(path("count.Crd"));
     putI16(bytes, 3160, 4);
     writeBytes(path("count.Crd"), bytes);
@@ -136,7 +136,7 @@ TEST_F(CardCommand, ReportsCardsItCannotShowOrWrite) {
     EXPECT_NE(shown.err.find("ProjectCount 4"), std::string::npos);
 
     // A card held open at a station is not written over.
-    writeCard(path("held.Crd"), c);
+    EXPECT_EQ(writeCard(path("held.Crd"), c), 0);
     const std::string before = readBytes(path("held.Crd"));
     auto lock = CardLock::acquire(path("held.Crd"));
     ASSERT_TRUE(lock);

@@ -71,7 +71,7 @@ TEST_F(CheckCommand, NamesEveryDamagedFileAndChangesNothing) {
     {
         Card c = *readCard(path(wrongDays)).card;
         c.header().DayDates[1] = "Jan 01 2020";
-        writeCard(path(wrongDays), c);
+        EXPECT_EQ(writeCard(path(wrongDays), c), 0);
     }
     const std::string folderOf = cards[5].substr(0, cards[5].rfind('/') + 1);
     std::filesystem::copy_file(path(cards[5]), path(folderOf + "Jan 2027 card.Crd"));

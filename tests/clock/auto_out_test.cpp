@@ -97,13 +97,13 @@ TEST_F(AutoOut, AForgottenOutIsWrittenAfterTheHours) {
 TEST_F(AutoOut, AnOutOrALaterInDecideWhatHappens) {
     AutoClockRecord r = readAutoClockTable(folder)[1];
     stampPunch(r, true, DateTime::make(Date{2026, 3, 5}, 13, 0), inSlot + 2, card);  // a second IN today
-    writeAutoClockRecord(folder, 1, r);
+    EXPECT_EQ(writeAutoClockRecord(folder, 1, r), 0);
     // The first IN stays the basis: due at 18:15, written after the latest IN.
     ASSERT_EQ(Auto_Out(folder, employees, DateTime::make(Date{2026, 3, 5}, 18, 16), settings).size(), 1u);
     EXPECT_EQ(entry(inSlot + 3), "ac06:15 pm");
 
     stampPunch(r, false, DateTime::make(Date{2026, 3, 5}, 17, 0), inSlot + 3, card);  // clocked out
-    writeAutoClockRecord(folder, 1, r);
+    EXPECT_EQ(writeAutoClockRecord(folder, 1, r), 0);
     EXPECT_TRUE(Auto_Out(folder, employees, DateTime::make(Date{2026, 3, 5}, 20, 0), settings).empty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(AutoOut, TwoStationsInTheSameMinuteWriteTheOutOnce) {
     ASSERT_EQ(employees.SaveEmployeeFile(), 0);
     AutoClockRecord other;
     stampPunch(other, true, DateTime::make(Date{2026, 3, 5}, 12, 0), 4, "/elsewhere.Crd");
-    writeAutoClockRecord(folder, 2, other);
+    EXPECT_EQ(writeAutoClockRecord(folder, 2, other), 0);
 
     const std::string args = "auto-out|" + t.path() + "|2026|3|5|18|30";
     Station a("FRONTDESK", args);

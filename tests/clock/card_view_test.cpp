@@ -439,7 +439,7 @@ protected:
     std::string write(Date start, int days = 7) {
         Card c = blankCard(days, 1, start);
         const std::string path = dir + "/" + cardFileName(start, start.addDays(days - 1), test::cardDates());
-        writeCard(path, c);
+        EXPECT_EQ(writeCard(path, c), 0);
         return path;
     }
     PrevCardResult load(const std::string& path) {
@@ -457,7 +457,7 @@ TEST_F(CardFolder, PreviousCardInTheFirstAndInTheSecondRound) {
     EXPECT_FALSE(r.error);
 
     // A card that ends ten days before the shown card's first day.
-    removeFile(weekBefore);
+    EXPECT_EQ(removeFile(weekBefore), 0);
     const std::string tenDays = write(Date{2026, 2, 27});
     r = load(shown);
     ASSERT_NE(r.cards.previous(), nullptr);

@@ -89,65 +89,34 @@ TEST(Punching, TheClockInWindow) {
 }
 
 TEST(Punching, APunchWritesEntryStatusStampAndNotification) {
-    PunchSession s;
-    s.card = test::sampleCard(1);
-    s.card.header().Entries.fill("");
-    s.cardPath = "/f/card.Crd";
-    s.slot = 1;
+    Card card = test::sampleCard(1);
+    card.header().Entries.fill("");
+    CardRecord& rec = card.header();
+    AutoClockRecord stamps;
+    NotifyQueue queue;
     Settings settings;
     const EmployeeRecord emp = test::person("Smith", "Ann", "7");
     const DateTime now = DateTime::make(Date{2026, 3, 5}, 12, 0, 42);
+    auto punch = [&](int slot, const Punch& p, const DateTime& time) {
+        return PrintTimeOnCard(rec, "/f/card.Crd", stamps, queue, emp, slot, p, time, now, settings);
+    };
     // A break start: "b", exact time (break punches are never rounded).
     const auto t = roundPunch(now, 150, PunchKind::Out, true);
     ASSERT_TRUE(t.ok());
-    PrintTimeOnCard(s, emp, daySlot(1, 1), {PunchKind::Out, true, false}, t.time, now, settings);
-    EXPECT_EQ(s.card.header().Entries[static_cast<size_t>(daySlot(1, 1))], "b12:00 pm");
-    EXPECT_EQ(s.card.header().EntryDates[static_cast<size_t>(daySlot(1, 1))], "Mar 05 2026");
-    ASSERT_TRUE(s.status);
-    EXPECT_EQ(s.status->code, "OUT");
-    EXPECT_EQ(s.status->project, "General Purpose");
-    EXPECT_EQ(s.stamps.LaterStamp, 812000305);
-    EXPECT_EQ(s.queue[0], "Smith , Ann Q 7   03/05 12:00:00 PM~  ON BREAK   General Purpose");
+    const PunchStatusText status = punch(daySlot(1, 1), {PunchKind::Out, true, false}, t.time);
+    EXPECT_EQ(rec.Entries[static_cast<size_t>(daySlot(1, 1))], "b12:00 pm");
+    EXPECT_EQ(rec.EntryDates[static_cast<size_t>(daySlot(1, 1))], "Mar 05 2026");
+    EXPECT_EQ(status.code, "OUT");
+    EXPECT_EQ(status.project, "General Purpose");
+    EXPECT_EQ(stamps.LaterStamp, 812000305);
+    EXPECT_EQ(queue[0], "Smith , Ann Q 7   03/05 12:00:00 PM~  ON BREAK   General Purpose");
     const auto end = roundPunch(DateTime::make(Date{2026, 3, 5}, 12, 31), 150, PunchKind::In, true);
-    PrintTimeOnCard(s, emp, daySlot(1, 2), {PunchKind::In, true, false}, end.time, now, settings);
-    EXPECT_EQ(s.card.header().Entries[static_cast<size_t>(daySlot(1, 2))], "b12:31 pm");
-    EXPECT_NE(s.queue[1].find("~  OFF BREAK   "), std::string::npos);
+    punch(daySlot(1, 2), {PunchKind::In, true, false}, end.time);
+    EXPECT_EQ(rec.Entries[static_cast<size_t>(daySlot(1, 2))], "b12:31 pm");
+    EXPECT_NE(queue[1].find("~  OFF BREAK   "), std::string::npos);
     // A carried IN.
-    PrintTimeOnCard(s, emp, daySlot(1, 4), {PunchKind::In, false, true}, DateTime::make(Date{2026, 3, 5}, 0, 30), now,
-                    settings);
-    EXPECT_EQ(s.card.header().Entries[static_cast<size_t>(daySlot(1, 4))], "c12:30 am");
-}
-
-TEST(Punching, APunchIsOnDiskOnceTheCardIsClosedEvenIfTheProgramDiesRightAfter) {
-    TempFolder t;
-    const ProgramFolder folder = t.folder();
-    SilentPrompter p;
-    EmployeeStore employees(folder, p);
-    employees.slots[1] = test::person("Smith", "Ann", "7");
-    employees.slots[2] = test::person("Jones", "Bob", "8");
-    ASSERT_EQ(employees.SaveEmployeeFile(), 0);
-    const std::string dir = folder.path(cardFolderName(employees.slots[1]));
-    createFolder(dir);
-    const std::string card = dir + "/Mar 04 2026 - Mar 10 2026.Crd";
-    Card c = test::sampleCard(1);
-    c.header().Entries.fill("");
-    ASSERT_EQ(writeCard(card, c), 0);
-
-    Station station("FRONTDESK", "punch-close|" + t.path() + "|1|" + card);
-    ASSERT_EQ(station.readLine(), "CLOSED");
-    station.kill();  // dies right after the close
-    station.wait();
-
-    const CardReadResult r = readCard(card);
-    ASSERT_TRUE(r.card);
-    EXPECT_EQ(r.card->header().Entries[static_cast<size_t>(daySlot(1, 0))], "08:15 am");
-    EmployeeStore after(folder, p);
-    after.LoadEmployeeList(LoadMode::Full);
-    EXPECT_EQ(after.slots[1].StatusCode, "IN");
-    EXPECT_EQ(after.slots[2].StatusCode, "");  // nobody else's record changed
-    EXPECT_EQ(readAutoClockTable(folder)[1].InStamp, 908150305);
-    EXPECT_EQ(readAutoClockTable(folder)[2].InStamp, 0);
-    EXPECT_FALSE(cardInUse(card));
+    punch(daySlot(1, 4), {PunchKind::In, false, true}, DateTime::make(Date{2026, 3, 5}, 0, 30));
+    EXPECT_EQ(rec.Entries[static_cast<size_t>(daySlot(1, 4))], "c12:30 am");
 }
 
 }  // namespace

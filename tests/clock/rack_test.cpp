@@ -30,7 +30,7 @@ protected:
         const std::string dir = folder.path(cardFolderName(r));
         createFolder(dir);
         const std::string path = dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, kF);
-        writeCard(path, c);
+        EXPECT_EQ(writeCard(path, c), 0);
         return path;
     }
 };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "clock/station.h"
+#include "admin/security_level.h"
+#include "clock/instance_lock.h"
+#include "clock/main_tick.h"
+#include "clock/security_choice.h"
+#include "messages/employee_alerts.h"
+#include "store/role.h"
 #include "store/files.h"
 #include "store/record_layout.h"
 #include "store/text.h"
@@ -94,7 +99,7 @@ TEST(StationStart, AnAlertGoesOnTopOfTheListAndTheOldestFallsOff) {
     EXPECT_EQ(file.substr(147, 35), padRight("Smith , Ann B", 35));
     EXPECT_EQ(file.substr(147 + 35, 39), "12/11/2026   06:05 pm   Printer jammed ");
     EXPECT_EQ(file.substr(35 + 24, 51), std::string(50, 'x') + " ");  // at most 50 characters
-    for (int i = 0; i < 200; ++i) sendEmployeeAlert(f, "W" + std::to_string(i), "m", now, fmt);
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(sendEmployeeAlert(f, "W" + std::to_string(i), "m", now, fmt));
     EXPECT_EQ(countEmployeeAlerts(f), 200);
     EXPECT_EQ(test::readBytes(t.file("AlertMessages.txt")).substr(0, 4), "W199");
 }
@@ -154,7 +159,7 @@ TEST_F(MainTickTest, TheHostPublishesItsFlagsAndClockEverySoOften) {
     std::vector<int> written;
     std::optional<BroadcastRecord> d;
     for (int i = 0; i < 20; ++i) {
-        removeFile(t.file("DFile.rsc"));
+        (void)removeFile(t.file("DFile.rsc"));  // not there before the first write
         tick.tick(false, true);
         if (fileExists(t.file("DFile.rsc"))) written.push_back(i);
         if (i == 0) d = readBroadcast(folder, names::DateBroadcast);

@@ -154,7 +154,7 @@ protected:
         std::string name = cardFileName(start, end, DateFormats::forCode(code));
         name.insert(name.size() - 4, suffix);
         const std::string path = folder + "/" + name;
-        writeCard(path, c);
+        EXPECT_EQ(writeCard(path, c), 0);
         return path;
     }
 };

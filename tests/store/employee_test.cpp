@@ -141,7 +141,7 @@ TEST_F(EmployeeFile, FilesOfTheWrongLengthLoadWhatIsWhole) {
     b.LoadEmployeeList(LoadMode::Full);
     EXPECT_TRUE(b.slots[2].inUse());
     // No file at all: an empty table, nothing shown.
-    removeFile(t.file(names::EmployeeFile));
+    EXPECT_EQ(removeFile(t.file(names::EmployeeFile)), 0);
     EmployeeStore c(folder, prompter);
     c.LoadEmployeeList(LoadMode::FullRebuildIndex);
     EXPECT_TRUE(c.lists.employees.empty());

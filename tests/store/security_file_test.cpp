@@ -42,7 +42,7 @@ TEST(SecurityFile, RecordsKeepEveryFieldAndTheHostKeepsThreeCopies) {
         EXPECT_EQ(getI16(bytes, 1896), -1);
         EXPECT_EQ(bytes.substr(446, 9), "FRONTDESK");
     }
-    removeFile(t.file("BFS.DAT"));
+    EXPECT_EQ(removeFile(t.file("BFS.DAT")), 0);
     const auto back = readHostSecurity(f);
     ASSERT_TRUE(back);
     EXPECT_TRUE(checkMasterPassword(back->MasterPassword, "1234"));

@@ -10,8 +10,12 @@
 //   read-card CARD COUNT        read the card COUNT times; TORN when a read is mixed
 //   hold-instance FOLDER        start as the program would: print RUNNING and wait, or ALREADY
 //   auto-out FOLDER Y M D H MI  run the automatic clock-out at that moment; print how many it wrote
-//   punch-close FOLDER SLOT CARD  open the card, clock in at 08:15 on 5 March 2026, close it,
-//                                print CLOSED and wait
+//   session-punch FOLDER SLOT STOP H MI
+//                               open the employee's card from the rack as the clock window
+//                               does and clock in at H:MI on 5 March 2026; STOP 0 prints
+//                               PUNCHED and waits, STOP 1, 2 or 3 dies at once after the
+//                               card, the clock-in stamp or the employee status is written
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,8 +23,8 @@
 #include <string>
 
 #include "clock/auto_out.h"
-#include "clock/punch.h"
-#include "clock/station.h"
+#include "clock/clock_session.h"
+#include "clock/instance_lock.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -107,6 +111,33 @@ int readCardLoop(const std::string& path, int count) {
     return say("OK");
 }
 
+int sessionPunch(const std::string& dir, int slot, int stop, int hour, int minute) {
+    const ProgramFolder folder(dir, computerName());
+    SilentPrompter p;
+    EmployeeStore store(folder, p);
+    store.LoadEmployeeList(LoadMode::Full);
+    MemorySettingsStore settings;
+    StationState station;
+    FixedClock clock(DateTime::make(Date{2026, 3, 5}, hour, minute));
+    struct Yes final : ClockQuestions {
+        bool provePin(int) override { return true; }
+        int askCarryOver(const Notice&) override { return 7; }
+        int askRounding(int, int) override { return 1; }
+    } questions;
+    ClockSession session(folder, station, store, settings, clock, p, questions);
+    session.fillRack(0);
+    int place = -1;
+    for (size_t i = 0; i < session.places().size(); ++i)
+        if (session.places()[i].slot == slot) place = static_cast<int>(i);
+    if (place < 0 || !session.openCard(place)) return say("FAILED"), 1;
+    session.setWriteObserver([stop](SessionWrite w) {
+        if (static_cast<int>(w) + 1 == stop) ::raise(SIGKILL);
+    });
+    if (!session.punch(PunchKind::In, false)) return say("FAILED"), 1;
+    say("PUNCHED");
+    for (;;) ::pause();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,29 +145,7 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     auto num = [&](int i) { return i < argc ? std::atoi(argv[i]) : 0; };
     if (cmd == "hold-lock") return holdLock(argv[2], true);
-    if (cmd == "punch-close" && argc >= 5) {
-        ProgramFolder folder(argv[2], computerName());
-        SilentPrompter p;
-        EmployeeStore store(folder, p);
-        store.LoadEmployeeList(LoadMode::Full);
-        auto lock = CardLock::acquire(argv[4]);
-        auto read = readCard(argv[4]);
-        if (!lock || !read.card) return say("FAILED"), 1;
-        PunchSession s;
-        s.card = *read.card;
-        s.cardPath = argv[4];
-        s.slot = num(3);
-        s.stamps = readAutoClockTable(folder)[static_cast<size_t>(s.slot)];
-        const DateTime now = DateTime::make(Date{2026, 3, 5}, 8, 15);
-        Settings settings;
-        const int cardSlot = chooseSlot(s.card.header(), 1, PunchKind::In);
-        PrintTimeOnCard(s, store.slots[static_cast<size_t>(s.slot)], cardSlot, {PunchKind::In, false, false}, now,
-                        now, settings);
-        if (closePunchSession(folder, s, store) != 0) return say("FAILED"), 1;
-        lock->release();
-        say("CLOSED");
-        for (;;) ::pause();
-    }
+    if (cmd == "session-punch" && argc >= 7) return sessionPunch(argv[2], num(3), num(4), num(5), num(6));
     if (cmd == "auto-out" && argc >= 8) {
         ProgramFolder folder(argv[2], computerName());
         SilentPrompter p;

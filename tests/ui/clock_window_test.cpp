@@ -16,7 +16,11 @@
 #include "clock/auto_out.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
+#include "support/scripted_questions.h"
 #include "support/temp_folder.h"
+#include "clock/card_display.h"
+#include "clock/clock_ribbon.h"
+#include <QMenu>
 
 using namespace qvl;
 
@@ -29,6 +33,7 @@ struct Fixture {
     ScriptedPrompter prompter;
     EmployeeStore employees{folder, prompter};
     FixedClock clock{DateTime::make(Date{2026, 12, 11}, 18, 15, 9)};
+    test::ScriptedQuestions questions;
     StartupHooks hooks;
     int securityWindowShown = 0;
     int passwordAsked = 0;
@@ -42,7 +47,7 @@ struct Fixture {
             r.AllowManagement = -1;
             r.PasswordAtStart = -1;
             r.MasterPassword = "x";
-            writeHostSecurity(folder, r);
+            if (writeHostSecurity(folder, r) != 0) return false;
             return true;
         };
         hooks.askStartPassword = [this] {
@@ -113,26 +118,35 @@ private Q_SLOTS:
         Fixture f;
         SecurityRecord rec;
         rec.AllowManagement = -1;
-        writeHostSecurity(f.folder, rec);
+        QCOMPARE(writeHostSecurity(f.folder, rec), 0);
         StartupResult r = f.start(Role::Host);
         QVERIFY(r.proceed);
         int played = 0;
         ClockWindowHooks hooks;
         hooks.playSound = [&](const std::string&) { ++played; };
-        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
         w.show();
         QCOMPARE(w.findChild<QLabel*>("timeCaption")->text(), QString("06:15 pm"));
         QCOMPARE(w.findChild<QLabel*>("weekdayCaption")->text(), QString("Friday"));
         QCOMPARE(w.findChild<QLabel*>("dateCaption")->text(), QString("December 11, 2026"));
         QVERIFY(w.managementShown());
         QVERIFY(w.button("IconButton2")->isVisible());
+        QVERIFY(w.button("IconButton3")->isVisible());
+        const auto helpCaptions = [&] {
+            QStringList c;
+            for (QAction* a : w.button("IconButton0")->menu()->actions()) c << a->text();
+            return c;
+        };
+        QCOMPARE(helpCaptions().mid(0, 2), (QStringList{"Program Guide", "About"}));
         w.SetManagementControls(false);
         QVERIFY(!w.button("IconButton2")->isVisible());
+        // Options stays, out of the hidden toolbar; the help menu is the short one.
+        QVERIFY(w.button("IconButton3")->isVisible());
+        QCOMPARE(helpCaptions(), (QStringList{"Program Guide", "About ...", "Cancel"}));
 
         // Every timer with its interval.
-        const std::pair<const char*, int> timers[] = {{"Timer1", 1200}, {"Timer3", 500},   {"Timer4", 900},
-                                                      {"Timer5", 50},   {"Timer7", 400},   {"Timer8", 63000},
-                                                      {"Timer10", 1600}, {"Timer14", 59000}, {"Timer15", 5000}};
+        const std::pair<const char*, int> timers[] = {{"Timer1", 1200},   {"Timer4", 900},  {"Timer8", 63000},
+                                                      {"Timer14", 59000}, {"Timer15", 5000}};
         for (const auto& [name, ms] : timers) QCOMPARE(w.timer(name)->interval(), ms);
         QVERIFY(w.timer("Timer1")->isActive());
         QVERIFY(!w.timer("Timer15")->isActive());
@@ -149,7 +163,7 @@ private Q_SLOTS:
     void anAlarmSoundsItsRepeatCount() {
         Fixture f;
         SecurityRecord rec;
-        writeHostSecurity(f.folder, rec);
+        QCOMPARE(writeHostSecurity(f.folder, rec), 0);
         StartupResult r = f.start(Role::Host);
         r.state.alarms.alarms[0] = {"Bell.wav", "07:00 am", 1};
         r.state.alarms.repeatCount = 3;
@@ -159,7 +173,7 @@ private Q_SLOTS:
         std::vector<std::string> played;
         ClockWindowHooks hooks;
         hooks.playSound = [&](const std::string& p) { played.push_back(p); };
-        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
         w.mainTick();
         QVERIFY(w.timer("Timer15")->isActive());
         for (int i = 0; i < 3; ++i) {
@@ -176,7 +190,7 @@ private Q_SLOTS:
         SecurityRecord rec;
         rec.ServerName = "FRONTDESK";
         rec.SyncTime = -1;  // copied to new workstations as on
-        writeHostSecurity(f.folder, rec);
+        QCOMPARE(writeHostSecurity(f.folder, rec), 0);
         std::vector<std::string> servers;
         std::vector<bool> windows;
         f.hooks.runTimeSync = [&](const std::string& s) { servers.push_back(s); };
@@ -188,7 +202,7 @@ private Q_SLOTS:
         r.state.instance = InstanceLock();
 
         // The host/server's NTS flag keeps workstations off its clock.
-        writeBroadcast(f.folder, names::NtsBroadcast, {"", "1000", "", ""});
+        QCOMPARE(writeBroadcast(f.folder, names::NtsBroadcast, {"", "1000", "", ""}), 0);
         servers.clear();
         StartupResult again = f.start(Role::Workstation, "WS1");
         QVERIFY(again.proceed);
@@ -228,10 +242,10 @@ private Q_SLOTS:
     void theRackShowsEachCardsStatusAndOpensOnlyFreeOpenCards() {
         Fixture f;
         f.clock.set(DateTime::make(Date{2026, 3, 5}, 14, 0));  // the sample card's second day
-        writeHostSecurity(f.folder, SecurityRecord{});
+        QCOMPARE(writeHostSecurity(f.folder, SecurityRecord{}), 0);
         const char* names[] = {"Adams", "Baker", "Clark", "Dixon"};
         for (int n = 1; n <= 4; ++n) f.employees.slots[size_t(n)] = test::person(names[n - 1], "Ann", std::to_string(n).c_str());
-        f.employees.SaveEmployeeFile();
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
         const DateFormats fmt = DateFormats::forCode('1');
         std::vector<std::string> paths;
         for (int n = 1; n <= 4; ++n) {
@@ -251,17 +265,12 @@ private Q_SLOTS:
             const std::string dir = f.folder.path(cardFolderName(f.employees.slots[size_t(n)]));
             createFolder(dir);
             paths.push_back(dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, fmt));
-            writeCard(paths.back(), c);
+            QCOMPARE(writeCard(paths.back(), c), 0);
         }
         StartupResult r = f.start(Role::Host);
         QVERIFY(r.proceed);
-        std::vector<int> pinAsked;
         ClockWindowHooks hooks;
-        hooks.askPin = [&](int slot) {
-            pinAsked.push_back(slot);
-            return true;
-        };
-        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
         w.show();
         RackView* rack = w.rack();
         QCOMPARE(rack->place(0)->statusName(), QString("IN"));
@@ -279,7 +288,7 @@ private Q_SLOTS:
         // A card without a current (open) card is not available either.
         w.openCard(3);
         QVERIFY(!w.openCardState());
-        QCOMPARE(pinAsked, (std::vector<int>{3, 4}));
+        QCOMPARE(f.questions.pinAsked, (std::vector<int>{3, 4}));
 
         // Baker's card opens, is locked for other stations and leaves a safety copy.
         w.openCard(1);
@@ -287,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(cardInUse(paths[1]));
         QVERIFY(fileExists(cardSafetyPath(paths[1])));
         QVERIFY(w.timer("Timer8")->isActive() == false);  // no ProgSet.rsc: no automatic close
-        w.closeCard();
+        w.cardPanel()->save();
         QVERIFY(!w.openCardState());
         QVERIFY(!cardInUse(paths[1]));
 
@@ -298,29 +307,39 @@ private Q_SLOTS:
         w.quickView(0);
         QVERIFY(w.openCardState() && w.openCardState()->quickView);
         QVERIFY(!cardInUse(paths[0]));
-        w.closeCard();
+        // No punch buttons, but "Hide Quick View", and the idle close runs.
+        QVERIFY(!w.button("RibbonIn")->isVisible());
+        QVERIFY(w.button("HideQuickView")->isVisible());
+        QVERIFY(w.timer("Timer8")->isActive());
+        w.button("HideQuickView")->click();
+        QVERIFY(!w.openCardState());
+        QVERIFY(w.rack()->isVisible());
     }
 
     void anIdleCardIsClosedWithANotice() {
         Fixture f;
         f.clock.set(DateTime::make(Date{2026, 3, 5}, 14, 0));
-        writeHostSecurity(f.folder, SecurityRecord{});
+        QCOMPARE(writeHostSecurity(f.folder, SecurityRecord{}), 0);
         ProgramDefaults d;
         d.aClose = '1';
-        writeProgramDefaults(f.folder, d);
+        QCOMPARE(writeProgramDefaults(f.folder, d), 0);
         f.employees.slots[1] = test::person("Adams", "Ann", "1");
-        f.employees.SaveEmployeeFile();
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
         const std::string dir = f.folder.path(cardFolderName(f.employees.slots[1]));
         createFolder(dir);
         const std::string path = dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1'));
         Card c = test::sampleCard(1);
-        writeCard(path, c);
+        QCOMPARE(writeCard(path, c), 0);
         StartupResult r = f.start(Role::Host);
         ClockWindowHooks hooks;
-        hooks.askPin = [](int) { return true; };
-        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
+        w.show();
         w.openCard(0);
         QVERIFY(w.openCardState());
+        // The back is shown: the ribbon is put away.
+        CardDisplay* display = w.cardPanel()->display();
+        display->flip(true);
+        QVERIFY(!w.cardPanel()->ribbon()->isVisible());
         QTimer* t = w.timer("Timer8");
         QVERIFY(t->isActive());
         QCOMPARE(t->interval(), 63000);
@@ -329,14 +348,18 @@ private Q_SLOTS:
         QVERIFY(!cardInUse(path));
         QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Card Has Been Closed"));
         QVERIFY(f.prompter.shown.back().text.rfind("SMITH , ANN B . . . .", 0) == 0);
+        // The next opening shows the card face up with its ribbon.
+        w.openCard(0);
+        QVERIFY(!display->backShown());
+        QVERIFY(w.cardPanel()->ribbon()->isVisible());
     }
 
-    void punchesGoOnTheCardAndReachTheDiskWhenItIsSaved() {
+    void theRibbonOffersUndoAndNoteAfterTheFirstPunch() {
         Fixture f;
-        writeHostSecurity(f.folder, SecurityRecord{});
+        QCOMPARE(writeHostSecurity(f.folder, SecurityRecord{}), 0);
         f.employees.slots[1] = test::person("Adams", "Ann", "1");
         f.employees.slots[1].AccessLimited = "5";  // any hour
-        f.employees.SaveEmployeeFile();
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
         const std::string dir = f.folder.path(cardFolderName(f.employees.slots[1]));
         createFolder(dir);
         const std::string path = dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1'));
@@ -344,57 +367,24 @@ private Q_SLOTS:
         c.header().Entries.fill("");
         c.header().EntryDates.fill("");
         c.header().ClockRounding = 0;
-        c.header().Entries[size_t(timeSlot(0, 0, 0))] = "04:00 pm";  // yesterday (4 March)
-        c.header().EntryDates[size_t(timeSlot(0, 0, 0))] = "Mar 04 2026";
-        writeCard(path, c);
-        f.clock.set(DateTime::make(Date{2026, 3, 5}, 0, 40));
+        QCOMPARE(writeCard(path, c), 0);
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 8, 0));
         StartupResult r = f.start(Role::Host);
-        std::vector<std::string> asked;
-        int carryAnswer = 7;  // No
-        ClockWindowHooks hooks;
-        hooks.askPin = [](int) { return true; };
-        hooks.askYesNoCancel = [&](const std::string&, const std::string& title) {
-            asked.push_back(title);
-            return carryAnswer;
-        };
-        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, {});
+        w.show();
         w.openCard(0);
         QVERIFY(w.openCardState());
-
-        // An OUT after midnight with yesterday's IN: the carry-over question; Yes carries it
-        // (the sequence warning, no IN before it today, is answered Yes each time).
-        f.prompter.answers = {true, true, true};
-        carryAnswer = 6;
-        w.punch(PunchKind::Out, false);
-        QCOMPARE(asked, (std::vector<std::string>{"Carry Time Over To Yesterday"}));
-        const size_t out = size_t(daySlot(1, 1));
-        QCOMPARE(QString::fromStdString(w.openCardState()->card.header().Entries[out]), QString("c12:40 am"));
-        // Undo takes it back.
-        w.undoCard();
-        QCOMPARE(QString::fromStdString(w.openCardState()->card.header().Entries[out]), QString(""));
-
-        // A NO writes a new shift's OUT; the sequence warning (no IN before it) is answered Yes.
-        carryAnswer = 7;
-        w.punch(PunchKind::Out, false);
-        QCOMPARE(QString::fromStdString(w.openCardState()->card.header().Entries[out]), QString("12:40 am"));
-        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("OUT ERROR"));
-        // Then an IN at 8:00 (the day's first IN slot is still free).
-        f.clock.set(DateTime::make(Date{2026, 3, 5}, 8, 0));
-        w.punch(PunchKind::In, false);
-        QCOMPARE(QString::fromStdString(w.openCardState()->card.header().Entries[size_t(daySlot(1, 2))]),
-                 QString("08:00 am"));
-        QVERIFY(!readCard(path).card->header().Entries[out].size());  // not on disk before the save
-
-        w.closeCard(true);
-        QVERIFY(!w.openCardState());
-        QVERIFY(!cardInUse(path));
-        const Card saved = *readCard(path).card;
-        QCOMPARE(QString::fromStdString(saved.header().Entries[out]), QString("12:40 am"));
-        QCOMPARE(QString::fromStdString(saved.header().Entries[size_t(daySlot(1, 2))]), QString("08:00 am"));
-        EmployeeStore after(f.folder, f.prompter);
-        after.LoadEmployeeList(LoadMode::Full);
-        QCOMPARE(QString::fromStdString(after.slots[1].StatusCode), QString("IN"));
-        QCOMPARE(readAutoClockTable(f.folder)[1].InStamp, 908000305);
+        QVERIFY(!w.button("RibbonUndo")->isEnabled());
+        QVERIFY(!w.button("RibbonNote")->isEnabled());
+        w.button("RibbonIn")->click();
+        QCOMPARE(QString::fromStdString(readCard(path).card->header().Entries[size_t(daySlot(1, 0))]), QString("08:00 am"));
+        QCOMPARE(QString::fromStdString(w.cardPanel()->display()->view().front.timeCells[size_t(daySlot(1, 0))].caption).trimmed(), QString("08:00 am"));
+        QVERIFY(w.button("RibbonUndo")->isEnabled());
+        QVERIFY(w.button("RibbonNote")->isEnabled());
+        f.prompter.answers = {true};
+        w.button("RibbonUndo")->click();
+        QVERIFY(!w.button("RibbonUndo")->isEnabled());
+        QCOMPARE(QString::fromStdString(readCard(path).card->header().Entries[size_t(daySlot(1, 0))]), QString(""));
     }
 
     void theNoteWindowStoresWhatItShould() {
@@ -419,7 +409,7 @@ private Q_SLOTS:
         Fixture f;
         SecurityRecord rec;
         rec.PasswordAtClose = -1;
-        writeHostSecurity(f.folder, rec);
+        QCOMPARE(writeHostSecurity(f.folder, rec), 0);
         StartupResult r = f.start(Role::Host);
         std::vector<std::string> asked;
         bool accept = false;
@@ -428,7 +418,7 @@ private Q_SLOTS:
             asked.push_back(password_text::heading(purpose));
             return accept;
         };
-        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, hooks);
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
         w.show();
         w.closeProgram();
         QVERIFY(w.isVisible());

@@ -17,7 +17,7 @@
 #include "messages/message_window.h"
 #include "messages/panel_window.h"
 #include "store/employee_fixture.h"
-#include "ui/window_prompter.h"
+#include "messages/window_prompter.h"
 
 using namespace qvl;
 

@@ -1,4 +1,4 @@
-#include "ui/window_prompter.h"
+#include "messages/window_prompter.h"
 
 #include "messages/message_window.h"
 

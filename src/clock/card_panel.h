@@ -1,0 +1,67 @@
+// The open card in the clock window: the clock ribbon over the paper card,
+// and the idle-card timer. It passes the employee's clicks to the clock
+// session and draws what the session holds.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "clock/clock_session.h"
+
+namespace qvl {
+
+class CardDisplay;
+class ClockRibbon;
+
+struct CardPanelHooks {
+    // The miles list ("000".."999"); nothing when cancelled.
+    std::function<std::optional<int>(int current)> askMiles;
+    // The employee's notes: the status message (true) or the card note;
+    // the text to store, nothing after "Close".
+    std::function<std::optional<std::string>(bool statusMessage, const std::string& current)> askNote;
+};
+
+class CardPanel : public QWidget {
+    Q_OBJECT
+public:
+    CardPanel(ClockSession& session, SettingsStore& store, const Settings& settings, const Clock& clock,
+              Prompter& prompter, CardPanelHooks hooks, QWidget* parent = nullptr);
+
+    // Shows the card the session has just opened: face up, the ribbon (or
+    // "Hide Quick View"), the idle-card timer.
+    void showOpenCard();
+    CardDisplay* display() const { return display_; }
+    ClockRibbon* ribbon() const { return ribbon_; }
+
+    // The ribbon's actions, also for tests.
+    void punch(PunchKind kind, bool breakPunch);
+    void undo();
+    void enterMiles();
+    void enterNote(bool statusMessage);
+    void save();
+    void hideQuickView();
+
+Q_SIGNALS:
+    // The card is closed: the clock window shows the rack again.
+    void closed();
+    // A ribbon button whose window is not there yet (its caption).
+    void notAvailable(const QString& what);
+
+private:
+    void restartIdleTimer();
+    void redraw();
+    void finishClose();
+    void carryOverMenu(const QPoint& at);
+
+    ClockSession& session_;
+    SettingsStore& store_;
+    CardPanelHooks hooks_;
+    ClockRibbon* ribbon_ = nullptr;
+    CardDisplay* display_ = nullptr;
+    QTimer* Timer8 = nullptr;  // the idle-card close
+};
+
+}  // namespace qvl

@@ -1,0 +1,34 @@
+#include "messages/employee_alerts.h"
+
+#include "store/files.h"
+#include "store/format.h"
+#include "store/text.h"
+
+namespace qvl {
+
+int countEmployeeAlerts(const ProgramFolder& folder) {
+    const auto bytes = readWholeFile(folder.path(names::Alerts));
+    if (!bytes) return 0;
+    int count = 0;
+    for (size_t n = 0; n < 200 && (n + 1) * 147 <= bytes->size(); ++n)
+        if (!trim(bytes->substr(n * 147, 35)).empty()) ++count;
+    return count;
+}
+
+std::optional<int> sendEmployeeAlert(const ProgramFolder& folder, const std::string& mailboxName,
+                                     const std::string& message, const DateTime& now, const DateFormats& f) {
+    constexpr size_t kRecord = 147;
+    std::string file = readWholeFile(folder.path(names::Alerts)).value_or("");
+    file.resize(200 * kRecord, ' ');
+    std::string first(kRecord, ' ');
+    putText(first, 0, 35, mailboxName);
+    putText(first, 35, 80,
+            formatDate(now.date, f.numeric) + "   " + formatDateTime(now, "hh:mm am/pm") + "   " + message.substr(0, 50));
+    file = first + file.substr(0, 199 * kRecord);
+    if (writeFileAtomic(folder.path(names::Alerts), file) != 0) return std::nullopt;
+    return countEmployeeAlerts(folder);
+}
+
+std::string alertCaption(int count) { return "         (" + std::to_string(count) + ") Employee Alerts"; }
+
+}  // namespace qvl

@@ -1,0 +1,16 @@
+# The data store: program folder, record files, time card and employee
+# files, settings.
+target_sources(qvl_core PRIVATE
+  store/alarms.cpp
+  store/card.cpp
+  store/clock.cpp
+  store/datetime.cpp
+  store/employee.cpp
+  store/files.cpp
+  store/format.cpp
+  store/neighbour_cards.cpp
+  store/program_folder.cpp
+  store/role.cpp
+  store/settings.cpp
+  store/text.cpp
+)
