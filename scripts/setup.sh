@@ -42,6 +42,9 @@ case "$action" in
   build)
     ;;
   test)
+    # The core, the qvl command and the core tests build without Qt.
+    cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVL_BUILD_UI=OFF -DQVL_BUILD_BENCH=OFF >/dev/null
+    cmake --build build-core -j2
     export QT_QPA_PLATFORM=offscreen
     ctest --preset default
     ;;

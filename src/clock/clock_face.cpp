@@ -11,6 +11,7 @@ namespace qvl {
 ClockFace::ClockFace(const Settings& settings, const Clock& clock, QWidget* parent)
     : QFrame(parent), settings_(settings), clock_(clock) {
     setObjectName("face");
+    setStyleSheet("#face { background: #0b1724; border: 2px solid #c9a14a; border-radius: 14px; }");
     auto* layout = new QVBoxLayout(this);
     timeLabel_ = new QLabel(this);
     timeLabel_->setObjectName("timeCaption");

@@ -2,15 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QVBoxLayout>
 
-#include "clock/clock_face.h"
+#include "clock/employee_column.h"
+#include "clock/management_bar.h"
 #include "clock/rack_view.h"
+#include "clock/station_buttons.h"
 #include "clock/time_sync.h"
+#include "clock/title_bar.h"
+#include "clock/window_minimizer.h"
 #include "messages/employee_alerts.h"
 #include "store/text.h"
 #include "ui/look.h"
@@ -29,15 +31,9 @@ namespace {
 const char* const kStyle = R"(
 #Form1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #22405e, stop:1 #0f2133); }
 #Form1 QLabel { color: #f4f1e8; }
-#titleBar { background: #0b1724; border-bottom: 2px solid #c9a14a; }
-#face { background: #0b1724; border: 2px solid #c9a14a; border-radius: 14px; }
 QPushButton.action { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 6px;
                      padding: 8px 14px; font-size: 11pt; font-weight: bold; }
 QPushButton.action:hover { background: #fff4d6; }
-#managementBar { background: #132a42; border-top: 1px solid #2f4c6b; border-bottom: 1px solid #2f4c6b; }
-#managementBar QPushButton { background: #1d3b5a; color: #f4f1e8; border: 1px solid #3b6087; border-radius: 5px;
-                             padding: 5px 7px; font-size: 10pt; }
-#managementBar QPushButton:hover { background: #29507a; }
 )";
 
 }  // namespace
@@ -61,93 +57,58 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     setStyleSheet(kStyle);
     setMinimumSize(980, 680);
 
-    QWidget* titleBar = buildTitleBar();
-    QWidget* managementBar = buildManagementBar();
+    titleBar_ = new TitleBar(this);
+    titleBar_->setCompany(state_.settings.companyName);
+    managementBar_ = new ManagementBar(this);
+    connect(managementBar_, &ManagementBar::clicked, this, &Form1::notAvailableYet);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(buildEmployeeColumn(), 2);
+    employeeColumn_ = new EmployeeColumn(state_.settings, clock_, this);
+    connect(employeeColumn_, &EmployeeColumn::findCardClicked, this, &Form1::findYourCard);
+    connect(employeeColumn_, &EmployeeColumn::messagesClicked, this, [this] { notAvailableYet("Employee Messages"); });
+    connect(employeeColumn_, &EmployeeColumn::alertClicked, this, &Form1::sendAlert);
+    connect(employeeColumn_, &EmployeeColumn::alarmStopClicked, this, [this] {
+        Timer15->stop();
+        alarm_.reset();
+        employeeColumn_->showAlarmStop(false);
+    });
+    middle->addWidget(employeeColumn_, 2);
     middle->addSpacing(18);
     middle->addWidget(buildCardArea(), 3);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(24, 18, 24, 18);
     body->addLayout(middle, 1);
-    body->addLayout(buildBottomRow());
+    stationButtons_ = new StationButtons(this);
+    minimizer_ = new WindowMinimizer(this, stationButtons_->minimizeButton(), store_);
+    connect(stationButtons_, &StationButtons::guideChosen, this, [this] { notAvailableYet("Program Guide"); });
+    connect(stationButtons_, &StationButtons::aboutChosen, this, &Form1::showAbout);
+    connect(stationButtons_, &StationButtons::securityClicked, this, &Form1::openSecuritySettings);
+    connect(stationButtons_, &StationButtons::minimizeClicked, this, &Form1::minimizeWindow);
+    connect(stationButtons_, &StationButtons::exitClicked, this, &Form1::closeProgram);
+    // Options is shown always: in the management toolbar with management
+    // access, else in the bottom row (SetManagementControls moves it).
+    options_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogListView), "Options", this);
+    options_->setObjectName("IconButton3");
+    options_->setIconSize(QSize(20, 20));
+    connect(options_, &QPushButton::clicked, this, [this] { notAvailableYet("Options"); });
+    body->addWidget(stationButtons_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(titleBar);
-    layout->addWidget(managementBar);
+    layout->addWidget(titleBar_);
+    layout->addWidget(managementBar_);
     layout->addLayout(body, 1);
     buildTimers();
 
     // A missing or unreadable settings file means no shift notifications.
     (void)LoadNotificationSettings(folder_, notify_);
-    alertLabel_->setText(ui::latin1(alertCaption(state_.alertCount)));
+    titleBar_->setAlertCount(state_.alertCount);
     SetManagementControls(state_.security.AllowManagement == -1);
-    updateSecurityIndicator();
+    titleBar_->setSecurityOn(state_.security.RequireMgmtPassword == -1);
     EmpSlider(0);
-    face_->showTime();
+    employeeColumn_->showTime();
 }
 
 // ---- Building ------------------------------------------------------------------
-
-QPushButton* Form1::makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent) {
-    auto* b = new QPushButton(style()->standardIcon(icon), caption, parent);
-    b->setObjectName(name);
-    b->setIconSize(QSize(20, 20));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QWidget* Form1::buildTitleBar() {
-    const QString version = versionString();
-    auto* bar = new QFrame(this);
-    bar->setObjectName("titleBar");
-    bar->setToolTip("  QVL Basic " + version + "   Window Drag Bar  ");
-    auto* row = new QHBoxLayout(bar);
-    companyLabel_ = new QLabel(ui::latin1(state_.settings.companyName.empty() ? "Quorvel Basic" : state_.settings.companyName), bar);
-    companyLabel_->setFont(ui::font(18, true));
-    alertLabel_ = new QLabel(bar);
-    alertLabel_->setObjectName("alertCaption");
-    alertLabel_->setStyleSheet("color: #ffb0a0;");
-    securityLabel_ = new QLabel(bar);
-    securityLabel_->setObjectName("Label58_5");
-    versionLabel_ = new QLabel("Version " + version, bar);
-    versionLabel_->setObjectName("versionCaption");
-    versionLabel_->setStyleSheet("color: #9fb3c8;");
-    row->addWidget(companyLabel_, 1);
-    row->addWidget(alertLabel_);
-    row->addSpacing(16);
-    row->addWidget(securityLabel_);
-    row->addSpacing(16);
-    row->addWidget(versionLabel_);
-    return bar;
-}
-
-QWidget* Form1::buildEmployeeColumn() {
-    employeeColumn_ = new QWidget(this);
-    face_ = new ClockFace(state_.settings, clock_, employeeColumn_);
-    auto* findCard = makeButton("Image4", "Find Your Card", QStyle::SP_FileDialogContentsView, employeeColumn_);
-    auto* messages = makeButton("Image31", "Messages", QStyle::SP_MessageBoxInformation, employeeColumn_);
-    auto* alert = makeButton("IconButton7", "Alert Management", QStyle::SP_MessageBoxWarning, employeeColumn_);
-    auto* alarmStop = makeButton("IconButton5", "Stop Alarm", QStyle::SP_MediaStop, employeeColumn_);
-    alarmStop->setVisible(false);
-    for (QPushButton* b : {findCard, messages, alert, alarmStop}) b->setProperty("class", "action");
-    connect(findCard, &QPushButton::clicked, this, &Form1::findYourCard);
-    connect(messages, &QPushButton::clicked, this, [this] { notAvailableYet("Employee Messages"); });
-    connect(alert, &QPushButton::clicked, this, &Form1::sendAlert);
-    connect(alarmStop, &QPushButton::clicked, this, [this, alarmStop] {
-        Timer15->stop();
-        alarm_.reset();
-        alarmStop->setVisible(false);
-    });
-    auto* column = new QVBoxLayout(employeeColumn_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(face_);
-    column->addSpacing(12);
-    for (QPushButton* b : {findCard, messages, alert, alarmStop}) column->addWidget(b);
-    column->addStretch(1);
-    return employeeColumn_;
-}
 
 QWidget* Form1::buildCardArea() {
     rackView_ = new RackView(this);
@@ -180,74 +141,6 @@ QWidget* Form1::buildCardArea() {
     return area;
 }
 
-QWidget* Form1::buildManagementBar() {
-    managementBar_ = new QFrame(this);
-    managementBar_->setObjectName("managementBar");
-    auto* row = new QHBoxLayout(managementBar_);
-    managementRow_ = row;
-    struct Item {
-        const char* name;
-        const char* caption;
-        QStyle::StandardPixmap icon;
-    } items[] = {
-        {"IconButton2", "Employee Info", QStyle::SP_FileDialogInfoView},
-        {"IconButton4", "Create Cards", QStyle::SP_FileDialogNewFolder},
-        {"IconButton6", "Manage Cards", QStyle::SP_DirOpenIcon},
-        {"Image29", "Status", QStyle::SP_ComputerIcon},
-        {"Image13_2", "Message Center", QStyle::SP_DialogHelpButton},
-        {"Image3_2", "Bulletins", QStyle::SP_FileIcon},
-        {"Image7_0", "Birthdays", QStyle::SP_DialogYesButton},
-    };
-    for (const Item& m : items) {
-        QPushButton* b = makeButton(m.name, m.caption, m.icon, managementBar_);
-        const QString caption = m.caption;
-        connect(b, &QPushButton::clicked, this, [this, caption] { notAvailableYet(caption); });
-        row->addWidget(b);
-    }
-    row->addStretch(1);
-    // Options is shown always: in this toolbar with management access, else
-    // in the bottom row (SetManagementControls moves it).
-    options_ = makeButton("IconButton3", "Options", QStyle::SP_FileDialogListView, this);
-    connect(options_, &QPushButton::clicked, this, [this] { notAvailableYet("Options"); });
-    return managementBar_;
-}
-
-QLayout* Form1::buildBottomRow() {
-    auto* help = makeButton("IconButton0", "?", QStyle::SP_TitleBarContextHelpButton, this);
-    auto* security = makeButton("Image10", "Security", QStyle::SP_DriveNetIcon, this);
-    auto* minimize = makeButton("Minimize", "Minimize", QStyle::SP_TitleBarMinButton, this);
-    auto* closeButton = makeButton("Image27", "Exit Program", QStyle::SP_DialogCloseButton, this);
-    for (QPushButton* b : {help, security, minimize, closeButton}) b->setProperty("class", "action");
-    helpMenu_ = new QMenu(help);
-    help->setMenu(helpMenu_);
-    auto* minimizeMenu = new QMenu(minimize);
-    auto* toTaskBar = minimizeMenu->addAction("Minimize To Task Bar");
-    auto* toTray = minimizeMenu->addAction("Minimize To System Tray");
-    toTaskBar->setCheckable(true);
-    toTray->setCheckable(true);
-    connect(minimizeMenu, &QMenu::aboutToShow, this, [this, toTaskBar, toTray] {
-        const bool tray = trim(store_.get(keys::Setup, keys::Minimize, "0")) == "2";
-        toTray->setChecked(tray);
-        toTaskBar->setChecked(!tray);
-    });
-    connect(toTaskBar, &QAction::triggered, this, [this] { store_.write(keys::Setup, keys::Minimize, "0"); });
-    connect(toTray, &QAction::triggered, this, [this] { store_.write(keys::Setup, keys::Minimize, "2"); });
-    minimize->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(minimize, &QWidget::customContextMenuRequested, this,
-            [minimize, minimizeMenu](const QPoint& p) { minimizeMenu->exec(minimize->mapToGlobal(p)); });
-    connect(minimize, &QPushButton::clicked, this, &Form1::minimizeWindow);
-    connect(closeButton, &QPushButton::clicked, this, &Form1::closeProgram);
-    connect(security, &QPushButton::clicked, this, &Form1::openSecuritySettings);
-    auto* row = new QHBoxLayout;
-    row->addWidget(help);
-    row->addWidget(security);
-    row->addStretch(1);
-    row->addWidget(minimize);
-    row->addWidget(closeButton);
-    bottomRow_ = row;
-    return row;
-}
-
 void Form1::buildTimers() {
     auto make = [this](const char* name, int ms) {
         auto* t = new QTimer(this);
@@ -267,24 +160,11 @@ void Form1::buildTimers() {
             raise();
             activateWindow();
         }
-        updateSecurityIndicator();
+        titleBar_->setSecurityOn(state_.security.RequireMgmtPassword == -1);
     });
     connect(Timer14, &QTimer::timeout, this, &Form1::runAutoOut);
     connect(Timer15, &QTimer::timeout, this, &Form1::alarmTick);
     for (QTimer* t : {Timer1, Timer4, Timer14}) t->start();
-}
-
-// Without management access the help menu is the short one.
-void Form1::fillHelpMenu() {
-    helpMenu_->clear();
-    helpMenu_->addAction("Program Guide", this, [this] { notAvailableYet("Program Guide"); });
-    if (managementShown_) {
-        helpMenu_->addAction("About", this, &Form1::showAbout);
-        helpMenu_->addAction(QString("Version # ") + versionString())->setEnabled(false);
-    } else {
-        helpMenu_->addAction("About ...", this, &Form1::showAbout);
-        helpMenu_->addAction("Cancel");
-    }
 }
 
 QTimer* Form1::timer(const char* name) const { return findChild<QTimer*>(name); }
@@ -294,25 +174,16 @@ QPushButton* Form1::button(const char* name) const { return findChild<QPushButto
 void Form1::SetManagementControls(bool on) {
     managementShown_ = on;
     managementBar_->setVisible(on);
-    alertLabel_->setVisible(on);
-    versionLabel_->setVisible(on);
-    securityLabel_->setVisible(on);
+    titleBar_->setManagementShown(on);
     if (on)
-        static_cast<QHBoxLayout*>(managementRow_)->insertWidget(1, options_);
+        managementBar_->takeOptions(options_);
     else
-        static_cast<QHBoxLayout*>(bottomRow_)->insertWidget(2, options_);
+        stationButtons_->takeOptions(options_);
     options_->setProperty("class", on ? "" : "action");
     options_->style()->unpolish(options_);
     options_->style()->polish(options_);
     options_->setVisible(true);
-    fillHelpMenu();
-}
-
-void Form1::updateSecurityIndicator() {
-    const bool on = state_.security.RequireMgmtPassword == -1;
-    securityLabel_->setText(on ? "Security On" : "Security Off");
-    securityLabel_->setToolTip(on ? " Security is Activated " : " Security is De-Activated ");
-    securityLabel_->setStyleSheet(on ? "color: #9be39b;" : "color: #e8a0a0;");
+    stationButtons_->setManagementShown(on);
 }
 
 // ---- The rack and the open card ------------------------------------------------
@@ -367,7 +238,7 @@ void Form1::sendAlert() {
                           "Alert Not Sent", Icon::Exclamation});
         return;
     }
-    alertLabel_->setText(ui::latin1(alertCaption(*count)));
+    titleBar_->setAlertCount(*count);
     prompter_.notify({rack_text::AlertSent, rack_text::AlertSentTitle, Icon::Information});
 }
 
@@ -385,23 +256,16 @@ void Form1::mainTick() {
     if (hooks_.runTimeSync && wantsTimeSync(state_.role, state_.settings, state_.security))
         hooks_.runTimeSync(timeServerName(state_.security));
     if (jobs.firstTick) {
-        // Settings another window may have changed since start-up.
-        const Settings fresh = loadSettings(store_, folder_, state_.role == Role::Host, state_.settings.dates.code);
-        state_.settings.companyName = fresh.companyName;
-        state_.settings.empIdLabel = fresh.empIdLabel;
-        state_.settings.currency = fresh.currency;
-        state_.settings.aClose = fresh.aClose;
-        state_.settings.hrFormat = fresh.hrFormat;
-        if (state_.role == Role::Host) state_.settings.twentyFourHour = fresh.twentyFourHour;
-        companyLabel_->setText(ui::latin1(fresh.companyName.empty() ? "Quorvel Basic" : fresh.companyName));
+        tick_.reloadSettings(store_);
+        titleBar_->setCompany(state_.settings.companyName);
         if (!session_.open()) EmpSlider(session_.rackPosition());
         runAutoOut();
     }
     if (jobs.refillRack && !session_.open()) EmpSlider(session_.rackPosition());
     if (jobs.startAlarm) Timer15->start();
-    if (jobs.alertsCounted) alertLabel_->setText(ui::latin1(alertCaption(tick_.alertCount())));
+    if (jobs.alertsCounted) titleBar_->setAlertCount(tick_.alertCount());
     Timer1->setInterval(tick_.intervalMs());
-    face_->showTime();
+    employeeColumn_->showTime();
 }
 
 void Form1::runAutoOut() {
@@ -413,12 +277,12 @@ void Form1::alarmTick() {
     for (const std::string& sound : step.sounds)
         if (hooks_.playSound) hooks_.playSound(folder_.path(std::string(names::AlarmSounds) + "/" + sound));
     if (!step.sounds.empty()) {
-        if (step.showVisual) button("IconButton5")->setVisible(true);
-        restoreWindow();
+        if (step.showVisual) employeeColumn_->showAlarmStop(true);
+        minimizer_->restore();
     }
     if (step.stop) {
         Timer15->stop();
-        button("IconButton5")->setVisible(false);
+        employeeColumn_->showAlarmStop(false);
     }
 }
 
@@ -453,24 +317,7 @@ void Form1::minimizeWindow() {
                           " WARNING....", Icon::Exclamation});
         return;
     }
-    if (trim(store_.get(keys::Setup, keys::Minimize, "0")) == "2" && QSystemTrayIcon::isSystemTrayAvailable()) {
-        if (!tray_) {
-            tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_ComputerIcon), this);
-            tray_->setToolTip(windowTitle().left(64));
-            connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-                if (r == QSystemTrayIcon::DoubleClick) restoreWindow();
-            });
-        }
-        tray_->show();
-        hide();
-        return;
-    }
-    showMinimized();
-}
-
-void Form1::restoreWindow() {
-    if (tray_) tray_->hide();
-    if (isMinimized() || !isVisible()) showNormal();
+    minimizer_->minimize();
 }
 
 void Form1::closeProgram() {
@@ -486,7 +333,7 @@ void Form1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    if (tray_) tray_->hide();
+    minimizer_->hideTray();
     e->accept();
 }
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -15,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "admin/password_check.h"
 #include "clock/card_panel.h"
+#include "clock/clock_window_hooks.h"
 #include "clock/clock_session.h"
 #include "clock/main_tick.h"
 #include "clock/notify_schedule.h"
@@ -27,27 +26,12 @@ class QMenu;
 
 namespace qvl {
 
-class ClockFace;
+class EmployeeColumn;
+class ManagementBar;
 class RackView;
-
-// What the clock window asks of the rest of the program.
-struct ClockWindowHooks {
-    // Asks for the password of a protected action; true when accepted.
-    std::function<bool(PasswordPurpose purpose)> askPassword;
-    // Plays a sound file (a path).
-    std::function<void(const std::string& path)> playSound;
-    // Opens the security settings window; true when recorded.
-    std::function<bool(SecurityRecord& record)> showSecurityWindow;
-    // Asks the named time server for its clock (workstations).
-    std::function<void(const std::string& server)> runTimeSync;
-    // Find your card: the employee who chose a name, or nothing.
-    std::function<std::optional<int>()> askFindName;
-    // Alert to management: the employee (a name, then the PIN) and the
-    // typed message; nothing when cancelled.
-    std::function<std::optional<std::pair<std::string, std::string>>()> askAlert;
-    // The open card's miles and notes.
-    CardPanelHooks card;
-};
+class StationButtons;
+class TitleBar;
+class WindowMinimizer;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -87,14 +71,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QWidget* buildTitleBar();
-    QWidget* buildEmployeeColumn();
     QWidget* buildCardArea();
-    QWidget* buildManagementBar();
-    QLayout* buildBottomRow();
     void buildTimers();
-    void fillHelpMenu();
-    QPushButton* makeButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent);
     void showRack();
     void showCard();
     void sendAlert();
@@ -102,8 +80,6 @@ private:
     void notAvailableYet(const QString& what);
     void showAbout();
     void minimizeWindow();
-    void restoreWindow();
-    void updateSecurityIndicator();
     void fitCardArea();
 
     const ProgramFolder folder_;  // a copy: two paths, and no reference to outlive
@@ -121,22 +97,16 @@ private:
     bool managementShown_ = false;
     bool ending_ = false;
 
-    QLabel* companyLabel_ = nullptr;
-    QLabel* alertLabel_ = nullptr;
-    QLabel* versionLabel_ = nullptr;
-    QLabel* securityLabel_ = nullptr;
-    ClockFace* face_ = nullptr;
-    QWidget* employeeColumn_ = nullptr;
-    QWidget* managementBar_ = nullptr;
-    QLayout* managementRow_ = nullptr;
-    QLayout* bottomRow_ = nullptr;
+    TitleBar* titleBar_ = nullptr;
+    WindowMinimizer* minimizer_ = nullptr;
+    EmployeeColumn* employeeColumn_ = nullptr;
+    ManagementBar* managementBar_ = nullptr;
+    StationButtons* stationButtons_ = nullptr;
     QPushButton* options_ = nullptr;
-    QMenu* helpMenu_ = nullptr;
     RackView* rackView_ = nullptr;
     CardPanel* cardPanel_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
     QLabel* rackTitle_ = nullptr;
-    QSystemTrayIcon* tray_ = nullptr;
 
     QTimer* Timer1 = nullptr;   // main tick
     QTimer* Timer4 = nullptr;   // security indicator, and the level-2 window kept in front

@@ -59,6 +59,16 @@ TickJobs MainTick::tick(bool shiftNotificationsOn, bool alarmTimerIdle) {
     return jobs;
 }
 
+void MainTick::reloadSettings(const SettingsStore& store) {
+    const Settings fresh = loadSettings(store, folder_, role_ == Role::Host, settings_.dates.code);
+    settings_.companyName = fresh.companyName;
+    settings_.empIdLabel = fresh.empIdLabel;
+    settings_.currency = fresh.currency;
+    settings_.aClose = fresh.aClose;
+    settings_.hrFormat = fresh.hrFormat;
+    if (role_ == Role::Host) settings_.twentyFourHour = fresh.twentyFourHour;
+}
+
 AlarmTimer::Step AlarmTimer::tick(const DateTime& now) {
     Step s;
     const std::string time = lower(formatDateTime(now, "hh:mm ampm"));

@@ -32,6 +32,10 @@ public:
              EmployeeStore& employees, const AlarmTable& alarms);
 
     TickJobs tick(bool shiftNotificationsOn, bool alarmTimerIdle);
+    // At the first tick: the settings another window may have changed
+    // since start-up (company, labels, currency, automatic close, hour
+    // format, and on the host/server the 24-hour flag).
+    void reloadSettings(const SettingsStore& store);
 
     int counter() const { return counter_; }
     int alertCount() const { return alertCount_; }

@@ -22,10 +22,15 @@ if(QVL_BUILD_UI)
     clock/clock_questions_window.cpp
     clock/clock_ribbon.cpp
     clock/clock_sync_window.cpp
+    clock/employee_column.cpp
     clock/clock_window.cpp
+    clock/management_bar.cpp
     clock/note_window.cpp
     clock/pin_window.cpp
     clock/rack_view.cpp
     clock/rounding_prompt.cpp
+    clock/station_buttons.cpp
+    clock/title_bar.cpp
+    clock/window_minimizer.cpp
   )
 endif()

@@ -1,0 +1,34 @@
+// What the clock window asks of the rest of the program: the windows it
+// opens and the services it uses, set up by the program and by tests.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "admin/password_check.h"
+#include "clock/card_panel.h"
+
+namespace qvl {
+
+// What the clock window asks of the rest of the program.
+struct ClockWindowHooks {
+    // Asks for the password of a protected action; true when accepted.
+    std::function<bool(PasswordPurpose purpose)> askPassword;
+    // Plays a sound file (a path).
+    std::function<void(const std::string& path)> playSound;
+    // Opens the security settings window; true when recorded.
+    std::function<bool(SecurityRecord& record)> showSecurityWindow;
+    // Asks the named time server for its clock (workstations).
+    std::function<void(const std::string& server)> runTimeSync;
+    // Find your card: the employee who chose a name, or nothing.
+    std::function<std::optional<int>()> askFindName;
+    // Alert to management: the employee (a name, then the PIN) and the
+    // typed message; nothing when cancelled.
+    std::function<std::optional<std::pair<std::string, std::string>>()> askAlert;
+    // The open card's miles and notes.
+    CardPanelHooks card;
+};
+
+}  // namespace qvl

@@ -1,0 +1,50 @@
+#include "clock/management_bar.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+
+namespace qvl {
+
+namespace {
+const char* const kStyle =
+    "#managementBar { background: #132a42; border-top: 1px solid #2f4c6b; border-bottom: 1px solid #2f4c6b; }"
+    "#managementBar QPushButton { background: #1d3b5a; color: #f4f1e8; border: 1px solid #3b6087;"
+    " border-radius: 5px; padding: 5px 7px; font-size: 10pt; }"
+    "#managementBar QPushButton:hover { background: #29507a; }";
+}  // namespace
+
+ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
+    setObjectName("managementBar");
+    setStyleSheet(kStyle);
+    auto* row = new QHBoxLayout(this);
+    struct Item {
+        const char* name;
+        const char* caption;
+        QStyle::StandardPixmap icon;
+    } items[] = {
+        {"IconButton2", "Employee Info", QStyle::SP_FileDialogInfoView},
+        {"IconButton4", "Create Cards", QStyle::SP_FileDialogNewFolder},
+        {"IconButton6", "Manage Cards", QStyle::SP_DirOpenIcon},
+        {"Image29", "Status", QStyle::SP_ComputerIcon},
+        {"Image13_2", "Message Center", QStyle::SP_DialogHelpButton},
+        {"Image3_2", "Bulletins", QStyle::SP_FileIcon},
+        {"Image7_0", "Birthdays", QStyle::SP_DialogYesButton},
+    };
+    for (const Item& m : items) {
+        auto* b = new QPushButton(style()->standardIcon(m.icon), m.caption, this);
+        b->setObjectName(m.name);
+        b->setIconSize(QSize(20, 20));
+        b->setCursor(Qt::PointingHandCursor);
+        const QString caption = m.caption;
+        connect(b, &QPushButton::clicked, this, [this, caption] { Q_EMIT clicked(caption); });
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+}
+
+void ManagementBar::takeOptions(QPushButton* options) {
+    static_cast<QHBoxLayout*>(layout())->insertWidget(1, options);
+}
+
+}  // namespace qvl

@@ -1,0 +1,24 @@
+// The management toolbar of the clock window: the buttons of management's
+// windows, and the Options button while management may use this computer.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QPushButton;
+
+namespace qvl {
+
+class ManagementBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit ManagementBar(QWidget* parent = nullptr);
+    // Puts the Options button in its place in the toolbar.
+    void takeOptions(QPushButton* options);
+
+Q_SIGNALS:
+    // A button was clicked (its caption).
+    void clicked(const QString& caption);
+};
+
+}  // namespace qvl

@@ -1,0 +1,36 @@
+// Minimising the clock window to the task bar or to the system tray (the
+// station's "Minimize" setting), with the menu that chooses between them
+// and the way back.
+#pragma once
+
+#include <QObject>
+
+#include "store/settings.h"
+
+class QPushButton;
+class QSystemTrayIcon;
+class QWidget;
+
+namespace qvl {
+
+class WindowMinimizer : public QObject {
+    Q_OBJECT
+public:
+    // `button` gets the choice menu on its right button.
+    WindowMinimizer(QWidget* window, QPushButton* button, SettingsStore& store);
+
+    void minimize();
+    // Shows the window again (also from the tray icon's double click).
+    void restore();
+    // Hides the tray icon when the program ends.
+    void hideTray();
+
+private:
+    bool toTray() const;
+
+    QWidget* window_;
+    SettingsStore& store_;
+    QSystemTrayIcon* tray_ = nullptr;
+};
+
+}  // namespace qvl
