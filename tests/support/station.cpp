@@ -24,6 +24,7 @@
 
 #include "clock/auto_out.h"
 #include "clock/clock_session.h"
+#include "support/scripted_questions.h"
 #include "clock/instance_lock.h"
 #include "store/card.h"
 #include "store/employee.h"
@@ -119,11 +120,7 @@ int sessionPunch(const std::string& dir, int slot, int stop, int hour, int minut
     MemorySettingsStore settings;
     StationState station;
     FixedClock clock(DateTime::make(Date{2026, 3, 5}, hour, minute));
-    struct Yes final : ClockQuestions {
-        bool provePin(int) override { return true; }
-        int askCarryOver(const Notice&) override { return 7; }
-        int askRounding(int, int) override { return 1; }
-    } questions;
+    test::ScriptedQuestions questions;  // the PIN is accepted
     ClockSession session(folder, station, store, settings, clock, p, questions);
     session.fillRack(0);
     int place = -1;
