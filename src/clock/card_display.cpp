@@ -19,6 +19,7 @@
 
 #include "store/format.h"
 #include "ui/look.h"
+#include "ui/typed_text.h"
 
 namespace qvl {
 
@@ -503,6 +504,7 @@ QFrame* CardDisplay::buildNotePanel(QWidget* parent) {
                                         " padding: 3px; color: %1; } QLineEdit:disabled { background: #efeadb; }")
                              .arg(paper::Print));
     }
+    for (QLineEdit* e : {employeeNote_, managementNote_}) ui::keepPunctuationPlain(e);
     connect(employeeNote_, &QLineEdit::textEdited, this, [this](const QString& t) { noteTyped(false, t); });
     connect(managementNote_, &QLineEdit::textEdited, this, [this](const QString& t) { noteTyped(true, t); });
 
@@ -1064,9 +1066,22 @@ void CardDisplay::closeNotePanel() {
 
 void CardDisplay::noteTyped(bool management, const QString& text) {
     if (!card_ || noteWeekday_ == 0) return;
-    SetCardNote(*card_, view_.noteRecord, noteWeekday_, management, ui::toLatin1(text));
     const size_t w = static_cast<size_t>(noteWeekday_);
-    (management ? view_.managementNotes : view_.employeeNotes)[w] = ui::toLatin1(text).substr(0, 70);
+    std::string& shown = (management ? view_.managementNotes : view_.employeeNotes)[w];
+    const TypedText typed = ui::typedText(text);
+    if (!typed.ok()) {
+        // Every change is stored at once, so a change the card cannot hold
+        // is taken back: the box shows the note as the card keeps it.
+        QLineEdit* box = management ? managementNote_ : employeeNote_;
+        const int added = static_cast<int>(text.size()) - static_cast<int>(q(shown).size());
+        const int caret = box->cursorPosition() - std::max(0, added);
+        box->setText(q(shown));
+        box->setCursorPosition(std::clamp(caret, 0, static_cast<int>(box->text().size())));
+        prompter_.notify(refusedCharactersNotice(typed.refused));
+        return;
+    }
+    SetCardNote(*card_, view_.noteRecord, noteWeekday_, management, typed.bytes);
+    shown = typed.bytes.substr(0, 70);
     drawNoteIcons();
     Q_EMIT noteEdited(noteWeekday_);
 }

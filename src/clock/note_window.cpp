@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "messages/window_prompter.h"
 #include "store/text.h"
 #include "ui/look.h"
+#include "ui/typed_text.h"
 
 namespace qvl {
 
@@ -28,8 +30,11 @@ std::string statusMessageToStore(const std::string& typed) {
 std::string cardNoteToStore(const std::string& typed) { return trim(typed).substr(0, 50); }
 }  // namespace note_text
 
-Form19::Form19(Panel panel, const std::string& current, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), panel_(panel) {
+Form19::Form19(Panel panel, const std::string& current, QWidget* parent, Prompter* prompter)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      panel_(panel),
+      ownPrompter_(prompter ? nullptr : std::make_unique<WindowPrompter>(this)),
+      prompter_(prompter ? *prompter : *ownPrompter_) {
     setObjectName("Form19");
     ui::applyDialogLook(this);
     const bool status = panel == Panel::StatusMessage;
@@ -44,6 +49,7 @@ Form19::Form19(Panel panel, const std::string& current, QWidget* parent)
     box_->setMaxLength(status ? 60 : 50);
     box_->setFont(ui::font(12));
     box_->setText(ui::latin1(status && current == note_text::BlankStatus ? "" : (status ? current : trim(current))));
+    ui::keepPunctuationPlain(box_);
     QPushButton* okButton = ui::makeButton("OK", "OK", this, true);
     QPushButton* closeButton = ui::makeButton("Close", "Close", this);
     connect(okButton, &QPushButton::clicked, this, &Form19::ok);
@@ -66,9 +72,12 @@ Form19::Form19(Panel panel, const std::string& current, QWidget* parent)
     layout->addLayout(body);
 }
 
+Form19::~Form19() = default;
+
 void Form19::ok() {
-    const std::string typed = ui::toLatin1(box_->text());
-    result_ = panel_ == Panel::StatusMessage ? note_text::statusMessageToStore(typed) : note_text::cardNoteToStore(typed);
+    const std::optional<std::string> typed = ui::storableText(box_, prompter_);
+    if (!typed) return;
+    result_ = panel_ == Panel::StatusMessage ? note_text::statusMessageToStore(*typed) : note_text::cardNoteToStore(*typed);
     accept();
 }
 

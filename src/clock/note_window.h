@@ -4,8 +4,11 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "store/prompter.h"
 
 namespace qvl {
 
@@ -13,11 +16,16 @@ class Form19 : public QDialog {
     Q_OBJECT
 public:
     enum class Panel { StatusMessage, CardNote };
-    Form19(Panel panel, const std::string& current, QWidget* parent = nullptr);
+    // `prompter` tells about a text the card cannot hold; null: the message
+    // window over this one.
+    Form19(Panel panel, const std::string& current, QWidget* parent = nullptr, Prompter* prompter = nullptr);
+    ~Form19() override;
 
     // "OK": the text to store; nothing after "Close".
     std::optional<std::string> result() const { return result_; }
     QLineEdit* box() const { return box_; }
+    // Stores the text and closes, unless it holds a character the card
+    // cannot hold: then the window tells so and stays open with the text.
     void ok();
 
     // Shows the panel and returns what to store.
@@ -25,6 +33,8 @@ public:
 
 private:
     Panel panel_;
+    std::unique_ptr<Prompter> ownPrompter_;
+    Prompter& prompter_;
     QLineEdit* box_ = nullptr;
     std::optional<std::string> result_;
 };

@@ -8,15 +8,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "messages/window_prompter.h"
 #include "store/format.h"
 #include "store/text.h"
 #include "ui/look.h"
+#include "ui/typed_text.h"
 
 namespace qvl {
 
@@ -189,12 +190,16 @@ Form26::Form26(const MessageRequest& request, QWidget* parent)
     buildMessage(view);
 }
 
-Form26::Form26(const Clock& clock, QWidget* parent)
+Form26::Form26(const Clock& clock, QWidget* parent, Prompter* prompter)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       mode_(message_mode::AlertForm),
-      answer_(message_mode::AlertForm) {
+      answer_(message_mode::AlertForm),
+      ownPrompter_(prompter ? nullptr : std::make_unique<WindowPrompter>(this)),
+      prompter_(prompter ? prompter : ownPrompter_.get()) {
     buildAlertForm(clock);
 }
+
+Form26::~Form26() = default;
 
 int Form26::Run(QWidget* parent, const MessageRequest& request) {
     Form26 w(request, parent);
@@ -202,14 +207,12 @@ int Form26::Run(QWidget* parent, const MessageRequest& request) {
     return w.answer();
 }
 
-std::optional<std::string> Form26::RunAlertForm(QWidget* parent, const Clock& clock) {
-    Form26 w(clock, parent);
+std::optional<std::string> Form26::RunAlertForm(QWidget* parent, const Clock& clock, Prompter* prompter) {
+    Form26 w(clock, parent, prompter);
     w.exec();
     if (w.answer() != kAlertSent) return std::nullopt;
     return w.alertText();
 }
-
-std::string Form26::alertText() const { return alertEntry_ ? ui::toLatin1(alertEntry_->text()) : std::string(); }
 
 void Form26::buildMessage(const MessageModeView& view) {
     setObjectName(QStringLiteral("Form26"));
@@ -353,9 +356,9 @@ void Form26::buildAlertForm(const Clock& clock) {
     alertEntry_->setObjectName(QStringLiteral("alertEntry"));
     alertEntry_->setMaxLength(message_text::AlertMaxLength);
     alertEntry_->setFont(ui::font(11));
-    // The alert list stores one byte a character.
-    alertEntry_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]*")), alertEntry_));
+    // The alert list stores one byte a character: "Send" refuses what it
+    // cannot hold.
+    ui::keepPunctuationPlain(alertEntry_);
     body->addWidget(alertEntry_, 1, 0, 1, 2);
 
     const DateTime now = clock.now();
@@ -388,7 +391,7 @@ void Form26::buildAlertForm(const Clock& clock) {
 
     connect(alertEntry_, &QLineEdit::textChanged, this,
             [this](const QString& t) { send_->setEnabled(!t.trimmed().isEmpty()); });
-    connect(send_, &QPushButton::clicked, this, [this] { finish(kAlertSent); });
+    connect(send_, &QPushButton::clicked, this, &Form26::send);
     connect(cancel, &QPushButton::clicked, this, [this] { finish(mode_); });
 
     setFixedWidth(ui::twips(kWidthTwips));
@@ -404,6 +407,13 @@ void Form26::fitHeight(int minimumHeight) {
     const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                      : layout()->totalSizeHint().height();
     setFixedHeight(std::max(minimumHeight, needed));
+}
+
+void Form26::send() {
+    std::optional<std::string> text = ui::storableText(alertEntry_, *prompter_);
+    if (!text) return;
+    alertText_ = std::move(*text);
+    finish(kAlertSent);
 }
 
 void Form26::finish(int answer) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,20 +109,22 @@ class Form26 : public QDialog {
     Q_OBJECT
 public:
     explicit Form26(const MessageRequest& request, QWidget* parent = nullptr);
-    // The alert form.
-    explicit Form26(const Clock& clock, QWidget* parent = nullptr);
+    // The alert form. `prompter` tells about a message the alert list cannot
+    // hold; null: the message window over the form.
+    explicit Form26(const Clock& clock, QWidget* parent = nullptr, Prompter* prompter = nullptr);
+    ~Form26() override;
 
     // Shows the window modally and returns its answer.
     static int Run(QWidget* parent, const MessageRequest& request);
     // Shows the alert form; the typed message when "Send" was clicked.
-    static std::optional<std::string> RunAlertForm(QWidget* parent, const Clock& clock);
+    static std::optional<std::string> RunAlertForm(QWidget* parent, const Clock& clock, Prompter* prompter = nullptr);
 
     int mode() const { return mode_; }
     // 6 for Yes, 1 for Cancel in mode 2430, 44 after "Send" on the alert
     // form, otherwise the mode.
     int answer() const { return answer_; }
-    // The alert form's message as typed (Latin-1).
-    std::string alertText() const;
+    // The alert form's message as sent (Latin-1).
+    std::string alertText() const { return alertText_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -130,6 +133,7 @@ protected:
 private:
     void buildMessage(const MessageModeView& view);
     void buildAlertForm(const Clock& clock);
+    void send();
     void finish(int answer);
     void fitHeight(int minimumHeight);
 
@@ -139,6 +143,9 @@ private:
     bool sounded_ = false;
     QLineEdit* alertEntry_ = nullptr;
     QPushButton* send_ = nullptr;
+    std::string alertText_;
+    std::unique_ptr<Prompter> ownPrompter_;
+    Prompter* prompter_ = nullptr;
 };
 
 }  // namespace qvl

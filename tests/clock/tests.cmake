@@ -13,3 +13,7 @@ target_sources(qvl_core_tests PRIVATE clock/card_view_test.cpp)
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_card_display_tests ui/card_display_test.cpp)
 endif()
+# The note window's typed text, driven on the offscreen platform.
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_note_window_tests ui/note_window_test.cpp)
+endif()

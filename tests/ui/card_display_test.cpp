@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "clock/card_display.h"
+#include "support/typing.h"
 #include "timecalc/card_builder.h"
 
 using namespace qvl;
@@ -154,6 +155,13 @@ private Q_SLOTS:
         QTest::keyClicks(employee, "late start");
         QCOMPARE(f.card.records[1].CardNotes[5], std::string("late start"));
         QCOMPARE(edited.count(), 10);
+        // A dash is stored plain; a character the card cannot hold is
+        // taken back at once, with a notice.
+        test::typeText(employee, QString::fromUtf8(" \u2013 \u2603"));
+        QCOMPARE(f.card.records[1].CardNotes[5], std::string("late start -"));
+        QCOMPARE(employee->text(), QStringLiteral("late start - "));
+        QCOMPARE(f.prompter.shown.size(), size_t(1));
+        QCOMPARE(f.prompter.shown[0].title, std::string("Character Not Allowed"));
         f.display.closeNotePanel();
 
         f.display.setQuickView(true);

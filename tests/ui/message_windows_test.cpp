@@ -18,6 +18,7 @@
 #include "messages/panel_window.h"
 #include "store/employee_fixture.h"
 #include "messages/window_prompter.h"
+#include "support/typing.h"
 
 using namespace qvl;
 
@@ -204,6 +205,24 @@ private Q_SLOTS:
         QTest::mouseClick(button(&c, "cancel"), Qt::LeftButton);
         QVERIFY(!c.isVisible());
         QCOMPARE(c.answer(), message_mode::AlertForm);
+    }
+
+    void theAlertFormRefusesWhatTheAlertListCannotHold() {
+        FixedClock clock(DateTime::make(Date{2026, 12, 11}, 18, 5));
+        ScriptedPrompter prompter;
+        Form26 w(clock, nullptr, &prompter);
+        w.show();
+        auto* entry = w.findChild<QLineEdit*>("alertEntry");
+        test::typeText(entry, QString::fromUtf8("Dock 2 \u2014 \u00bd full \u26a0"));
+        QTest::mouseClick(button(&w, "send"), Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QCOMPARE(prompter.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(prompter.shown[0].title), QString("Character Not Allowed"));
+        QCOMPARE(entry->selectedText(), QString::fromUtf8("\u26a0"));
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::mouseClick(button(&w, "send"), Qt::LeftButton);
+        QCOMPARE(w.answer(), kAlertSent);
+        QCOMPARE(w.alertText(), std::string("Dock 2 - \xbd" " full "));
     }
 
     void theWindowPrompterAnswersWithTheMessageWindow() {
