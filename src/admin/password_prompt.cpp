@@ -166,6 +166,13 @@ void Form12::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
+void Form12::keyPressEvent(QKeyEvent* e) {
+    // Escape does nothing, wherever the focus is: cancelling the start-up
+    // prompt ends the program, and only the Cancel button may do that.
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
+}
+
 int AskPassword(PasswordPurpose purpose, PasswordPromptContext& context, QWidget* parent) {
     Form12 w(purpose, context, parent);
     w.exec();

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@ namespace qvl {
 
 Form20::Form20(const ProgramFolder& folder, Role role, SecurityRecord& record, Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), folder_(folder), role_(role), record_(record), prompter_(prompter) {
+    setObjectName("Form20");
     setWindowTitle(security_text::WindowCaption);
     setModal(true);
     setMinimumWidth(620);
@@ -155,6 +157,13 @@ void Form20::record() {
         default:
             break;
     }
+}
+
+void Form20::keyPressEvent(QKeyEvent* e) {
+    // Escape does nothing: closing this window at the first run ends the
+    // program, and only the Close button may do that.
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
 }
 
 void Form20::reject() {

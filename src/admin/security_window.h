@@ -29,6 +29,7 @@ public:
 
 protected:
     void reject() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QButtonGroup* addRow(QGridLayout* grid, int row, const char* caption, bool value);

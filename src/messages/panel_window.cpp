@@ -141,6 +141,9 @@ void Form22::keyPressEvent(QKeyEvent* e) {
         if (enterCloses_) finish(answer_);
         return;
     }
+    // Escape does nothing: only the panel's buttons answer, so a question
+    // is never answered "No" by a key nobody meant for it.
+    if (e->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(e);
 }
 

@@ -1,6 +1,7 @@
 // The message window's modes, the panel window's message panel, the
-// password prompt and the window prompter, driven as a person would: by
-// clicking buttons and pressing keys.
+// password prompt, the window prompter and Escape in the windows that guard
+// the start-up, driven as a person would: by clicking buttons and pressing
+// keys.
 #include "support/modal_watchdog.h"
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include "admin/password_prompt.h"
+#include "admin/security_window.h"
 #include "messages/message_window.h"
 #include "messages/panel_window.h"
 #include "store/employee_fixture.h"
@@ -401,6 +403,47 @@ private Q_SLOTS:
         QCOMPARE(entry->text(), QString("ab1123456789012345678901"));  // 24, the longest master password
         QTest::keyClick(entry, Qt::Key_Escape);
         QVERIFY(w.isVisible());
+    }
+
+    // ---- Escape --------------------------------------------------------------
+
+    // Escape closes none of these windows, wherever the focus is: at
+    // start-up a closed password prompt or security window ends the
+    // program, and a question closed by a key would answer "No" unasked.
+    void escapeClosesNoneOfTheWindows() {
+        FixedClock clock(DateTime::make(Date{2026, 12, 11}, 8, 0));
+        std::string department;
+        PasswordPromptContext context{security_, slots_, clock, std::nullopt, department};
+        Form12 prompt(PasswordPurpose::StartUp, context);
+        const ProgramFolder folder("/nonexistent", "FRONTDESK");
+        SecurityRecord record;
+        ScriptedPrompter prompter;
+        Form20 security(folder, Role::Host, record, prompter);
+        Form22 question(PanelMode::YesNoMessage, {"Proceed?", "Question"});
+        Form26 yesNo({message_mode::Question, "Proceed?", "Question"});
+        for (QDialog* w : std::initializer_list<QDialog*>{&prompt, &security, &question, &yesNo}) {
+            w->show();
+            int focusable = 0;
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (!c->isVisible() || c->focusPolicy() == Qt::NoFocus) continue;
+                ++focusable;
+                c->setFocus();
+                QTest::keyClick(c, Qt::Key_Escape);
+                QVERIFY2(w->isVisible(), qPrintable(w->objectName() + " closed from " + c->metaObject()->className()));
+            }
+            QVERIFY(focusable >= 2);
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(w->isVisible());
+        }
+        QVERIFY(prompter.shown.empty());  // nothing asked about discarding changes
+        QCOMPARE(question.answer(), int(PanelMode::YesNoMessage));
+        QCOMPARE(yesNo.answer(), message_mode::Question);
+        // Their own buttons still close them.
+        QTest::mouseClick(button(&prompt, "cancel"), Qt::LeftButton);
+        QVERIFY(!prompt.isVisible());
+        QTest::mouseClick(button(&security, "Close"), Qt::LeftButton);
+        QVERIFY(!security.isVisible());
+        QVERIFY(security.cancelled());
     }
 
 private:
