@@ -36,6 +36,10 @@ inline constexpr size_t kMinPinLength = 4;
 inline constexpr int32_t kSecondAuthRequired = 500;
 // The PinChange flag that hides "Change Pin".
 inline constexpr const char* kPinChangeDisabled = "1000";
+// The window closes as "Cancel" after this long without a key or a click,
+// so that a half-typed PIN and an employee's name do not stay on a shared
+// screen.
+inline constexpr int kPinIdleMilliseconds = 60'000;
 
 // Every text of the PIN window.
 namespace pin_text {

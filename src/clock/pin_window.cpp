@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "messages/panel_window.h"
@@ -191,6 +192,12 @@ Form7::Form7(PinContext& context, const PinRequest& request, QWidget* parent)
 
     connect(changePin_, &QPushButton::clicked, this, &Form7::pressChangePin);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    idle_ = new QTimer(this);
+    idle_->setSingleShot(true);
+    // Measured from the last key to the millisecond, not rounded to seconds.
+    idle_->setTimerType(Qt::PreciseTimer);
+    connect(idle_, &QTimer::timeout, this, &QDialog::reject);
 
     refresh();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -462,10 +469,52 @@ void Form7::apply(const PinStep& step) {
 }
 
 void Form7::showNotice(const Notice& n) {
+    // The wait stops while a notice is read, so the window does not close
+    // under it.
+    idle_->stop();
     if (context_.prompter)
         context_.prompter->notify(n);
     else
         Form22::Notice(this, {n.text, n.title, n.icon});
+    if (isVisible()) idle_->start(idleInterval_);
+}
+
+// ---- Closing when left alone -------------------------------------------------
+
+void Form7::setIdleInterval(int ms) {
+    idleInterval_ = ms;
+    if (idle_->isActive()) idle_->start(idleInterval_);
+}
+
+int Form7::idleRemaining() const { return idle_->isActive() ? idle_->remainingTime() : -1; }
+
+void Form7::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Keys and clicks reach the window's children first; the application
+    // shows every one of them to the window while it is up.
+    qApp->installEventFilter(this);
+    idle_->start(idleInterval_);
+}
+
+void Form7::hideEvent(QHideEvent* e) {
+    qApp->removeEventFilter(this);
+    idle_->stop();
+    QDialog::hideEvent(e);
+}
+
+bool Form7::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::Wheel:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && (w == this || isAncestorOf(w)) && idle_->isActive())
+            idle_->start(idleInterval_);
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void Form7::refresh() {

@@ -3,6 +3,7 @@
 // a name from the employee list, declares tips, or changes the PIN. Keys on
 // the screen and on the keyboard both type into one masked entry of at most
 // 12 characters; Enter on the keyboard is "ENTER", Escape is "Cancel".
+// A minute without a key or a click is "Cancel" too.
 //
 // Entry points, one per purpose; each shows the window modally and returns
 // when it closes:
@@ -45,6 +46,7 @@ class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace qvl::ui {
 class TitleLine;
@@ -109,8 +111,19 @@ public:
     // A letter-group button: selects the first name of the group.
     void selectGroup(const QString& group);
 
+    // How long the window waits for a key or a click before it closes as
+    // "Cancel" (kPinIdleMilliseconds); every key and click starts the wait
+    // again.
+    void setIdleInterval(int ms);
+    int idleInterval() const { return idleInterval_; }
+    // Milliseconds left of the wait; -1 while the window is not shown.
+    int idleRemaining() const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QWidget* buildNamePanel();
@@ -123,6 +136,8 @@ private:
     PinContext& context_;
     PinSession session_;
     std::vector<PinName> names_;
+    int idleInterval_ = kPinIdleMilliseconds;
+    QTimer* idle_ = nullptr;
     std::string typed_;           // what the entry holds (Latin-1)
     bool showingMessage_ = false; // the entry shows a message, not what was typed
 

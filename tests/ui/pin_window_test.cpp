@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -273,6 +274,45 @@ private Q_SLOTS:
         QTest::keyClicks(entry(&w), "234");
         click(&w, "enter");
         QVERIFY(w.result().accepted);
+    }
+
+    // ---- Left alone ------------------------------------------------------------
+
+    void leftAloneTheWindowClosesAsCancel() {
+        for (PinPurpose purpose : {PinPurpose::Check, PinPurpose::AlertName}) {
+            Form7 w(*context_, {purpose, 3, "  Smith , Ann B"});
+            QCOMPARE(w.idleInterval(), 60000);
+            w.setIdleInterval(80);
+            QSignalSpy rejected(&w, &QDialog::rejected);
+            w.show();
+            if (purpose == PinPurpose::Check) QTest::keyClicks(entry(&w), "12");
+            QTRY_VERIFY(!w.isVisible());
+            QCOMPARE(rejected.count(), 1);
+            QVERIFY(!w.result().accepted);
+            QCOMPARE(w.idleRemaining(), -1);
+        }
+    }
+
+    void everyKeyAndClickStartsTheWaitAgain() {
+        Form7 w(*context_, {PinPurpose::AlertName});
+        w.setIdleInterval(20'000);
+        w.show();
+        auto* list = w.findChild<QListWidget*>("names");
+        const std::vector<std::pair<const char*, std::function<void()>>> touches{
+            {"letter group", [&] { click(&w, "groupSTU"); }},
+            {"name in the list", [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center()); }},
+            {"keypad key", [&] { click(&w, "key1"); }},
+            {"keyboard key", [&] { QTest::keyClick(entry(&w), Qt::Key_5); }},
+            {"Backspace", [&] { QTest::keyClick(entry(&w), Qt::Key_Backspace); }},
+        };
+        for (const auto& [what, touch] : touches) {
+            QTest::qWait(100);
+            const int before = w.idleRemaining();
+            QVERIFY2(before > 0 && before <= 19'900, what);
+            touch();
+            QVERIFY2(w.idleRemaining() > before, what);
+        }
+        QVERIFY(w.isVisible());
     }
 
 private:
