@@ -15,16 +15,21 @@ namespace {
 struct StatusLook {
     const char* name;
     const char* colour;
+    const char* tint;  // the colour made pale, behind the word
 };
 
 StatusLook lookOf(PunchStatus s) {
     switch (s) {
-        case PunchStatus::In: return {"IN", "#6fdc6f"};       // light green
-        case PunchStatus::Out: return {"OUT", "#ff7070"};     // light red
-        case PunchStatus::Break: return {"BREAK", "#ffff55"}; // yellow
-        default: return {"", "#404040"};                     // dark grey: no status
+        case PunchStatus::In: return {"IN", "#6fdc6f", "#dcf5dc"};        // light green
+        case PunchStatus::Out: return {"OUT", "#ff7070", "#ffe0e0"};      // light red
+        case PunchStatus::Break: return {"BREAK", "#ffff55", "#ffffc4"};  // yellow
+        default: return {"", "#404040", "transparent"};                  // dark grey: no status
     }
 }
+
+// The longest status word, so that every word fits the same room and the
+// names line up.
+constexpr const char* kWidestStatus = "BREAK";
 
 }  // namespace
 
@@ -35,9 +40,16 @@ RackPlace::RackPlace(int index, QWidget* parent) : QFrame(parent), index_(index)
     band_ = new QLabel(this);
     band_->setFixedWidth(16);
     band_->setObjectName("statusBand");
+    statusWord_ = new QLabel(this);
+    statusWord_->setObjectName("statusWord");
+    statusWord_->setFont(ui::font(11, true));
+    statusWord_->setAlignment(Qt::AlignCenter);
+    statusWord_->setFixedWidth(QFontMetrics(statusWord_->font()).horizontalAdvance(kWidestStatus) + 20);
     Label8_ = new QLabel(this);
     Label8_->setObjectName(QString("Label8_%1").arg(index));
     Label8_->setFont(ui::font(12, true));
+    // The place gives the name whatever room is left; fitName cuts it.
+    Label8_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     number_ = new QLabel(this);
     number_->setObjectName("CardsLbl");
     number_->setFont(ui::font(10));
@@ -50,9 +62,12 @@ RackPlace::RackPlace(int index, QWidget* parent) : QFrame(parent), index_(index)
     text->addWidget(number_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 8, 0);
+    layout->setSpacing(0);
     layout->addWidget(band_);
-    layout->addSpacing(8);
+    layout->addWidget(statusWord_);
+    layout->addSpacing(10);
     layout->addLayout(text, 1);
+    layout->addSpacing(6);
     layout->addWidget(mail_);
     show(nullptr);
 }
@@ -62,20 +77,31 @@ void RackPlace::show(const CardPlace* p) {
     setEnabled(filled_);
     mail_->setVisible(p && p->newMail);
     if (!p) {
+        name_.clear();
         Label8_->clear();
+        Label8_->setToolTip(QString());
         number_->clear();
         statusName_.clear();
+        statusWord_->clear();
+        statusWord_->setStyleSheet("background: transparent;");
         band_->setStyleSheet("background: transparent;");
         setStyleSheet("#" + objectName() + " { background: #6b4a2a; border: 1px dashed #8b6a4a; border-radius: 4px; }");
         return;
     }
     const StatusLook look = lookOf(p->status);
     statusName_ = look.name;
-    Label8_->setText(ui::latin1(p->caption).trimmed());
+    name_ = ui::latin1(p->caption).trimmed();
+    Label8_->setToolTip(name_);
+    fitName();
     number_->setText(QString("No. %1%2").arg(ui::latin1(p->number), p->cardPath.empty() ? "   (no card)" : ""));
     band_->setStyleSheet(QString("background: %1; border-top-left-radius: 4px; border-bottom-left-radius: 4px;")
                              .arg(look.colour));
     band_->setToolTip(look.name);
+    // A place without a current card has no status and shows no word.
+    statusWord_->setText(QLatin1String(look.name));
+    statusWord_->setStyleSheet(
+        QString("QLabel#statusWord { color: #1d1d1d; background: %1; border-right: 1px solid %2; }")
+            .arg(look.tint, *look.name ? "#cbbd98" : "transparent"));
     setHighlighted(false);
 }
 
@@ -87,7 +113,16 @@ void RackPlace::setHighlighted(bool on) {
                   QString(" QLabel { color: %1; }").arg(on ? "#c00000" : "#1d1d1d"));
 }
 
-const QString RackPlace::caption() const { return Label8_->text(); }
+const QString RackPlace::caption() const { return name_; }
+
+void RackPlace::fitName() {
+    Label8_->setText(QFontMetrics(Label8_->font()).elidedText(name_, Qt::ElideRight, Label8_->contentsRect().width()));
+}
+
+void RackPlace::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    fitName();
+}
 
 void RackPlace::mousePressEvent(QMouseEvent* e) {
     if (!filled_) return;

@@ -1,7 +1,8 @@
 // The wall of time cards: ten card places with the employee's name and
-// number, a band in the colour of the last punch and a mail marker, a
-// slider over the whole rack list, and the rack buttons of personalised
-// racks.
+// number, a band in the colour of the last punch with the word IN, OUT or
+// BREAK beside it (for those who cannot tell the colours apart) and a mail
+// marker, a slider over the whole rack list, and the rack buttons of
+// personalised racks.
 #pragma once
 
 #include <QFrame>
@@ -29,12 +30,19 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Shows the name cut short with "..." when the place is too narrow for
+    // it, so that a long name never pushes the rack off the screen.
+    void fitName();
+
     int index_;
     bool filled_ = false;
+    QString name_;
     QString statusName_;
     QLabel* band_;
+    QLabel* statusWord_;  // IN, OUT or BREAK beside the band
     QLabel* Label8_;   // the employee's name
     QLabel* number_;
     QLabel* mail_;

@@ -17,3 +17,7 @@ endif()
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_note_window_tests ui/note_window_test.cpp)
 endif()
+# The rack's card places, driven on the offscreen platform.
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_rack_view_tests ui/rack_view_test.cpp)
+endif()
