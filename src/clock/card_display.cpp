@@ -278,6 +278,10 @@ QWidget* CardDisplay::buildFront() {
         g->setColumnStretch(c, c >= 2 && c <= 6 ? 3 : c == 1 ? 2 : c == 0 ? 0 : 2);
     }
     const QFont cellFont = monoFont(9);
+    // Lines and boxes are as tall as their text needs and no taller, so the
+    // card fits the room the clock window gives it without any row being
+    // pressed under its text; spare room is shared out among the rows.
+    const int lineHeight = QFontMetrics(cellFont).height() + 1;
     for (int d = 0; d < 7; ++d) {
         Row& r = rows_[static_cast<size_t>(d)];
         const int top = 1 + 3 * d;
@@ -316,7 +320,7 @@ QWidget* CardDisplay::buildFront() {
                 QLabel* cell = label(grid_, nullptr, QStringLiteral("time"));
                 cell->setObjectName(indexed("TimeLabel", index));
                 cell->setFont(cellFont);
-                cell->setMinimumHeight(18);
+                cell->setMinimumHeight(lineHeight);
                 if (line == 2) cell->setProperty("last", true);
                 g->addWidget(cell, top + line, 2 + k);
                 TimeLabel_[static_cast<size_t>(index)] = cell;
@@ -374,19 +378,21 @@ QWidget* CardDisplay::buildFront() {
     for (QLabel* l : {TotalHours_[0], TotalHours_[1], TotalHours_[2], totalMiles_, tipsTotal_}) {
         l->setFont(monoFont(9));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumHeight(22);
+        l->setMinimumHeight(QFontMetrics(l->font()).height() + 6);  // the text, its padding and border
     }
     g->addWidget(TotalHours_[2], totalsRow, 6);
     g->addWidget(totalMiles_, totalsRow, 7);
     g->addWidget(tipsTotal_, totalsRow, 8);
     g->addWidget(TotalHours_[0], totalsRow, 9);
     g->addWidget(TotalHours_[1], totalsRow, 10);
-    g->setRowMinimumHeight(totalsRow, 28);
-    tipsCaption_ = label(grid_, nullptr);
+    // "Employee Declared Tips" under the tips total, in a row of its own as
+    // tall as its text.
+    tipsCaption_ = label(grid_, "Label29_caption");
     tipsCaption_->setProperty("role", "small");
     tipsCaption_->setFont(ui::font(7));
     tipsCaption_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     g->addWidget(tipsCaption_, totalsRow + 1, 6, 1, 3);
+    g->setRowMinimumHeight(totalsRow + 1, QFontMetrics(tipsCaption_->font()).height() + 1);
 
     // Legends under the grid.
     Label36_[0] = label(front, "Label36_0");

@@ -141,6 +141,47 @@ private Q_SLOTS:
         QCOMPARE(flipped.at(2).at(0).toBool(), false);
     }
 
+    // The caption of the declared tips stays whole in its own box under the
+    // tips total: at the card's smallest size, and in the room the clock
+    // window gives the card on 1024x768 and 1280x800 screens.
+    void theDeclaredTipsCaptionStaysInItsBox_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("smallest") << QSize(852, 597);
+        QTest::addRow("1024x768 screen") << QSize(958, 526);
+        QTest::addRow("1280x800 screen") << QSize(852, 558);
+        QTest::addRow("large") << QSize(1280, 800);
+    }
+    void theDeclaredTipsCaptionStaysInItsBox() {
+        QFETCH(QSize, size);
+        Fixture f;
+        f.card.header().EmployeeName = "Adams , Ines";
+        f.card.header().EmployeeNumber = "104";
+        f.card.header().DayTips[1] = "112.02**";
+        f.open();
+        // A card pressed under its smallest size would push its rows over
+        // one another.
+        const QSize smallest = f.display.minimumSizeHint();
+        QVERIFY2(smallest.width() <= size.width() && smallest.height() <= size.height(),
+                 qPrintable(QStringLiteral("smallest %1x%2").arg(smallest.width()).arg(smallest.height())));
+        f.display.resize(size);
+        QCOMPARE(f.display.size(), size);
+        QApplication::processEvents();
+
+        auto* caption = f.find("Label29_caption");
+        auto* total = f.find("Label29_1");
+        QCOMPARE(caption->text(), QStringLiteral("Employee Declared Tips"));
+        const QFontMetrics fm(caption->font());
+        QVERIFY(fm.horizontalAdvance(caption->text()) <= caption->contentsRect().width());
+        QVERIFY(fm.height() <= caption->contentsRect().height());
+        const QRect captionBox(caption->mapTo(&f.display, QPoint(0, 0)), caption->size());
+        const QRect totalBox(total->mapTo(&f.display, QPoint(0, 0)), total->size());
+        QVERIFY2(captionBox.top() > totalBox.bottom(),
+                 qPrintable(QStringLiteral("caption from %1, total to %2").arg(captionBox.top()).arg(totalBox.bottom())));
+        QVERIFY(captionBox.right() >= totalBox.left() && captionBox.right() <= totalBox.right() + 1);
+        auto* front = f.find<QWidget>("CardFront");
+        QVERIFY(front->rect().contains(QRect(caption->mapTo(front, QPoint(0, 0)), caption->size())));
+    }
+
     void notePanelWritesIntoTheShownProjectsRecord() {
         Fixture f;
         f.card.records[1].CardNotes2[5] = "call the office";  // Thursday
