@@ -6,6 +6,7 @@ target_sources(qvl_core PRIVATE
   clock/clock_session.cpp
   clock/instance_lock.cpp
   clock/main_tick.cpp
+  clock/miles_entry.cpp
   clock/notify_schedule.cpp
   clock/pin_check.cpp
   clock/punch.cpp
@@ -25,6 +26,7 @@ if(QVL_BUILD_UI)
     clock/employee_column.cpp
     clock/clock_window.cpp
     clock/management_bar.cpp
+    clock/miles_window.cpp
     clock/note_window.cpp
     clock/pin_window.cpp
     clock/rack_view.cpp

@@ -21,3 +21,9 @@ endif()
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_rack_view_tests ui/rack_view_test.cpp)
 endif()
+# The miles window: its entry rules in core, and the window driven on the
+# offscreen platform.
+target_sources(qvl_core_tests PRIVATE clock/miles_entry_test.cpp)
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_miles_window_tests ui/miles_window_test.cpp)
+endif()
