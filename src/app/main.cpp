@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QScreen>
 #include <QTimer>
 
@@ -12,6 +11,7 @@
 #include "clock/clock_sync_window.h"
 #include "clock/clock_questions_window.h"
 #include "clock/clock_window.h"
+#include "clock/miles_window.h"
 #include "clock/note_window.h"
 #include "clock/pin_window.h"
 #include "messages/message_window.h"
@@ -97,15 +97,7 @@ int main(int argc, char** argv) {
         return qvl::Form19::Ask(windowPtr, statusMessage ? qvl::Form19::Panel::StatusMessage : qvl::Form19::Panel::CardNote,
                                 current);
     };
-    windowHooks.card.askMiles = [&](int current) -> std::optional<int> {
-        QStringList items;
-        for (int m = 0; m <= 999; ++m) items << QString("%1").arg(m, 3, 10, QChar('0'));
-        bool ok = false;
-        const QString chosen =
-            QInputDialog::getItem(windowPtr, "Miles", "Miles driven today:", items, std::clamp(current, 0, 999), false, &ok);
-        if (!ok) return std::nullopt;
-        return chosen.toInt();
-    };
+    windowHooks.card.askMiles = [&](int current) { return qvl::MilesWindow::Ask(windowPtr, current); };
     windowHooks.askAlert = [&]() -> std::optional<std::pair<std::string, std::string>> {
         const qvl::PinResult who = qvl::Form7::AskAlertName(windowPtr, pins);
         if (!who.accepted) return std::nullopt;

@@ -1,29 +1,26 @@
-# Tests of the clock subsystem's rack, PIN window and card display.
-# Core tests join qvl_core_tests; window tests are their own programs,
-# built only with the windows.
-# The PIN window: its decisions in core, and the window driven on the
-# offscreen platform.
-target_sources(qvl_core_tests PRIVATE clock/pin_check_test.cpp)
+# Tests of the clock station. Core tests join qvl_core_tests; the windows
+# are driven on the offscreen platform, each in a program of its own.
+target_sources(qvl_core_tests PRIVATE
+  clock/auto_out_test.cpp
+  clock/card_view_test.cpp
+  clock/clock_session_test.cpp
+  clock/main_tick_test.cpp
+  clock/miles_entry_test.cpp
+  clock/notify_schedule_test.cpp
+  clock/pin_check_test.cpp
+  clock/punch_test.cpp
+  clock/rack_test.cpp
+  clock/startup_test.cpp
+  clock/time_sync_test.cpp
+)
 if(QVL_BUILD_UI)
-  qvl_add_window_test(qvl_pin_window_tests ui/pin_window_test.cpp)
-endif()
-# The card display: the card view in core, and the window driven on the
-# offscreen platform.
-target_sources(qvl_core_tests PRIVATE clock/card_view_test.cpp)
-if(QVL_BUILD_UI)
-  qvl_add_window_test(qvl_card_display_tests ui/card_display_test.cpp)
-endif()
-# The note window's typed text, driven on the offscreen platform.
-if(QVL_BUILD_UI)
-  qvl_add_window_test(qvl_note_window_tests ui/note_window_test.cpp)
-endif()
-# The rack's card places, driven on the offscreen platform.
-if(QVL_BUILD_UI)
-  qvl_add_window_test(qvl_rack_view_tests ui/rack_view_test.cpp)
-endif()
-# The miles window: its entry rules in core, and the window driven on the
-# offscreen platform.
-target_sources(qvl_core_tests PRIVATE clock/miles_entry_test.cpp)
-if(QVL_BUILD_UI)
-  qvl_add_window_test(qvl_miles_window_tests ui/miles_window_test.cpp)
+  qvl_add_window_test(qvl_clock_window_tests clock/clock_window_test.cpp support/temp_folder.cpp)
+  target_compile_definitions(qvl_clock_window_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
+  add_dependencies(qvl_clock_window_tests qvl_station)
+  qvl_add_window_test(qvl_card_display_tests clock/card_display_test.cpp)
+  qvl_add_window_test(qvl_miles_window_tests clock/miles_window_test.cpp)
+  qvl_add_window_test(qvl_note_window_tests clock/note_window_test.cpp)
+  qvl_add_window_test(qvl_pin_window_tests clock/pin_window_test.cpp)
+  qvl_add_window_test(qvl_rack_view_tests clock/rack_view_test.cpp)
+  qvl_add_window_test(qvl_rounding_prompt_tests clock/rounding_prompt_test.cpp)
 endif()

@@ -1,6 +1,10 @@
-# The notification settings record and the shift notification schedule;
-# the clock rounding prompt driven on the offscreen platform.
-target_sources(qvl_core_tests PRIVATE messages/notify_settings_test.cpp clock/notify_schedule_test.cpp)
+# Tests of messages and alerts: employee alerts and the notification
+# settings record in core; the message window, the panel window's message
+# panel and the password prompt driven on the offscreen platform.
+target_sources(qvl_core_tests PRIVATE
+  messages/employee_alerts_test.cpp
+  messages/notify_settings_test.cpp
+)
 if(QVL_BUILD_UI)
-  qvl_add_window_test(qvl_rounding_prompt_tests ui/rounding_prompt_test.cpp)
+  qvl_add_window_test(qvl_message_windows_tests messages/message_windows_test.cpp)
 endif()

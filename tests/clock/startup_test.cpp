@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "clock/instance_lock.h"
+#include "clock/security_choice.h"
+#include "clock/startup.h"
+#include "store/files.h"
+#include "store/record_layout.h"
+#include "support/temp_folder.h"
+
+using namespace qvl;
+using qvl::test::Station;
+using qvl::test::TempFolder;
+
+namespace {
+
+TEST(StationStart, OneProgramPerComputerButAnyNumberOfComputers) {
+    TempFolder t;
+    Station first("FRONTDESK", "hold-instance|" + t.path());
+    ASSERT_EQ(first.readLine(), "RUNNING");
+    Station second("FRONTDESK", "hold-instance|" + t.path());
+    EXPECT_EQ(second.readLine(), "ALREADY");
+    EXPECT_EQ(second.wait(), 0);
+    Station other("BACKOFFICE", "hold-instance|" + t.path());
+    EXPECT_EQ(other.readLine(), "RUNNING");
+    first.kill();
+    first.wait();
+    Station again("FRONTDESK", "hold-instance|" + t.path());
+    EXPECT_EQ(again.readLine(), "RUNNING");
+}
+
+TEST(StationStart, SecurityFilesOfHostAndWorkstation) {
+    TempFolder t;
+    const ProgramFolder host = t.folder("FRONTDESK");
+    const ProgramFolder ws = t.folder("BACKOFFICE");
+    EXPECT_TRUE(chooseSecurity(host, Role::Host).firstRun);
+    EXPECT_TRUE(chooseSecurity(ws, Role::Workstation).cannotStartHere);
+    EXPECT_FALSE(fileExists(workstationSecurityPath(ws)));
+
+    SecurityRecord r;
+    r.AllowManagement = -1;
+    r.RequireMgmtPassword = -1;
+    r.PasswordAtStart = -1;
+    r.PasswordAtClose = -1;
+    r.ServerName = "FRONTDESK";
+    r.MasterPassword = "stored-hash";
+    ASSERT_EQ(writeHostSecurity(host, r), 0);
+    const SecurityChoice h = chooseSecurity(host, Role::Host);
+    ASSERT_TRUE(h.record);
+    EXPECT_FALSE(h.firstRun);
+    EXPECT_EQ(h.record->AllowManagement, -1);
+
+    const SecurityChoice w = chooseSecurity(ws, Role::Workstation);
+    ASSERT_TRUE(w.record);
+    EXPECT_EQ(w.path, t.file("8LVQ/BACKOFFICE.bmp"));
+    EXPECT_EQ(w.record->AllowManagement, 0);
+    EXPECT_EQ(w.record->PasswordAtStart, 0);
+    EXPECT_EQ(w.record->SyncTime, -1);
+    EXPECT_EQ(w.record->ServerName, "FRONTDESK\\");
+    EXPECT_EQ(w.record->MasterPassword, "stored-hash");
+    // The copy is the workstation's own from now on.
+    const auto copy = readSecurityFile(t.file("8LVQ/BACKOFFICE.bmp"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->AllowManagement, 0);
+}
+
+
+TEST(WorkstationProgram, TheHostKeepsTheWorkstationCopyCurrent) {
+    TempFolder t;
+    const ProgramFolder f = t.folder("FRONTDESK");
+    const std::string program = t.file("running-program");
+    test::writeBytes(program, std::string("\x7f" "ELF...QVL-VERSION:6.2.0\0...", 28));
+    ScriptedPrompter p;
+    keepWorkstationProgramCurrent(f, program, p);  // missing: copied without a question
+    EXPECT_TRUE(p.shown.empty());
+    EXPECT_EQ(programFileVersion(t.file("QVLBWS")), "6.2.0");
+
+    keepWorkstationProgramCurrent(f, program, p);  // same version: nothing
+    EXPECT_TRUE(p.shown.empty());
+
+    test::writeBytes(t.file("QVLBWS"), std::string("old QVL-VERSION:6.1.0\0", 22));
+    p.answers = {false, true};
+    keepWorkstationProgramCurrent(f, program, p);
+    ASSERT_EQ(p.shown.size(), 2u);
+    EXPECT_EQ(p.shown[0].title, "Update Program");
+    EXPECT_EQ(p.shown[1].title, "Update Aborted by User");
+    EXPECT_EQ(programFileVersion(t.file("QVLBWS")), "6.1.0");  // refusing keeps the old program
+
+    keepWorkstationProgramCurrent(f, program, p);
+    EXPECT_EQ(p.shown.back().title, "Update Successful");
+    EXPECT_EQ(p.shown.back().text, "Program update was successfully installed.");
+    EXPECT_EQ(programFileVersion(t.file("QVLBWS")), "6.2.0");
+}
+
+}  // namespace

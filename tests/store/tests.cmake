@@ -1,0 +1,13 @@
+# Tests of the data store.
+target_sources(qvl_core_tests PRIVATE
+  store/card_stations_test.cpp
+  store/card_test.cpp
+  store/datetime_format_test.cpp
+  store/employee_stations_test.cpp
+  store/employee_test.cpp
+  store/files_test.cpp
+  store/role_test.cpp
+  store/security_file_test.cpp
+  store/settings_test.cpp
+  store/text_test.cpp
+)
