@@ -75,7 +75,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     middle->addSpacing(18);
     middle->addWidget(buildCardArea(), 3);
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(24, 18, 24, 18);
+    body->setContentsMargins(24, 10, 24, 10);
     body->addLayout(middle, 1);
     stationButtons_ = new StationButtons(this);
     minimizer_ = new WindowMinimizer(this, stationButtons_->minimizeButton(), store_);
@@ -338,8 +338,11 @@ void Form1::closeEvent(QCloseEvent* e) {
 }
 
 void Form1::fitCardArea() {
-    // On a small screen the open card needs the clock column's room.
-    employeeColumn_->setVisible(cardArea_->currentWidget() == rackView_ || width() >= 1200);
+    // On a small screen the open card needs the clock column's room, and
+    // on a low one the room of the title above it.
+    const bool rackShown = cardArea_->currentWidget() == rackView_;
+    employeeColumn_->setVisible(rackShown || width() >= 1200);
+    rackTitle_->setVisible(rackShown || height() >= 800);
 }
 
 void Form1::resizeEvent(QResizeEvent* e) {

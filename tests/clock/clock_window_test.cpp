@@ -356,7 +356,9 @@ private Q_SLOTS:
 
     void theRibbonOffersUndoAndNoteAfterTheFirstPunch() {
         Fixture f;
-        QCOMPARE(writeHostSecurity(f.folder, SecurityRecord{}), 0);
+        SecurityRecord managed;
+        managed.AllowManagement = -1;  // the management toolbar takes its room too
+        QCOMPARE(writeHostSecurity(f.folder, managed), 0);
         f.employees.slots[1] = test::person("Adams", "Ann", "1");
         f.employees.slots[1].AccessLimited = "5";  // any hour
         QCOMPARE(f.employees.SaveEmployeeFile(), 0);
@@ -367,13 +369,28 @@ private Q_SLOTS:
         c.header().Entries.fill("");
         c.header().EntryDates.fill("");
         c.header().ClockRounding = 0;
+        // Two shifts a day on the other days, as a busy card has them.
+        for (int day : {0, 2, 3, 4, 5, 6})
+            for (int slot : {timeSlot(0, day, 0), timeSlot(0, day, 1), timeSlot(1, day, 0), timeSlot(1, day, 1)})
+                c.header().Entries[size_t(slot)] = slot % 2 ? "12:00 pm" : "08:00 am";
         QCOMPARE(writeCard(path, c), 0);
         f.clock.set(DateTime::make(Date{2026, 3, 5}, 8, 0));
         StartupResult r = f.start(Role::Host);
         Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, {});
+        w.resize(1024, 740);  // the window on a 1024x768 screen
         w.show();
         w.openCard(0);
         QVERIFY(w.openCardState());
+        QCoreApplication::processEvents();
+        // The open card gets the room its layout needs: the tips caption
+        // stands below the tips total, not across it.
+        auto* caption = w.findChild<QLabel*>("Label29_caption");
+        auto* total = w.findChild<QLabel*>("Label29_1");
+        QVERIFY(caption && total);
+        const QRect captionBox(caption->mapTo(&w, QPoint(0, 0)), caption->size());
+        const QRect totalBox(total->mapTo(&w, QPoint(0, 0)), total->size());
+        QVERIFY2(captionBox.top() > totalBox.bottom(),
+                 qPrintable(QString("caption from %1, total to %2").arg(captionBox.top()).arg(totalBox.bottom())));
         QVERIFY(!w.button("RibbonUndo")->isEnabled());
         QVERIFY(!w.button("RibbonNote")->isEnabled());
         w.button("RibbonIn")->click();
