@@ -197,7 +197,9 @@ void ClockSession::fileNotifyLines(const std::vector<std::string>& lines, int sl
 bool ClockSession::finishSession() {
     if (!open_) return true;
     if (!open_->quickView) {
-        if (!persist(nullptr)) return false;
+        // Every change is on disk already; what could not be written then
+        // is tried once more.
+        if (open_->unwritten && !persist(nullptr)) return false;
         std::vector<std::string> lines;
         for (const std::string& q : open_->queue)
             if (!trim(q).empty()) lines.push_back(q);
@@ -226,7 +228,10 @@ void ClockSession::idleClose() {
 
 bool ClockSession::writeCardOrRevert(const Card* before) {
     if (const int err = writeCard(open_->path, open_->card)) {
-        if (before) open_->card = *before;
+        if (before)
+            open_->card = *before;
+        else
+            open_->unwritten = true;
         prompter_.notify({session_text::notSaved(err), session_text::NotSavedTitle, Icon::Critical});
         return false;
     }
@@ -239,14 +244,17 @@ bool ClockSession::writeCardOrRevert(const Card* before) {
 // last two keeps the card as written and says what is missing.
 bool ClockSession::persist(const Card* before) {
     if (!writeCardOrRevert(before)) return false;
+    open_->unwritten = false;
     written(SessionWrite::Card);
     if (const int err = writeAutoClockRecord(folder_, open_->slot, open_->stamps)) {
+        open_->unwritten = true;
         prompter_.notify({session_text::partlySaved("the automatic clock-out table", err),
                           session_text::PartlySavedTitle, Icon::Exclamation});
     } else {
         written(SessionWrite::Stamp);
     }
     if (const int err = employees_.SaveEmployeeRecord(open_->slot)) {
+        open_->unwritten = true;
         prompter_.notify({session_text::partlySaved("your status in the employee file", err),
                           session_text::PartlySavedTitle, Icon::Exclamation});
     } else {
@@ -392,7 +400,9 @@ bool ClockSession::setCardNote(const std::string& text) {
 
 bool ClockSession::cardEdited() {
     if (!canPunch()) return false;
-    return writeCardOrRevert(nullptr);
+    if (!writeCardOrRevert(nullptr)) return false;  // kept in memory: Save tries again
+    open_->unwritten = false;
+    return true;
 }
 
 // ---- Automatic clock-out --------------------------------------------------------

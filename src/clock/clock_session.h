@@ -66,6 +66,7 @@ struct OpenCard {
     NeighbourCards neighbours;
     std::string statusMessage;     // kept with the open card only
     bool punched = false;          // a punch since opening: Undo and Note are offered
+    bool unwritten = false;        // a change not yet on disk (a write failed)
 
     // What Undo returns to.
     Card atOpening;
@@ -112,9 +113,10 @@ public:
     // Whether the idle-card timer runs for the open card: always in quick
     // view, else when the program defaults ask for the automatic close.
     bool idleCloseWanted() const;
-    // The ribbon's Save: writes the card, the status and the stamps once
-    // more, files the notification lines and closes. False when the card
-    // could not be written (it stays open; the user was told).
+    // The ribbon's Save: every change is on disk already, so it writes again
+    // only what could not be written before, files the notification lines
+    // and closes. False when the card could not be written (it stays open;
+    // the user was told).
     [[nodiscard]] bool save();
     // Closes without writing (quick view, or the rack is shown again).
     void close();

@@ -109,6 +109,23 @@ TEST_F(Session, EveryPunchIsOnDiskAtOnceAndUndoPutsEverythingBack) {
     EXPECT_FALSE(cardInUse(path));
 }
 
+// Everything is written when it changes, so a Save after only looking
+// writes nothing: a change another station made meanwhile to the
+// employee's record stays.
+TEST_F(Session, SaveAfterOnlyLookingWritesNothing) {
+    ClockSession s = session();
+    s.fillRack(0);
+    ASSERT_TRUE(s.openCard(0));
+    const auto card = readWholeFile(path);
+    EmployeeStore other(folder, prompter);
+    other.LoadEmployeeList(LoadMode::Full);
+    other.slots[1].PIN = "9999";
+    ASSERT_EQ(other.SaveEmployeeRecord(1), 0);
+    ASSERT_TRUE(s.save());
+    EXPECT_EQ(readWholeFile(path), card);
+    EXPECT_EQ(employeeOnDisk().PIN, "9999");
+}
+
 TEST_F(Session, RefusedPunchesChangeNothing) {
     ClockSession s = session();
     s.fillRack(0);
@@ -161,7 +178,10 @@ TEST_F(Session, APunchThatCannotBeWrittenIsNotShown) {
     EXPECT_EQ(entry(s.open()->card, daySlot(1, 0)), "");
     EXPECT_FALSE(s.undoOffered());
     EXPECT_EQ(readAutoClockTable(folder)[1].InStamp, 0);
-    // Save cannot write either: the card stays open, nothing is dropped.
+    // A note typed on the card that cannot be written stays in memory, and
+    // Save, which cannot write it either, keeps the card open.
+    s.card()->header().EmployeeComment = "Left early";
+    EXPECT_FALSE(s.cardEdited());
     EXPECT_FALSE(s.save());
     EXPECT_TRUE(s.open());
 }
