@@ -203,13 +203,12 @@ std::vector<AutoOutDone> Auto_Out(const ProgramFolder& folder, EmployeeStore& em
         // card's lock, and writes the same OUT into the same slot.
         (void)writeAutoClockRecord(folder, n, AutoClockRecord{});
 
-        // The employee's status: an OUT at that time.
-        emp.StatusCode = "OUT";
-        emp.StatusTime = lower(formatDateTime(out, settings.timeDisplayFormat()));
-        emp.StatusDate = entryDate.empty() ? formatDate(out.date, settings.dates.card) : entryDate;
-        // The status is the rack's picture of the card, which holds the OUT;
-        // the employee's next punch writes it again.
-        (void)employees.SaveEmployeeRecord(n);
+        // The employee's status: an OUT at that time. The status is the
+        // rack's picture of the card, which holds the OUT; the employee's
+        // next punch writes it again.
+        (void)employees.SaveEmployeeStatus(n, "OUT", lower(formatDateTime(out, settings.timeDisplayFormat())),
+                                           entryDate.empty() ? formatDate(out.date, settings.dates.card) : entryDate,
+                                           emp.StatusText);
 
         AutoOutDone d;
         d.slot = n;

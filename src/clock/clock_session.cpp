@@ -99,7 +99,7 @@ void ClockSession::showOpened(OpenCard card) {
     card.atOpening = card.card;
     card.stamps = card.stampsAtOpening = readAutoClockTable(folder_)[static_cast<size_t>(card.slot)];
     const EmployeeRecord& r = employees_.slots[static_cast<size_t>(card.slot)];
-    card.statusAtOpening = {r.StatusCode, r.StatusTime, r.StatusDate, r.StatusText};
+    card.status = card.statusAtOpening = {r.StatusCode, r.StatusTime, r.StatusDate, r.StatusText};
     open_ = std::move(card);
 }
 
@@ -253,7 +253,8 @@ bool ClockSession::persist(const Card* before) {
     } else {
         written(SessionWrite::Stamp);
     }
-    if (const int err = employees_.SaveEmployeeRecord(open_->slot)) {
+    const SavedStatus& st = open_->status;
+    if (const int err = employees_.SaveEmployeeStatus(open_->slot, st.code, st.time, st.date, st.text)) {
         open_->unwritten = true;
         prompter_.notify({session_text::partlySaved("your status in the employee file", err),
                           session_text::PartlySavedTitle, Icon::Exclamation});
@@ -328,13 +329,12 @@ bool ClockSession::punch(PunchKind kind, bool breakPunch) {
     const PunchStatusText status =
         PrintTimeOnCard(open_->card.records[static_cast<size_t>(open_->project)], open_->path, open_->stamps,
                         open_->queue, emp, slot, p, rounded.time, now, state_.settings);
-    EmployeeRecord& r = employees_.slots[static_cast<size_t>(open_->slot)];
-    const EmployeeRecord statusBefore = r;
-    applyPunchStatus(r, status);
+    const SavedStatus statusBefore = open_->status;
+    open_->status = {status.code, status.time, status.date, status.project};
     if (!persist(&before)) {
         open_->stamps = stampsBefore;
         open_->queue = queueBefore;
-        r = statusBefore;
+        open_->status = statusBefore;
         return false;
     }
     open_->punched = true;
@@ -348,16 +348,11 @@ bool ClockSession::undo() {
     open_->card = open_->atOpening;
     const AutoClockRecord stampsBefore = open_->stamps;
     open_->stamps = open_->stampsAtOpening;
-    EmployeeRecord& r = employees_.slots[static_cast<size_t>(open_->slot)];
-    const EmployeeRecord statusBefore = r;
-    const SavedStatus& s = open_->statusAtOpening;
-    r.StatusCode = s.code;
-    r.StatusTime = s.time;
-    r.StatusDate = s.date;
-    r.StatusText = s.text;
+    const SavedStatus statusBefore = open_->status;
+    open_->status = open_->statusAtOpening;
     if (!persist(&before)) {
         open_->stamps = stampsBefore;
-        r = statusBefore;
+        open_->status = statusBefore;
         return false;
     }
     open_->queue.fill("");

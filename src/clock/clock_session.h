@@ -49,7 +49,7 @@ public:
     virtual int askRounding(int direction, int clockRounding) = 0;
 };
 
-// The employee's status fields as they were when the card was opened.
+// The employee's punch status fields.
 struct SavedStatus {
     std::string code, time, date, text;
 };
@@ -72,6 +72,7 @@ struct OpenCard {
     Card atOpening;
     AutoClockRecord stamps;
     AutoClockRecord stampsAtOpening;
+    SavedStatus status;  // the employee's punch status as this opening left it
     SavedStatus statusAtOpening;
     std::array<std::string, 12> queue;  // notification lines of this opening
 };

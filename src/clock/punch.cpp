@@ -120,11 +120,4 @@ PunchStatusText PrintTimeOnCard(CardRecord& rec, const std::string& cardPath, Au
                            formatDate(time.date, settings.dates.card), project};
 }
 
-void applyPunchStatus(EmployeeRecord& r, const PunchStatusText& status) {
-    r.StatusCode = status.code;
-    r.StatusTime = status.time;
-    r.StatusDate = status.date;
-    r.StatusText = status.project;
-}
-
 }  // namespace qvl

@@ -64,9 +64,6 @@ PunchStatusText PrintTimeOnCard(CardRecord& rec, const std::string& cardPath, Au
 // The notification line of a punch.
 std::string notifyLine(const EmployeeRecord& r, const Punch& p, const DateTime& time, const std::string& project);
 
-// Copies a punch status into the employee record's status fields.
-void applyPunchStatus(EmployeeRecord& r, const PunchStatusText& status);
-
 namespace punch_text {
 inline constexpr const char* AllProjectsTitle = "Function Not Available";
 inline constexpr const char* AllProjects =

@@ -351,6 +351,24 @@ int EmployeeStore::SaveEmployeeRecord(int slot) {
                               codedCopy(slot).toBytes());
 }
 
+int EmployeeStore::SaveEmployeeStatus(int slot, const std::string& code, const std::string& time,
+                                      const std::string& date, const std::string& text) {
+    if (slot < 1 || slot > kEmployeeSlots) return EINVAL;
+    EmployeeRecord& r = slots[static_cast<size_t>(slot)];
+    if (const auto bytes = readRecord(folder_.path(names::EmployeeFile), kEmployeeRecordLength, slot)) {
+        EmployeeRecord onDisk = EmployeeRecord::fromBytes(*bytes);
+        if (onDisk.inUse()) {
+            codeEmployeeRecord(onDisk, false);
+            r = std::move(onDisk);
+        }
+    }
+    r.StatusCode = code;
+    r.StatusTime = time;
+    r.StatusDate = date;
+    r.StatusText = text;
+    return SaveEmployeeRecord(slot);
+}
+
 void EmployeeStore::ListCurrentEmployees() {
     lists = {};
     for (int n = 1; n <= kEmployeeSlots; ++n) {

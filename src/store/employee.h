@@ -147,6 +147,12 @@ public:
     [[nodiscard]] int SaveEmployeeFile();
     // Writes one slot in place. Returns 0 or an errno.
     [[nodiscard]] int SaveEmployeeRecord(int slot);
+    // Writes the employee's punch status (code, time, date, project text)
+    // into the slot as it is on disk, so that what another station changed
+    // in the record since this table was loaded stays; the slot in memory
+    // takes the record as written. Returns 0 or an errno.
+    [[nodiscard]] int SaveEmployeeStatus(int slot, const std::string& code, const std::string& time,
+                                         const std::string& date, const std::string& text);
     void ListCurrentEmployees();
 
     // Moves a slot to the past employees; returns the past record number

@@ -110,9 +110,9 @@ TEST_F(Session, EveryPunchIsOnDiskAtOnceAndUndoPutsEverythingBack) {
 }
 
 // Everything is written when it changes, so a Save after only looking
-// writes nothing: a change another station made meanwhile to the
-// employee's record stays.
-TEST_F(Session, SaveAfterOnlyLookingWritesNothing) {
+// writes nothing; a punch writes only the employee's status into the
+// record as it is on disk: what another station changed meanwhile stays.
+TEST_F(Session, AnotherStationsChangeToTheEmployeeStays) {
     ClockSession s = session();
     s.fillRack(0);
     ASSERT_TRUE(s.openCard(0));
@@ -124,6 +124,14 @@ TEST_F(Session, SaveAfterOnlyLookingWritesNothing) {
     ASSERT_TRUE(s.save());
     EXPECT_EQ(readWholeFile(path), card);
     EXPECT_EQ(employeeOnDisk().PIN, "9999");
+
+    other.slots[1].PIN = "5555";
+    ASSERT_TRUE(s.openCard(0));
+    ASSERT_EQ(other.SaveEmployeeRecord(1), 0);
+    clock.set(DateTime::make(Date{2026, 3, 5}, 8, 0));
+    ASSERT_TRUE(s.punch(PunchKind::In, false));
+    EXPECT_EQ(employeeOnDisk().PIN, "5555");
+    EXPECT_EQ(employeeOnDisk().StatusCode, "IN");
 }
 
 TEST_F(Session, RefusedPunchesChangeNothing) {
