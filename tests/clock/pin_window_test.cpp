@@ -19,31 +19,10 @@
 #include "store/employee_fixture.h"
 
 using namespace qvl;
+using qvl::test::whenModal;
 
 namespace {
 
-// Runs `action` on the modal window of type T once it is up; gives up after
-// a few seconds and closes whatever is modal, so a broken window fails the
-// test instead of hanging it.
-template <class T>
-void whenModal(std::function<void(T*)> action) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, qApp, [=] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            QPointer<T> alive(w);
-            action(w);
-            if (alive && alive->isVisible()) alive->close();
-        } else if (++*tries > 300) {
-            timer->stop();
-            timer->deleteLater();
-            if (auto* m = QApplication::activeModalWidget()) m->close();
-        }
-    });
-    timer->start(10);
-}
 
 QPushButton* button(QWidget* w, const QString& name) { return w->findChild<QPushButton*>(name); }
 void click(QWidget* w, const QString& name) {
