@@ -26,7 +26,10 @@ CardPanel::CardPanel(ClockSession& session, SettingsStore& store, const Settings
     connect(Timer8, &QTimer::timeout, this, [this] {
         if (!session_.open()) return;
         session_.idleClose();
-        if (!session_.open()) finishClose();
+        if (!session_.open())
+            finishClose();
+        else
+            Timer8->start();  // not saved (the user was told): try again in a minute
     });
 
     connect(ribbon_, &ClockRibbon::punchClicked, this, &CardPanel::punch);
