@@ -4,12 +4,16 @@
 
 #include <optional>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/card_json.h"
 #include "cli/employee_json.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
+#include "store/format.h"
 #include "store/text.h"
 #include "timecalc/entry.h"
 
@@ -182,11 +186,20 @@ private:
     void checkEntries(const std::string& rel, const Card& card) {
         std::string first;
         int count = 0;
+        // A card holds a handful of distinct dates: each is read once.
+        std::vector<std::pair<std::string_view, bool>> dates;
+        const auto dateReads = [&](const std::string& text) {
+            for (const auto& [t, ok] : dates)
+                if (t == text) return ok;
+            const bool ok = readCardDate(text, f_).has_value();
+            dates.emplace_back(text, ok);
+            return ok;
+        };
         for (size_t r = 0; r < card.records.size(); ++r)
             for (int s = 0; s < kCardTimeSlots; ++s) {
                 const std::string& entry = card.records[r].Entries[static_cast<size_t>(s)];
                 const std::string& date = card.records[r].EntryDates[static_cast<size_t>(s)];
-                if (trim(entry).empty() || entryDateTime(date, entry, f_)) continue;
+                if (trim(entry).empty() || (dateReads(date) && parseTime(readEntry(entry).time))) continue;
                 if (count++ == 0)
                     first = fmt::format("records[{}].Entries[{}] (\"{}\" on \"{}\")", r, s, entry, date);
             }
@@ -200,14 +213,19 @@ private:
         const auto dates = parseCardName(name);
         if (!dates)
             problem(rel, fmt::format("the name does not parse as \"start - end.Crd\" with dates in the pattern {}", f_.card));
-        const auto size = fileSize(path).value_or(0);
+        const std::optional<std::string> bytes = readWholeFile(path);
+        if (!bytes) {
+            problem(rel, "cannot be read");
+            return;
+        }
+        const auto size = static_cast<int64_t>(bytes->size());
         if (size < static_cast<int64_t>(kCardRecordLength)) {
             problem(rel, fmt::format("cannot be read: {} bytes, shorter than one {}-byte record", size, kCardRecordLength));
             return;
         }
         if (size % static_cast<int64_t>(kCardRecordLength) != 0)
             problem(rel, fmt::format("is {} bytes long, not a whole number of {}-byte records", size, kCardRecordLength));
-        CardReadResult read = readCard(path);
+        CardReadResult read = cardFromBytes(*bytes);
         if (!read.card) {
             problem(rel, "cannot be read");
             return;

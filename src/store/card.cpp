@@ -99,10 +99,28 @@ std::string shiftText(std::string_view s, int shift) {
     return t;
 }
 
+namespace {
+// shiftText on the field itself, without copies: a card has some 230 fields
+// a record.
+void shiftInPlace(std::string& s, int shift) {
+    size_t end = s.size();
+    while (end > 0 && s[end - 1] == ' ') --end;
+    size_t begin = 0;
+    while (begin < end && s[begin] == ' ') ++begin;
+    s.erase(end);
+    s.erase(0, begin);
+    for (char& c : s) c = static_cast<char>(static_cast<uint8_t>(static_cast<uint8_t>(c) + shift));
+}
+}  // namespace
+
 CardRecord::CardRecord() : raw(blankRecord()) {}
 
 CardRecord CardRecord::fromBytes(std::string_view bytes) {
     return recordFromBytes<CardRecord>(bytes, kCardRecordLength, [](auto& rec, const auto& io) { cardLayout(rec, io); });
+}
+
+void CardRecord::readBytes(std::string_view bytes) {
+    recordReadInto(*this, bytes, kCardRecordLength, [](auto& rec, const auto& io) { cardLayout(rec, io); });
 }
 
 std::string CardRecord::toBytes() const {
@@ -112,42 +130,44 @@ std::string CardRecord::toBytes() const {
 int Card::dayCount() const { return std::clamp<int>(header().LastDayIndex, 0, 6) + 1; }
 
 bool ScrambleEntries(Card& card, bool scramble) {
-    Card copy = card;
-    const int shift = scramble ? kCardShift : -kCardShift;
-    for (CardRecord& r : copy.records) {
+    // All records or none: a blank project name anywhere leaves the card as it is.
+    for (const CardRecord& r : card.records)
         if (trim(r.ProjectName).empty()) return false;
-        forEachScrambled(r, [shift](std::string& s) { s = shiftText(s, shift); });
-    }
-    card = std::move(copy);
+    const int shift = scramble ? kCardShift : -kCardShift;
+    for (CardRecord& r : card.records) forEachScrambled(r, [shift](std::string& s) { shiftInPlace(s, shift); });
     return true;
 }
 
 CardReadResult readCard(const std::string& path) {
-    CardReadResult res;
     const auto bytes = readWholeFile(path);
     if (!bytes) {
+        CardReadResult res;
         res.error = CardReadError::Missing;
         return res;
     }
-    if (bytes->size() < kCardRecordLength) {
+    return cardFromBytes(*bytes);
+}
+
+CardReadResult cardFromBytes(std::string_view bytes) {
+    CardReadResult res;
+    if (bytes.size() < kCardRecordLength) {
         res.error = CardReadError::TooShort;
         return res;
     }
-    Card card;
-    card.records.clear();
-    card.records.push_back(CardRecord::fromBytes(std::string_view(*bytes).substr(0, kCardRecordLength)));
+    Card& card = res.card.emplace();
+    card.header().readBytes(bytes.substr(0, kCardRecordLength));
     const int stored = card.header().ProjectCount;
     res.storedProjectCount = stored;
-    const int present = static_cast<int>(std::min<size_t>(bytes->size() / kCardRecordLength, kMaxProjects));
+    const int present = static_cast<int>(std::min<size_t>(bytes.size() / kCardRecordLength, kMaxProjects));
     int count = std::clamp(stored, 1, kMaxProjects);
     count = std::min(count, present);
     if (count != stored) res.error = CardReadError::BadProjectCount;
+    card.records.resize(static_cast<size_t>(count));
     for (int i = 1; i < count; ++i)
-        card.records.push_back(CardRecord::fromBytes(
-            std::string_view(*bytes).substr(static_cast<size_t>(i) * kCardRecordLength, kCardRecordLength)));
+        card.records[static_cast<size_t>(i)].readBytes(
+            bytes.substr(static_cast<size_t>(i) * kCardRecordLength, kCardRecordLength));
     card.header().ProjectCount = static_cast<int16_t>(count);
     ScrambleEntries(card, false);
-    res.card = std::move(card);
     return res;
 }
 

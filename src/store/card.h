@@ -77,6 +77,8 @@ struct CardRecord {
 
     CardRecord();
     static CardRecord fromBytes(std::string_view bytes);
+    // The same into this record, reusing its storage.
+    void readBytes(std::string_view bytes);
     std::string toBytes() const;
 };
 
@@ -92,8 +94,8 @@ struct Card {
 };
 
 // Moves the scrambled fields of every record by the card shift (forward to
-// scramble, back to unscramble). Works on a copy: when a record's project
-// name is blank the card is left unchanged and false is returned.
+// scramble, back to unscramble). All records or none: when a record's
+// project name is blank the card is left unchanged and false is returned.
 bool ScrambleEntries(Card& card, bool scramble);
 
 enum class CardReadError { None, Missing, TooShort, BadProjectCount };
@@ -108,6 +110,8 @@ struct CardReadResult {
 // the records the file holds, is read as the number of records present (at
 // least 1, at most 10) and reported.
 CardReadResult readCard(const std::string& path);
+// The same from the bytes of a card file already read (`Missing` never).
+CardReadResult cardFromBytes(std::string_view file);
 // Scrambles, writes all records atomically, and leaves `card` readable.
 // ProjectCount is set from the number of records. Returns 0 or an errno.
 [[nodiscard]] int writeCard(const std::string& path, Card& card);

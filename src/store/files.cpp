@@ -112,9 +112,16 @@ std::vector<std::string> listMatching(const std::string& dir, std::string_view p
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
         if (!wildcardMatch(pattern, name)) continue;
-        struct stat st;
-        if (!statPath(real + "/" + name, st)) continue;
-        if (S_ISDIR(st.st_mode) != folders) continue;
+        // The entry's type from the listing where the file system gives
+        // it; a link or an unknown type is looked up (a link counts as what
+        // it points to).
+        bool isFolder = e->d_type == DT_DIR;
+        if (e->d_type != DT_DIR && e->d_type != DT_REG) {
+            struct stat st;
+            if (!statPath(real + "/" + name, st)) continue;
+            isFolder = S_ISDIR(st.st_mode);
+        }
+        if (isFolder != folders) continue;
         names.push_back(name);
     }
     ::closedir(d);
@@ -172,9 +179,14 @@ void ResetFileAttributes(const std::string& path) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(resolveCase(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // The name as given first; only a name that is not there is looked up
+    // without regard to case.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) fd = ::open(resolveCase(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string out;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);

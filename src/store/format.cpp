@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <vector>
 
 #include "store/text.h"
@@ -116,6 +117,18 @@ std::vector<Token> tokenize(std::string_view p) {
     return out;
 }
 
+// The tokens of a pattern, tokenised once: a program uses a handful of
+// patterns and formats or parses dates with them many thousand times.
+// A deque keeps the tokens of every pattern where they are while more are
+// added; patterns come from the program's own short list.
+const std::vector<Token>& tokensOf(std::string_view pattern) {
+    thread_local std::deque<std::pair<std::string, std::vector<Token>>> cache;
+    for (const auto& [p, toks] : cache)
+        if (p == pattern) return toks;
+    cache.emplace_back(std::string(pattern), tokenize(pattern));
+    return cache.back().second;
+}
+
 std::string two(int v) {
     char b[16];
     std::snprintf(b, sizeof b, "%02d", v);
@@ -141,7 +154,7 @@ const char* weekdayAbbrev(int w) {
 std::string formatDateTime(const DateTime& t, std::string_view pattern) {
     if (iequals(pattern, "Medium Time")) return formatDateTime(t, "hh:mm am/pm");
     if (iequals(pattern, "Short Time")) return formatDateTime(t, "hh:mm");
-    const std::vector<Token> toks = tokenize(pattern);
+    const std::vector<Token>& toks = tokensOf(pattern);
     bool twelve = false;
     for (const Token& k : toks)
         if (k.kind == Tok::AmPm || k.kind == Tok::AmPmSlash || k.kind == Tok::AP) twelve = true;
@@ -186,7 +199,7 @@ std::string formatDateTime(const DateTime& t, std::string_view pattern) {
 }
 
 std::optional<Date> parseDate(std::string_view text, std::string_view pattern) {
-    const std::vector<Token> toks = tokenize(pattern);
+    const std::vector<Token>& toks = tokensOf(pattern);
     size_t i = 0;
     int year = -1, month = -1, day = -1;
     auto skipBlanks = [&] {

@@ -4,6 +4,7 @@
 // directions.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,10 +16,20 @@ namespace qvl {
 
 struct FieldReader {
     std::string_view b;
-    void text(size_t off, size_t w, std::string& s) const { s = getText(b, off, w); }
+    // The field's text without its trailing blanks, written into `s` itself
+    // (a card record has some 250 of them).
+    void text(size_t off, size_t w, std::string& s) const {
+        if (off >= b.size()) {
+            s.clear();
+            return;
+        }
+        size_t n = std::min(w, b.size() - off);
+        while (n > 0 && b[off + n - 1] == ' ') --n;
+        s.assign(b.data() + off, n);
+    }
     template <size_t N>
     void texts(size_t off, size_t w, std::array<std::string, N>& a) const {
-        for (size_t i = 0; i < N; ++i) a[i] = getText(b, off + i * w, w);
+        for (size_t i = 0; i < N; ++i) text(off + i * w, w, a[i]);
     }
     void i16(size_t off, int16_t& v) const { v = getI16(b, off); }
     void i32(size_t off, int32_t& v) const { v = getI32(b, off); }
@@ -52,11 +63,15 @@ struct FieldWriter {
 // A record read from its bytes: the bytes are kept (unnamed ones are written
 // back unchanged) and the named fields read by `layout(record, io)`.
 template <class R, class Layout>
-R recordFromBytes(std::string_view bytes, size_t length, Layout layout) {
-    R r;
+void recordReadInto(R& r, std::string_view bytes, size_t length, Layout layout) {
     r.raw.assign(bytes.substr(0, length));
     r.raw.resize(length, '\0');
     layout(r, FieldReader{r.raw});
+}
+template <class R, class Layout>
+R recordFromBytes(std::string_view bytes, size_t length, Layout layout) {
+    R r;
+    recordReadInto(r, bytes, length, layout);
     return r;
 }
 
