@@ -69,6 +69,23 @@ std::optional<Date> lastValidDate(const CardRecord& h, const DateFormats& f, int
     return std::nullopt;
 }
 
+// The earliest date that any name holds as text in the card date pattern;
+// a name holds a date only where 11 characters without "-" or "." read as
+// one, so only those places are read.
+std::optional<Date> earliestNamedDate(const std::vector<std::string>& names, const DateFormats& f) {
+    constexpr size_t kDate = 11;
+    std::optional<Date> earliest;
+    for (const std::string& name : names) {
+        for (size_t p = 0; p + kDate <= name.size(); ++p) {
+            const std::string_view window(name.data() + p, kDate);
+            if (window.find_first_of("-.") != std::string_view::npos || window.front() == ' ') continue;
+            const auto d = parseDate(window, f.card);
+            if (d && (!earliest || *d < *earliest)) earliest = d;
+        }
+    }
+    return earliest;
+}
+
 }  // namespace
 
 std::optional<LoadedCard> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f) {
@@ -95,12 +112,16 @@ PrevCardResult LoadPrevCard(const std::string& cardPath, const Card& card, const
     for (std::string& name : listMatching(folder, "*.crd*"))
         if (!name.empty() && name[0] != '.') names.push_back(std::move(name));
     NameIndex index(names);
+    std::optional<std::optional<Date>> earliest;  // read at the first round that misses
 
     std::optional<Date> from = firstDayDate(card, f);
     const int64_t missLimit = 7 * static_cast<int64_t>(names.size());
     int64_t misses = 0;
     int n = 1;
     while (n <= 6 && from) {
+        // No name holds a date before the earliest one: every round from
+        // here on would miss, so the search ends now instead of at its limit.
+        if (earliest && (!*earliest || *from <= **earliest)) break;
         bool found = false;
         bool damaged = false;
         for (int k = 1; k <= 7 && !found; ++k) {
@@ -126,6 +147,7 @@ PrevCardResult LoadPrevCard(const std::string& cardPath, const Card& card, const
             continue;
         }
         ++misses;
+        if (!earliest) earliest = earliestNamedDate(names, f);
         if (n == 6 || misses > missLimit) break;
         from = from->addDays(-7);
     }

@@ -465,6 +465,26 @@ TEST_F(CardFolder, PreviousCardInTheFirstAndInTheSecondRound) {
     EXPECT_EQ(trim(r.cards.previous()->card.header().DayDates[1]), "Feb 27 2026");
 }
 
+// The search stops once no name holds a date as early as the one it looks
+// for, but never before a card that a longer search would have found.
+TEST_F(CardFolder, TheSearchEndsBeforeTheOldestNameAndNotSooner) {
+    const std::string oldest = write(Date{2026, 1, 4});
+    const std::string gapped = write(Date{2026, 2, 15});  // five weeks later
+    // A name in lower case and with other text still counts.
+    const std::string odd = dir + "/copy of feb 22 2026.crd";
+    {
+        Card c = blankCard(7, 1, Date{2026, 2, 22});
+        EXPECT_EQ(writeCard(odd, c), 0);
+    }
+    const std::string shown = write(Date{2026, 3, 1});
+    PrevCardResult r = load(shown);
+    ASSERT_EQ(r.cards.earlier.size(), 3u);
+    EXPECT_EQ(r.cards.earlier[0].path, odd);
+    EXPECT_EQ(r.cards.earlier[1].path, gapped);
+    EXPECT_EQ(r.cards.earlier[2].path, oldest);
+    EXPECT_TRUE(load(oldest).cards.earlier.empty());
+}
+
 TEST_F(CardFolder, SixEarlierCardsNewestFirstAndTheNextCard) {
     std::vector<std::string> paths;
     for (int w = 0; w < 9; ++w) paths.push_back(write(Date{2026, 1, 4}.addDays(7 * w)));
