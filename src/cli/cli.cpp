@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
+#include "store/format.h"
 #include "store/program_folder.h"
 #include "store/prompter.h"
 #include "store/text.h"
@@ -37,7 +39,7 @@ const char* const kMainHelp =
     "Commands:\n"
     "  card show FILE             a time card as JSON\n"
     "  card import JSON FILE      write a time card from JSON\n"
-    "  card totals FILE           a card's totals as JSON\n"
+    "  card totals FILE...        card totals as JSON (--all: every card)\n"
     "  employee list              the current employees as JSON\n"
     "  employee import JSON       write employees from JSON\n"
     "  demo                       fill the folder with demo employees and cards\n"
@@ -58,7 +60,7 @@ const char* const kMainHelp =
 const char* const kCardHelp =
     "Usage: qvl card show FILE\n"
     "       qvl card import JSON FILE\n"
-    "       qvl card totals FILE [--project N|all] [--hr-format 0|1]\n"
+    "       qvl card totals FILE... | --all [--from DATE --to DATE] [--project N|all] [--hr-format 0|1]\n"
     "\n"
     "Time card files (\"QVLCards/<card folder>/<start> - <end>.Crd\").\n"
     "Run 'qvl card COMMAND --help' for each command.\n";
@@ -85,9 +87,10 @@ const char* const kCardImportHelp =
     "longer than its field is an error naming the key, and nothing is written.\n";
 
 const char* const kCardTotalsHelp =
-    "Usage: qvl card totals FILE [--project N|all] [--hr-format 0|1]\n"
+    "Usage: qvl card totals FILE... [--project N|all] [--hr-format 0|1]\n"
+    "       qvl card totals --all [--from YYYY-MM-DD --to YYYY-MM-DD] [...]\n"
     "\n"
-    "Prints the card's totals as the card display computes them, counting a\n"
+    "Prints a card's totals as the card display computes them, counting a\n"
     "shift carried into the next card of the same card folder, as JSON: \"days\"\n"
     "(date, regular, overtime, worked, adjusted, marker per card day),\n"
     "\"regular\", \"overtime\", \"overtime_a\", \"overtime_b\", \"compensation\"\n"
@@ -97,7 +100,13 @@ const char* const kCardTotalsHelp =
     "  --project N|all   the project record (1 = the first, default) or the\n"
     "                    all-projects view\n"
     "  --hr-format 0|1   hours and minutes, or decimal hours (default: this\n"
-    "                    computer's HrFormat setting)\n";
+    "                    computer's HrFormat setting)\n"
+    "\n"
+    "With several FILEs, or --all (every card of every card folder, each\n"
+    "folder's cards in date order), prints one JSON array of those objects,\n"
+    "each with its \"path\"; a card that cannot be read is named on stderr and\n"
+    "the exit status is 1. --from and --to (both, with --all) keep the cards\n"
+    "that meet those days and count only what lies within them.\n";
 
 const char* const kEmployeeHelp =
     "Usage: qvl employee list\n"
@@ -332,10 +341,14 @@ private:
         return kDone;
     }
 
-    int cardTotals(const std::vector<std::string>& args, size_t at) {
-        const Parsed p = parseArgs(args, at, {"project", "hr-format"});
+    int cardTotals(std::vector<std::string> args, size_t at) {
+        const auto flag = std::find(args.begin() + static_cast<std::ptrdiff_t>(at), args.end(), "--all");
+        const bool all = flag != args.end();
+        if (all) args.erase(flag);
+        const Parsed p = parseArgs(args, at, {"project", "hr-format", "from", "to"});
         if (p.help) return help(kCardTotalsHelp);
-        expectPositional(p, 1, "qvl card totals FILE [--project N|all] [--hr-format 0|1]");
+        if (all ? !p.positional.empty() : p.positional.empty())
+            throw UsageError("qvl card totals FILE... | --all [--from YYYY-MM-DD --to YYYY-MM-DD]");
         if (!ensureFolder()) return kUsage;
         TotalsRequest o;
         o.hrFormat = static_cast<int>(numberOption(p, "hr-format", settings_.hrFormat, 0, 1));
@@ -345,16 +358,40 @@ private:
             else
                 o.project = static_cast<int>(numberOption(p, "project", 1, 1, kMaxProjects));
         }
-        const std::string& file = p.positional[0];
-        const std::string path = pathOf(file);
-        const CardReadResult r = readCard(path);
-        if (r.error == CardReadError::Missing) return error(file + ": no such card file");
-        if (r.error == CardReadError::TooShort) return error(file + ": not a card (shorter than one record)");
-        if (o.project > r.card->projectCount())
-            return error(fmt::format("{}: the card has {} project record(s); --project {} is not one of them", file,
-                                     r.card->projectCount(), o.project));
-        out_ << cardTotalsJson(path, *r.card, o, settings_).dump(2) << "\n";
-        return kDone;
+        const bool from = p.options.count("from") != 0, to = p.options.count("to") != 0;
+        if (from != to) throw UsageError("--from and --to go together");
+        if (from) {
+            const auto first = parseDate(p.options.at("from"), "yyyy-mm-dd");
+            const auto last = parseDate(p.options.at("to"), "yyyy-mm-dd");
+            if (!first || !last || *last < *first)
+                throw UsageError("--from and --to take dates as YYYY-MM-DD, the first not after the last");
+            o.range = DateRange{*first, *last};
+        }
+        if (!all && p.positional.size() == 1) {
+            const std::string& file = p.positional[0];
+            const std::string path = pathOf(file);
+            const CardReadResult r = readCard(path);
+            if (r.error == CardReadError::Missing) return error(file + ": no such card file");
+            if (r.error == CardReadError::TooShort) return error(file + ": not a card (shorter than one record)");
+            if (o.project > r.card->projectCount())
+                return error(fmt::format("{}: the card has {} project record(s); --project {} is not one of them",
+                                         file, r.card->projectCount(), o.project));
+            out_ << cardTotalsJson(path, *r.card, o, settings_).dump(2) << "\n";
+            return kDone;
+        }
+        std::vector<TotalsItem> items;
+        if (all) {
+            items = allCards(pathOf(names::Cards), names::Cards, settings_.dates, o.range);
+        } else {
+            for (const std::string& file : p.positional) items.push_back({file, pathOf(file)});
+        }
+        bool problems = false;
+        const Json j = cardTotalsArray(items, o, settings_, [&](const std::string& what) {
+            problems = true;
+            err_ << "qvl: " << what << "\n";
+        });
+        out_ << j.dump(2) << "\n";
+        return problems ? kProblems : kDone;
     }
 
     // -- employee --

@@ -88,15 +88,32 @@ std::optional<Date> earliestNamedDate(const std::vector<std::string>& names, con
 
 }  // namespace
 
-std::optional<LoadedCard> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f) {
+CardFolderListing::CardFolderListing(const std::string& cardFolder)
+    : folder_(resolveCase(cardFolder)), names_(listMatching(folder_, "*.Crd")) {
+    // Temporary files of a card being written by another station are never cards.
+    std::erase_if(names_, [](const std::string& n) { return n.empty() || n[0] == '.'; });
+}
+
+std::vector<std::string> CardFolderListing::nextCandidates(const Card& card, const DateFormats& f) const {
+    std::vector<std::string> out;
     const std::optional<Date> last = lastValidDate(card.header(), f, 1);
-    if (!last) return std::nullopt;
+    if (!last) return out;
     const std::string day = formatDate(last->addDays(1), f.card);
-    const std::string folder = folderOf(cardPath);
-    for (const CardFileInfo& info : findCardsByDate(folder, day)) {
-        if (!iequals(info.start, day)) continue;  // a card that starts that day
-        CardReadResult r = readCard(resolveCase(folder) + "/" + info.name);
-        if (r.card) return LoadedCard{resolveCase(folder) + "/" + info.name, std::move(*r.card)};
+    for (const std::string& name : names_) {
+        // A card that starts that day: "start - end.Crd".
+        if (name.size() < day.size() || !iequals(trim(std::string_view(name).substr(0, 11)), day)) continue;
+        const size_t dash = name.find('-', 10);
+        if (dash == std::string::npos || dash > 13) continue;
+        out.push_back(folder_ + "/" + name);
+    }
+    return out;
+}
+
+std::optional<LoadedCard> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f) {
+    const CardFolderListing listing(folderOf(cardPath));
+    for (const std::string& path : listing.nextCandidates(card, f)) {
+        CardReadResult r = readCard(path);
+        if (r.card) return LoadedCard{path, std::move(*r.card)};
     }
     return std::nullopt;
 }

@@ -58,6 +58,22 @@ PrevCardResult LoadPrevCard(const std::string& cardPath, const Card& card, const
 // The next card alone (as LoadPrevCard finds it).
 std::optional<LoadedCard> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f);
 
+// A card folder's "*.Crd" files listed once, for finding the next card of
+// many of its cards.
+class CardFolderListing {
+public:
+    explicit CardFolderListing(const std::string& cardFolder);
+    const std::string& folder() const { return folder_; }
+    const std::vector<std::string>& names() const { return names_; }
+    // Paths of the cards that start on the day after the last date of
+    // `card`, in listing order.
+    std::vector<std::string> nextCandidates(const Card& card, const DateFormats& f) const;
+
+private:
+    std::string folder_;
+    std::vector<std::string> names_;
+};
+
 namespace neighbour_text {
 inline constexpr const char* WritePermissionTitle = "Write Permission Denied";
 inline constexpr const char* WritePermission =

@@ -152,6 +152,61 @@ TEST_F(DemoTotals, TheSameSeedAndDayGiveTheSameFolder) {
     EXPECT_EQ(readBytes(path("QVLEmployeeV6.dat")), readBytes(other.path("QVLEmployeeV6.dat")));
 }
 
+// Many cards in one run give each card's own object with its path: with
+// --all every card in date order, with several FILEs the ones named.
+TEST_F(DemoTotals, ManyCardsInOneRunGiveEachCardsOwnTotals) {
+    ASSERT_EQ(run({"demo", "--employees", "3", "--weeks", "4", "--seed", "7"}).status, 0);
+    const auto cards = cardFiles(dir.path());
+    for (const char* project : {"1", "all"}) {
+        SCOPED_TRACE(project);
+        const CommandResult all = run({"card", "totals", "--all", "--project", project});
+        ASSERT_EQ(all.status, 0) << all.err;
+        const json list = json::parse(all.out);
+        ASSERT_EQ(list.size(), cards.size());
+        std::set<std::string> seen;
+        for (json one : list) {
+            const std::string rel = one["path"];
+            seen.insert(rel);
+            one.erase("path");
+            const CommandResult single = run({"card", "totals", rel, "--project", project});
+            ASSERT_EQ(single.status, 0) << single.err;
+            EXPECT_EQ(one, json::parse(single.out)) << rel;
+        }
+        EXPECT_EQ(seen, std::set<std::string>(cards.begin(), cards.end()));
+    }
+
+    // Several FILEs, one of them not a card: the others are given, the
+    // missing one is named and the run reports a problem.
+    const CommandResult some = run({"card", "totals", cards[1], "nowhere.Crd", cards[0]});
+    EXPECT_EQ(some.status, 1);
+    EXPECT_NE(some.err.find("nowhere.Crd: no such card file"), std::string::npos);
+    const json two = json::parse(some.out);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0]["path"], cards[1]);
+    EXPECT_EQ(two[1]["path"], cards[0]);
+
+    // A range keeps the cards that meet it and counts only its days.
+    const Card first = *readCard(path(cards[0])).card;
+    const Date day = *parseDate(first.header().DayDates[3], DateFormats::forCode('1').card);
+    const std::string iso = formatDate(day, "yyyy-mm-dd");
+    const CommandResult one = run({"card", "totals", "--all", "--from", iso, "--to", iso});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const json oneDay = json::parse(one.out);
+    EXPECT_EQ(oneDay.size(), 3u);  // each employee's card of that week
+    // Nothing after that day is counted (a night shift started on it may
+    // be credited to the day before, where its shift began).
+    for (const json& c : oneDay)
+        for (const json& d : c["days"]) {
+            const auto date = parseDate(d["date"].get<std::string>(), DateFormats::forCode('1').card);
+            ASSERT_TRUE(date);
+            if (day < *date) {
+                EXPECT_EQ(d["worked"], 0) << c["path"] << " " << d["date"];
+            }
+        }
+    EXPECT_EQ(run({"card", "totals", "--all", "--from", iso}).status, 2);
+    EXPECT_EQ(run({"card", "totals", "--all", cards[0]}).status, 2);
+}
+
 TEST_F(DemoTotals, TotalsOfAMissingProjectOrCardAreRefused) {
     ASSERT_EQ(run({"demo", "--employees", "1", "--weeks", "1"}).status, 0);
     const std::string card = cardFiles(dir.path()).at(0);
