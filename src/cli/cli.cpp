@@ -376,7 +376,7 @@ private:
             if (o.project > r.card->projectCount())
                 return error(fmt::format("{}: the card has {} project record(s); --project {} is not one of them",
                                          file, r.card->projectCount(), o.project));
-            out_ << cardTotalsJson(path, *r.card, o, settings_).dump(2) << "\n";
+            out_ << cardTotalsText(path, *r.card, o, settings_) << "\n";
             return kDone;
         }
         std::vector<TotalsItem> items;
@@ -385,12 +385,19 @@ private:
         } else {
             for (const std::string& file : p.positional) items.push_back({file, pathOf(file)});
         }
+        // One JSON array, written object by object as each card is done.
         bool problems = false;
-        const Json j = cardTotalsArray(items, o, settings_, [&](const std::string& what) {
-            problems = true;
-            err_ << "qvl: " << what << "\n";
-        });
-        out_ << j.dump(2) << "\n";
+        size_t written = 0;
+        cardTotalsOfMany(
+            items, o, settings_,
+            [&](const std::string& object) {
+                out_ << (written++ == 0 ? "[\n  " : ",\n  ") << object;
+            },
+            [&](const std::string& what) {
+                problems = true;
+                err_ << "qvl: " << what << "\n";
+            });
+        out_ << (written == 0 ? "[]\n" : "\n]\n");
         return problems ? kProblems : kDone;
     }
 

@@ -38,38 +38,54 @@ std::optional<Card> findNextCard(const std::string& cardPath, const Card& card, 
 
 namespace {
 
-Json totalsJson(const Card& card, const Card* next, const TotalsRequest& request, const Settings& s) {
+// The totals object, written as JSON with two blanks of indentation a
+// level and `indent` blanks before every line after the first (as a
+// member of an array). Written directly: a run over ten thousand cards
+// spent a third of its time building and printing JSON values.
+void writeTotals(std::string& out, const Card& card, const Card* next, const TotalsRequest& request,
+                 const Settings& s, const std::string* path, int indent) {
     TotalsOptions options;
     options.range = request.range;
     const CardTotals t =
         ComputeCardTotals(card, request.project == 0 ? kAllProjects : request.project - 1, next, s, options);
-    Json days = Json::array();
+    const std::string pad(static_cast<size_t>(indent), ' ');
+    const auto text = [](const std::string& latin1) { return Json(latin1ToUtf8(latin1)).dump(); };
+    const auto line = [&](int level, std::string_view content, bool comma) {
+        out += '\n';
+        out += pad;
+        out.append(static_cast<size_t>(2 * level), ' ');
+        out += content;
+        if (comma) out += ',';
+    };
+    out += '{';
+    line(1, "\"days\": [", false);
     for (int d = 0; d < t.dayCount; ++d) {
         const DayTotals& day = t.days[static_cast<size_t>(d)];
-        Json j = Json::object();
-        j["date"] = latin1ToUtf8(day.date ? formatDate(*day.date, s.dates.card)
-                                          : card.header().DayDates[static_cast<size_t>(d + 1)]);
-        j["regular"] = day.regular;
-        j["overtime"] = day.overtime;
-        j["worked"] = day.worked;
-        j["adjusted"] = day.shiftAdjusted;
-        j["marker"] = trim(std::string(1, day.marker()));
-        days.push_back(std::move(j));
+        line(2, "{", false);
+        line(3, "\"date\": " + text(day.date ? formatDate(*day.date, s.dates.card)
+                                            : card.header().DayDates[static_cast<size_t>(d + 1)]),
+             true);
+        line(3, fmt::format("\"regular\": {}", day.regular), true);
+        line(3, fmt::format("\"overtime\": {}", day.overtime), true);
+        line(3, fmt::format("\"worked\": {}", day.worked), true);
+        line(3, fmt::format("\"adjusted\": {}", day.shiftAdjusted ? "true" : "false"), true);
+        line(3, "\"marker\": " + text(trim(std::string(1, day.marker()))), false);
+        line(2, "}", d + 1 < t.dayCount);
     }
-    Json comp = Json::object();
-    for (CompCode c : kCompOrder) comp[compCodeText(c)] = t.comp[c];
-
-    Json j = Json::object();
-    j["days"] = std::move(days);
-    j["regular"] = t.regular;
-    j["overtime"] = t.overtime;
-    j["overtime_a"] = t.overtimeA;
-    j["overtime_b"] = t.overtimeB;
-    j["compensation"] = std::move(comp);
-    j["miles"] = milesJson(t.miles);
-    j["tips"] = declaredTipsText(card);
-    j["rate_adjust1"] = t.rateAdjust1Minutes;
-    return j;
+    line(1, "]", true);
+    line(1, fmt::format("\"regular\": {}", t.regular), true);
+    line(1, fmt::format("\"overtime\": {}", t.overtime), true);
+    line(1, fmt::format("\"overtime_a\": {}", t.overtimeA), true);
+    line(1, fmt::format("\"overtime_b\": {}", t.overtimeB), true);
+    line(1, "\"compensation\": {", false);
+    for (size_t i = 0; i < std::size(kCompOrder); ++i)
+        line(2, fmt::format("\"{}\": {}", compCodeText(kCompOrder[i]), t.comp[kCompOrder[i]]), i + 1 < std::size(kCompOrder));
+    line(1, "}", true);
+    line(1, "\"miles\": " + milesJson(t.miles).dump(), true);
+    line(1, "\"tips\": " + text(declaredTipsText(card)), true);
+    line(1, fmt::format("\"rate_adjust1\": {}", t.rateAdjust1Minutes), path != nullptr);
+    if (path) line(1, "\"path\": " + text(*path), false);
+    line(0, "}", false);
 }
 
 Settings withHrFormat(const Settings& settings, int hrFormat) {
@@ -80,18 +96,22 @@ Settings withHrFormat(const Settings& settings, int hrFormat) {
 
 }  // namespace
 
-Json cardTotalsJson(const std::string& path, const Card& card, const TotalsRequest& request, const Settings& settings) {
+std::string cardTotalsText(const std::string& path, const Card& card, const TotalsRequest& request,
+                           const Settings& settings) {
     const Settings s = withHrFormat(settings, request.hrFormat);
     const std::optional<LoadedCard> next = qvl::findNextCard(path, card, s.dates);
-    return totalsJson(card, next ? &next->card : nullptr, request, s);
+    std::string out;
+    writeTotals(out, card, next ? &next->card : nullptr, request, s, nullptr, 0);
+    return out;
 }
 
-Json cardTotalsArray(const std::vector<TotalsItem>& items, const TotalsRequest& request, const Settings& settings,
-                     const std::function<void(const std::string&)>& problem) {
+void cardTotalsOfMany(const std::vector<TotalsItem>& items, const TotalsRequest& request, const Settings& settings,
+                      const std::function<void(const std::string&)>& emit,
+                      const std::function<void(const std::string&)>& problem) {
+    std::string text;
     const Settings s = withHrFormat(settings, request.hrFormat);
     std::map<std::string, CardFolderListing> listings;
     std::optional<LoadedCard> pending;  // the next card of the card before, kept for its own turn
-    Json out = Json::array();
     for (const TotalsItem& item : items) {
         std::optional<Card> card;
         if (pending && pending->path == item.path) {
@@ -122,11 +142,10 @@ Json cardTotalsArray(const std::vector<TotalsItem>& items, const TotalsRequest& 
             pending = LoadedCard{path, std::move(*r.card)};
             break;
         }
-        Json j = totalsJson(*card, pending ? &pending->card : nullptr, request, s);
-        j["path"] = latin1ToUtf8(item.shown);
-        out.push_back(std::move(j));
+        text.clear();
+        writeTotals(text, *card, pending ? &pending->card : nullptr, request, s, &item.shown, 2);
+        emit(text);
     }
-    return out;
 }
 
 std::vector<TotalsItem> allCards(const std::string& cardsRoot, const std::string& shownRoot, const DateFormats& f,

@@ -24,8 +24,12 @@ struct TotalsRequest {
 // day of `card`, read and unscrambled; nothing when there is none.
 std::optional<Card> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f);
 
-// `path` is where `card` was read; the next card is looked up beside it.
-Json cardTotalsJson(const std::string& path, const Card& card, const TotalsRequest& request, const Settings& settings);
+// A card's totals as a JSON object (text, indented by two): "days",
+// "regular", "overtime", "overtime_a", "overtime_b", "compensation",
+// "miles", "tips", "rate_adjust1". `path` is where `card` was read; the
+// next card is looked up beside it.
+std::string cardTotalsText(const std::string& path, const Card& card, const TotalsRequest& request,
+                           const Settings& settings);
 
 // One card of a batch: the path as given (and printed) and the path on disk.
 struct TotalsItem {
@@ -33,13 +37,16 @@ struct TotalsItem {
     std::string path;
 };
 
-// The totals of many cards as one JSON array of the objects cardTotalsJson
-// gives, each with its "path". Each card folder is listed once, and a card
-// read as the next card of the one before it is not read again, so cards
-// of a folder taken in date order are each read once. A card that cannot
-// be read, or lacks the requested project, is told to `problem` and left out.
-Json cardTotalsArray(const std::vector<TotalsItem>& items, const TotalsRequest& request, const Settings& settings,
-                     const std::function<void(const std::string&)>& problem);
+// The totals of many cards, each given to `emit` as the object
+// cardTotalsText gives, with its "path" last, indented as a member of an
+// array. Each card folder is listed once,
+// and a card read as the next card of the one before it is not read again,
+// so cards of a folder taken in date order are each read once. A card that
+// cannot be read, or lacks the requested project, is told to `problem` and
+// left out.
+void cardTotalsOfMany(const std::vector<TotalsItem>& items, const TotalsRequest& request, const Settings& settings,
+                      const std::function<void(const std::string&)>& emit,
+                      const std::function<void(const std::string&)>& problem);
 
 // Every "*.Crd" of the card folders under `cardsRoot` ("QVLCards"), folder
 // by folder and each folder's cards in the order of their start dates;

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <ctime>
@@ -374,7 +375,8 @@ char dateOrderFromLocale() {
     return dateOrderFromShortDateFormat(copy);
 }
 
-std::optional<Date> readCardDate(std::string_view text, const DateFormats& f) {
+namespace {
+std::optional<Date> readCardDateUncached(std::string_view text, const DateFormats& f) {
     const std::string t = trim(text);
     if (t.empty()) return std::nullopt;
     if (auto d = parseDate(t, f.card)) return d;
@@ -383,6 +385,27 @@ std::optional<Date> readCardDate(std::string_view text, const DateFormats& f) {
         if (auto d = parseDate(t, DateFormats::forCode(code).card)) return d;
     }
     return std::nullopt;
+}
+}  // namespace
+
+// A card holds a handful of distinct date texts, each read for every entry
+// of its day: the last ones read are kept, a few per thread.
+std::optional<Date> readCardDate(std::string_view text, const DateFormats& f) {
+    struct Seen {
+        char code = 0;
+        std::string text;
+        std::optional<Date> date;
+    };
+    thread_local std::array<Seen, 16> seen;
+    thread_local size_t nextSlot = 0;
+    for (const Seen& s : seen)
+        if (s.code == f.code && s.text == text) return s.date;
+    Seen& s = seen[nextSlot];
+    nextSlot = (nextSlot + 1) % seen.size();
+    s.code = f.code;
+    s.text.assign(text);
+    s.date = readCardDateUncached(text, f);
+    return s.date;
 }
 
 }  // namespace qvl

@@ -92,20 +92,22 @@ CardFolderListing::CardFolderListing(const std::string& cardFolder)
     : folder_(resolveCase(cardFolder)), names_(listMatching(folder_, "*.Crd")) {
     // Temporary files of a card being written by another station are never cards.
     std::erase_if(names_, [](const std::string& n) { return n.empty() || n[0] == '.'; });
+    for (size_t i = 0; i < names_.size(); ++i) {
+        const std::string& name = names_[i];
+        // A card name: "start - end.Crd", the dash within 10..13.
+        const size_t dash = name.find('-', 10);
+        if (name.size() < 11 || dash == std::string::npos || dash > 13) continue;
+        byStart_[lower(trim(std::string_view(name).substr(0, 11)))].push_back(i);
+    }
 }
 
 std::vector<std::string> CardFolderListing::nextCandidates(const Card& card, const DateFormats& f) const {
     std::vector<std::string> out;
     const std::optional<Date> last = lastValidDate(card.header(), f, 1);
     if (!last) return out;
-    const std::string day = formatDate(last->addDays(1), f.card);
-    for (const std::string& name : names_) {
-        // A card that starts that day: "start - end.Crd".
-        if (name.size() < day.size() || !iequals(trim(std::string_view(name).substr(0, 11)), day)) continue;
-        const size_t dash = name.find('-', 10);
-        if (dash == std::string::npos || dash > 13) continue;
-        out.push_back(folder_ + "/" + name);
-    }
+    const auto it = byStart_.find(lower(formatDate(last->addDays(1), f.card)));
+    if (it == byStart_.end()) return out;
+    for (size_t i : it->second) out.push_back(folder_ + "/" + names_[i]);
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "store/card.h"
@@ -72,6 +73,9 @@ public:
 private:
     std::string folder_;
     std::vector<std::string> names_;
+    // Lower-case start date text ("start - end.Crd") to the names' places,
+    // in listing order.
+    std::unordered_map<std::string, std::vector<size_t>> byStart_;
 };
 
 namespace neighbour_text {
