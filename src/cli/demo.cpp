@@ -381,9 +381,9 @@ Shift dayShift(Rng& rng, const Person& p, const Date& d, int start, int end, int
     return s;
 }
 
-// Writes cards on a few threads. Each card is written as the program writes
-// it, flushed to disk before it replaces its name, so the time goes to
-// waiting on the disk; with several writes in flight the waits overlap.
+// Writes cards on a few threads, as the program writes them but without a
+// flush each: the folder is new, and the demo flushes the file system once
+// when all is written.
 class CardWriter {
 public:
     explicit CardWriter(int threads) {
@@ -429,7 +429,7 @@ private:
             queue_.pop_front();
             space_.notify_one();
             lock.unlock();
-            const int err = writeCard(path, card);
+            const int err = writeCard(path, card, Flush::Later);
             lock.lock();
             if (err != 0 && error_ == 0) {
                 error_ = err;
@@ -477,6 +477,7 @@ public:
             setStatus(p);
         }
         if (const auto [err, path] = writer.finish(); err != 0) return fail(res, err, path);
+        if (const int err = syncFileSystem(folder_.root()); err != 0) return fail(res, err, folder_.root());
 
         SilentPrompter silent;
         EmployeeStore store(folder_, silent);

@@ -171,7 +171,7 @@ CardReadResult cardFromBytes(std::string_view bytes) {
     return res;
 }
 
-int writeCard(const std::string& path, Card& card) {
+int writeCard(const std::string& path, Card& card, Flush flush) {
     if (card.records.empty()) return EINVAL;
     if (card.records.size() > kMaxProjects) card.records.resize(kMaxProjects);
     card.header().ProjectCount = static_cast<int16_t>(card.records.size());
@@ -180,7 +180,7 @@ int writeCard(const std::string& path, Card& card) {
     std::string out;
     out.reserve(scrambled.records.size() * kCardRecordLength);
     for (const CardRecord& r : scrambled.records) out += r.toBytes();
-    return writeFileAtomic(path, out);
+    return writeFileAtomic(path, out, flush);
 }
 
 std::string cardLockPath(const std::string& cardPath) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/datetime.h"
+#include "store/files.h"
 #include "store/format.h"
 
 namespace qvl {
@@ -114,7 +115,7 @@ CardReadResult readCard(const std::string& path);
 CardReadResult cardFromBytes(std::string_view file);
 // Scrambles, writes all records atomically, and leaves `card` readable.
 // ProjectCount is set from the number of records. Returns 0 or an errno.
-[[nodiscard]] int writeCard(const std::string& path, Card& card);
+[[nodiscard]] int writeCard(const std::string& path, Card& card, Flush flush = Flush::BeforeRename);
 
 // Names of a card's companions.
 std::string cardLockPath(const std::string& cardPath);    // ".bak" in place of ".Crd"

@@ -202,7 +202,15 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return out;
 }
 
-int writeFileAtomic(const std::string& path, std::string_view bytes) {
+int syncFileSystem(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int err = ::syncfs(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err;
+}
+
+int writeFileAtomic(const std::string& path, std::string_view bytes, Flush flush) {
     static std::atomic<unsigned> counter{0};
     const std::string real = resolveCase(path);
     ResetFileAttributes(real);
@@ -211,7 +219,7 @@ int writeFileAtomic(const std::string& path, std::string_view bytes) {
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
     int err = writeAll(fd, bytes, 0);
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (err == 0 && flush == Flush::BeforeRename && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(tmp.c_str(), real.c_str()) != 0) err = errno;
     if (err != 0) ::unlink(tmp.c_str());

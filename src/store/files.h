@@ -41,10 +41,20 @@ void ResetFileAttributes(const std::string& path);
 // ---- Whole files --------------------------------------------------------
 
 std::optional<std::string> readWholeFile(const std::string& path);
+// When a whole-file write reaches the disk: before it replaces the old file
+// (every writer of the program), or later, with the file system's next
+// flush or `syncFileSystem`, for a tool that writes thousands of new files
+// and flushes them once at its end.
+enum class Flush { BeforeRename, Later };
+
 // Writes a temporary file beside `path`, flushes it to disk and renames it
 // over `path`, so that readers see the old or the new file, never a torn
 // one. Returns 0 or the errno of the failing step.
-[[nodiscard]] int writeFileAtomic(const std::string& path, std::string_view bytes);
+[[nodiscard]] int writeFileAtomic(const std::string& path, std::string_view bytes,
+                                  Flush flush = Flush::BeforeRename);
+// Flushes everything written to the file system that holds `path`.
+// Returns 0 or an errno.
+[[nodiscard]] int syncFileSystem(const std::string& path);
 // Copies a file the same way. Returns 0 or an errno.
 [[nodiscard]] int copyFileAtomic(const std::string& from, const std::string& to);
 [[nodiscard]] int removeFile(const std::string& path);
