@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Whole-command timings of the store over a long history, each beside a
+# reference in the same run:
+#
+#   bench/compare.sh [DIR]     (default /tmp/qvl-history; needs hyperfine,
+#                               ledger and strace: apt-get install ...)
+#
+# DIR gets a demo folder of 20 employees x 520 weekly cards (10,400 cards)
+# the first time. Run from the repository after scripts/setup.sh build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="${1:-/tmp/qvl-history}"
+qvl=./build/src/qvl
+if [ ! -e "$dir/QVLEmployeeV6.dat" ]; then
+  mkdir -p "$dir"
+  "$qvl" --folder "$dir" demo --employees 20 --weeks 520 >/dev/null
+fi
+./build/bench/timeclock_export "$dir" > "$dir.timeclock"
+
+echo "== qvl check against reading every card file"
+hyperfine -N -w 2 -r 20 "$qvl --folder $dir check" "sh -c 'cat $dir/QVLCards/*/*.Crd > /dev/null'"
+
+echo "== totals of every card against ledger on the same punches"
+hyperfine -N -w 2 -r 10 "$qvl --folder $dir card totals --all" "ledger -f $dir.timeclock balance"
+
+echo "== a demo folder of the same size against copying it"
+hyperfine -N -w 1 -r 3 --prepare "rm -rf $dir.demo $dir.copy" \
+  "$qvl --folder $dir.demo demo --employees 20 --weeks 520" "cp -r $dir $dir.copy"
+rm -rf "$dir.demo" "$dir.copy"
+
+echo "== opening the newest, a middle and the oldest card of 500"
+./build/bench/qvl_card_open_bench
+
+if [ -x ./build/bench/clock_startup ]; then
+  echo "== stat calls of a station's start-up: 4 weeks of cards, then 520"
+  small="$dir.small"
+  [ -e "$small/QVLEmployeeV6.dat" ] || { mkdir -p "$small"; "$qvl" --folder "$small" demo --employees 20 >/dev/null; }
+  for f in "$small" "$dir"; do
+    QT_QPA_PLATFORM=offscreen strace -f -c -e trace=stat,newfstatat,statx,lstat ./build/bench/clock_startup "$f" 2>&1 \
+      | awk -v f="$f" '/ total$/ { print f ": " $4 " stat calls" }'
+  done
+fi
