@@ -2,16 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 
-#include "store/files.h"
+#include "store/card_batch.h"
 #include "store/format.h"
 #include "store/neighbour_cards.h"
-#include "timecalc/money.h"
 #include "store/text.h"
 #include "timecalc/entry.h"
+#include "timecalc/money.h"
 #include "timecalc/totals.h"
 
 namespace qvl::cli {
@@ -108,42 +106,23 @@ std::string cardTotalsText(const std::string& path, const Card& card, const Tota
 void cardTotalsOfMany(const std::vector<TotalsItem>& items, const TotalsRequest& request, const Settings& settings,
                       const std::function<void(const std::string&)>& emit,
                       const std::function<void(const std::string&)>& problem) {
-    std::string text;
     const Settings s = withHrFormat(settings, request.hrFormat);
-    std::map<std::string, CardFolderListing> listings;
-    std::optional<LoadedCard> pending;  // the next card of the card before, kept for its own turn
+    CardBatchReader reader(s.dates);
+    std::string text;
     for (const TotalsItem& item : items) {
-        std::optional<Card> card;
-        if (pending && pending->path == item.path) {
-            card = std::move(pending->card);
-            pending.reset();
-        } else {
-            CardReadResult r = readCard(item.path);
-            if (!r.card) {
-                problem(item.shown + (r.error == CardReadError::Missing ? ": no such card file"
-                                                                        : ": not a card (shorter than one record)"));
-                continue;
-            }
-            card = std::move(r.card);
-        }
-        if (request.project > card->projectCount()) {
-            problem(fmt::format("{}: the card has {} project record(s); --project {} is not one of them", item.shown,
-                                card->projectCount(), request.project));
+        const CardReadResult r = reader.read(item.path);
+        if (!r.card) {
+            problem(item.shown + (r.error == CardReadError::Missing ? ": no such card file"
+                                                                    : ": not a card (shorter than one record)"));
             continue;
         }
-        const size_t slash = item.path.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? std::string(".") : item.path.substr(0, slash);
-        auto listing = listings.find(folder);
-        if (listing == listings.end()) listing = listings.emplace(folder, CardFolderListing(folder)).first;
-        pending.reset();
-        for (const std::string& path : listing->second.nextCandidates(*card, s.dates)) {
-            CardReadResult r = readCard(path);
-            if (!r.card) continue;
-            pending = LoadedCard{path, std::move(*r.card)};
-            break;
+        if (request.project > r.card->projectCount()) {
+            problem(fmt::format("{}: the card has {} project record(s); --project {} is not one of them", item.shown,
+                                r.card->projectCount(), request.project));
+            continue;
         }
         text.clear();
-        writeTotals(text, *card, pending ? &pending->card : nullptr, request, s, &item.shown, 2);
+        writeTotals(text, *r.card, reader.next(), request, s, &item.shown, 2);
         emit(text);
     }
 }
@@ -151,30 +130,11 @@ void cardTotalsOfMany(const std::vector<TotalsItem>& items, const TotalsRequest&
 std::vector<TotalsItem> allCards(const std::string& cardsRoot, const std::string& shownRoot, const DateFormats& f,
                                  const std::optional<DateRange>& range) {
     std::vector<TotalsItem> items;
-    const std::string root = resolveCase(cardsRoot);
-    for (const std::string& folder : listMatching(root, "*", true)) {
-        const CardFolderListing listing(root + "/" + folder);
-        struct Named {
-            std::optional<Date> start, end;
-            const std::string* name;
-        };
-        std::vector<Named> cards;
-        for (const std::string& name : listing.names()) {
-            Named n{std::nullopt, std::nullopt, &name};
-            if (name.size() >= 25 && name.compare(11, 3, " - ") == 0) {
-                n.start = parseDate(std::string_view(name).substr(0, 11), f.card);
-                n.end = parseDate(std::string_view(name).substr(14, 11), f.card);
-            }
-            if (range && n.start && n.end && (*n.end < range->first || range->last < *n.start)) continue;
-            cards.push_back(n);
-        }
-        // In the order of their start dates; names without dates last, by name.
-        std::stable_sort(cards.begin(), cards.end(), [](const Named& a, const Named& b) {
-            if (a.start && b.start) return *a.start < *b.start;
-            return a.start.has_value() && !b.start.has_value();
-        });
-        for (const Named& n : cards)
-            items.push_back({shownRoot + "/" + folder + "/" + *n.name, listing.folder() + "/" + *n.name});
+    const auto first = range ? std::optional<Date>(range->first) : std::nullopt;
+    const auto last = range ? std::optional<Date>(range->last) : std::nullopt;
+    for (CardInFolder& c : cardsInDateOrder(cardsRoot, f, first, last)) {
+        const std::string name = c.path.substr(c.path.find_last_of('/') + 1);
+        items.push_back({shownRoot + "/" + c.folder + "/" + name, std::move(c.path)});
     }
     return items;
 }

@@ -3,6 +3,7 @@
 target_sources(qvl_core PRIVATE
   store/alarms.cpp
   store/card.cpp
+  store/card_batch.cpp
   store/clock.cpp
   store/datetime.cpp
   store/employee.cpp
