@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <optional>
 #include <set>
+#include <thread>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -141,25 +143,47 @@ private:
         }
     }
 
+    // The card folders are checked on two threads (reading and decoding
+    // cards is most of a check's work); each folder's findings go into a
+    // report of its own, and the reports are joined in folder order, so
+    // the output is the same as one thread's.
     void checkCardTree(const char* top) {
         const std::string topPath = folder_.path(top);
-        for (const std::string& cardFolder : listMatching(topPath, "*", true)) {
-            const std::string dir = topPath + "/" + cardFolder;
-            const std::string rel = std::string(top) + "/" + cardFolder + "/";
-            const std::vector<std::string> files = listMatching(dir, "*");
-            std::set<std::string> cards;  // lower-case names without the extension
-            for (const std::string& name : files)
-                if (name.size() > 4 && iequals(name.substr(name.size() - 4), ".crd"))
-                    cards.insert(lower(name.substr(0, name.size() - 4)));
-            for (const std::string& name : files) {
-                const std::string ext = name.size() > 4 ? lower(name.substr(name.size() - 4)) : std::string();
-                if (ext == ".crd") {
-                    checkCard(dir + "/" + name, rel + name, name);
-                } else if (ext == ".bak") {
-                    ++report_.filesChecked;
-                    if (!cards.count(lower(name.substr(0, name.size() - 4))))
-                        problem(rel + name, "lock file with no card");
-                }
+        const std::vector<std::string> folders = listMatching(topPath, "*", true);
+        std::vector<CheckReport> reports(folders.size());
+        std::atomic<size_t> nextFolder{0};
+        const auto work = [&] {
+            for (size_t i = nextFolder++; i < folders.size(); i = nextFolder++) {
+                Checker one(folder_, f_);
+                one.checkCardFolder(top, topPath, folders[i]);
+                reports[i] = std::move(one.report_);
+            }
+        };
+        std::thread helper(work);
+        work();
+        helper.join();
+        for (CheckReport& r : reports) {
+            report_.filesChecked += r.filesChecked;
+            for (std::string& p : r.problems) report_.problems.push_back(std::move(p));
+        }
+    }
+
+    void checkCardFolder(const char* top, const std::string& topPath, const std::string& cardFolder) {
+        const std::string dir = topPath + "/" + cardFolder;
+        const std::string rel = std::string(top) + "/" + cardFolder + "/";
+        const std::vector<std::string> files = listMatching(dir, "*");
+        std::set<std::string> cards;  // lower-case names without the extension
+        for (const std::string& name : files)
+            if (name.size() > 4 && iequals(name.substr(name.size() - 4), ".crd"))
+                cards.insert(lower(name.substr(0, name.size() - 4)));
+        for (const std::string& name : files) {
+            const std::string ext = name.size() > 4 ? lower(name.substr(name.size() - 4)) : std::string();
+            if (ext == ".crd") {
+                checkCard(dir + "/" + name, rel + name, name);
+            } else if (ext == ".bak") {
+                ++report_.filesChecked;
+                if (!cards.count(lower(name.substr(0, name.size() - 4))))
+                    problem(rel + name, "lock file with no card");
             }
         }
     }
