@@ -172,17 +172,56 @@ std::optional<int64_t> fileModTime(const std::string& path) {
     return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
-void ResetFileAttributes(const std::string& path) {
+namespace {
+
+// Opens a data file: never through a link, never anything but a regular
+// file (a FIFO would block, a device would never end); -1 with errno set
+// otherwise. The name as given first, then looked up without regard to case.
+int openDataFile(const std::string& path, int flags) {
+    flags |= O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0 && errno == ENOENT) fd = ::open(resolveCase(path).c_str(), flags);
+    if (fd < 0) return -1;
     struct stat st;
-    const std::string real = resolveCase(path);
-    if (statPath(real, st) && S_ISREG(st.st_mode)) ::chmod(real.c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;  // O_NONBLOCK does nothing to a regular file
+}
+
+// An unpredictable name beside `real` for a file being written.
+std::string temporaryName(const std::string& real) {
+    unsigned char random[8];
+    std::string hex;
+    if (::getentropy(random, sizeof random) == 0) {
+        static const char* digits = "0123456789abcdef";
+        for (unsigned char c : random) {
+            hex += digits[c >> 4];
+            hex += digits[c & 15];
+        }
+    } else {
+        static std::atomic<unsigned> counter{0};
+        hex = std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    }
+    return parentOf(real) + "/." + baseOf(real) + "." + hex + ".tmp";
+}
+
+}  // namespace
+
+void ResetFileAttributes(const std::string& path) {
+    const int fd = openDataFile(path, O_RDONLY);
+    if (fd < 0) return;  // missing, a link or not a file: nothing to change
+    struct stat st;
+    if (::fstat(fd, &st) == 0) ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    ::close(fd);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
     // The name as given first; only a name that is not there is looked up
     // without regard to case.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) fd = ::open(resolveCase(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openDataFile(path, O_RDONLY);
     if (fd < 0) return std::nullopt;
     // Read straight into the result, sized from the open file (a file that
     // grows meanwhile is read to its end all the same).
@@ -215,13 +254,23 @@ int syncFileSystem(const std::string& path) {
 }
 
 int writeFileAtomic(const std::string& path, std::string_view bytes, Flush flush) {
-    static std::atomic<unsigned> counter{0};
     const std::string real = resolveCase(path);
-    ResetFileAttributes(real);
-    const std::string tmp = parentOf(real) + "/." + baseOf(real) + "." + std::to_string(::getpid()) + "." +
-                            std::to_string(counter++) + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // What is replaced must be a regular file; its mode (made writable by
+    // its owner) and group carry over to the new file.
+    struct stat old;
+    const bool replacing = ::lstat(real.c_str(), &old) == 0;
+    if (replacing && S_ISLNK(old.st_mode)) return ELOOP;
+    if (replacing && !S_ISREG(old.st_mode)) return EINVAL;
+    const std::string tmp = temporaryName(real);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
+    if (replacing) {
+        ::fchmod(fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
+        // The group is kept where this user may set it; elsewhere the new
+        // file has this user's group.
+        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        }
+    }
     int err = writeAll(fd, bytes, 0);
     if (err == 0 && flush == Flush::BeforeRename && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
@@ -229,7 +278,6 @@ int writeFileAtomic(const std::string& path, std::string_view bytes, Flush flush
     if (err != 0) ::unlink(tmp.c_str());
     return err;
 }
-
 int copyFileAtomic(const std::string& from, const std::string& to) {
     const auto bytes = readWholeFile(from);
     if (!bytes) return errno ? errno : ENOENT;
@@ -246,7 +294,7 @@ int renameFile(const std::string& from, const std::string& to) {
 
 std::optional<std::string> readRecord(const std::string& path, size_t length, int64_t n) {
     if (n < 1 || length == 0) return std::nullopt;
-    const int fd = ::open(resolveCase(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openDataFile(path, O_RDONLY);
     if (fd < 0) return std::nullopt;
     std::string out(length, '\0');
     size_t done = 0;
@@ -266,8 +314,14 @@ int writeRecordInPlace(const std::string& path, size_t length, int64_t n, std::s
     if (n < 1 || bytes.size() != length) return EINVAL;
     const std::string real = resolveCase(path);
     ResetFileAttributes(real);
-    const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Never through a link, never into anything but a regular file.
+    int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return EINVAL;
+    }
     int err = writeAll(fd, bytes, static_cast<off_t>((n - 1) * static_cast<int64_t>(length)));
     if (err == 0 && ::fdatasync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "store/files.h"
 #include "store/program_folder.h"
@@ -49,6 +52,64 @@ TEST(Files, ReadOnlyFilesAreRewritten) {
     EXPECT_TRUE(st.st_mode & S_IWUSR);
     // No temporary file is left behind.
     EXPECT_EQ(listMatching(t.path(), "*").size(), 1u);
+}
+
+// The program folder is writable by every station's users: a planted link
+// or special file must not turn a save into a write elsewhere, and reads
+// must not hang or run without end.
+TEST(Files, LinksAndSpecialFilesAreRefused) {
+    TempFolder t;
+    TempFolder outside;
+    const std::string secret = outside.file("secret");
+    test::writeBytes(secret, "keep me");
+    ::chmod(secret.c_str(), 0400);
+    const std::string card = t.file("card.Crd");
+    ASSERT_EQ(::symlink(secret.c_str(), card.c_str()), 0);
+
+    EXPECT_EQ(writeFileAtomic(card, "overwritten"), ELOOP);
+    EXPECT_NE(writeRecordInPlace(card, 4, 1, "xxxx"), 0);
+    ResetFileAttributes(card);
+    EXPECT_FALSE(readWholeFile(card));
+    EXPECT_FALSE(readRecord(card, 4, 1));
+    EXPECT_EQ(test::readBytes(secret), "keep me");
+    struct stat st {};
+    ASSERT_EQ(::stat(secret.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0400u);  // not made writable through the link
+    struct stat link {};
+    ASSERT_EQ(::lstat(card.c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));  // still the planted link, not a card
+
+    // A FIFO is refused at once instead of blocking; a folder is refused.
+    const std::string fifo = t.file("QVLEmployeeV6.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    EXPECT_FALSE(readWholeFile(fifo));
+    EXPECT_FALSE(readRecord(fifo, 692, 1));
+    EXPECT_NE(writeRecordInPlace(fifo, 4, 1, "xxxx"), 0);
+    createFolder(t.file("AC.dat"));
+    EXPECT_EQ(writeFileAtomic(t.file("AC.dat"), "x"), EINVAL);
+}
+
+// A replaced file keeps its mode (made writable by its owner), and the
+// temporary file it was written to has a name nobody can guess.
+TEST(Files, AReplacedFileKeepsItsModeAndTheTemporaryNameIsUnpredictable) {
+    TempFolder t;
+    const std::string path = t.file("ProgSet.rsc");
+    test::writeBytes(path, "old");
+    ::chmod(path.c_str(), 0640);
+    ASSERT_EQ(writeFileAtomic(path, "new"), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(test::readBytes(path), "new");
+
+    // Links planted under every name the old scheme would have used change nothing.
+    for (int i = 0; i < 4; ++i) {
+        const std::string guess = t.file(".ProgSet.rsc." + std::to_string(::getpid()) + "." + std::to_string(i) + ".tmp");
+        ASSERT_EQ(::symlink(t.file("elsewhere").c_str(), guess.c_str()), 0);
+    }
+    ASSERT_EQ(writeFileAtomic(path, "newer"), 0);
+    EXPECT_FALSE(fileExists(t.file("elsewhere")));
+    EXPECT_EQ(test::readBytes(path), "newer");
 }
 
 TEST(Files, RecordsAreReadWholeAndWrittenInPlace) {
