@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cerrno>
 #include <optional>
 #include <set>
 #include <thread>
@@ -239,7 +240,7 @@ private:
             problem(rel, fmt::format("the name does not parse as \"start - end.Crd\" with dates in the pattern {}", f_.card));
         const std::optional<std::string> bytes = readWholeFile(path);
         if (!bytes) {
-            problem(rel, "cannot be read");
+            problem(rel, errno == EFBIG ? "damaged: far larger than a card" : "cannot be read");
             return;
         }
         const auto size = static_cast<int64_t>(bytes->size());

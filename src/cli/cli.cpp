@@ -7,8 +7,10 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "cli/card_json.h"
 #include "cli/check.h"
@@ -302,6 +304,7 @@ private:
         const CardReadResult r = readCard(pathOf(file));
         if (r.error == CardReadError::Missing) return error(file + ": no such card file");
         if (r.error == CardReadError::TooShort) return error(file + ": not a card (shorter than one record)");
+        if (r.error == CardReadError::TooLarge) return error(file + ": damaged (far larger than a card)");
         out_ << cardToJson(*r.card).dump(2) << "\n";
         if (r.error == CardReadError::BadProjectCount) {
             err_ << "qvl: " << file << ": ProjectCount " << r.storedProjectCount << " is out of range; "
@@ -373,6 +376,7 @@ private:
             const CardReadResult r = readCard(path);
             if (r.error == CardReadError::Missing) return error(file + ": no such card file");
             if (r.error == CardReadError::TooShort) return error(file + ": not a card (shorter than one record)");
+            if (r.error == CardReadError::TooLarge) return error(file + ": damaged (far larger than a card)");
             if (o.project > r.card->projectCount())
                 return error(fmt::format("{}: the card has {} project record(s); --project {} is not one of them",
                                          file, r.card->projectCount(), o.project));
@@ -572,6 +576,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return commands.dispatch(args, i);
     } catch (const UsageError& e) {
         err << "qvl: " << e.what() << "\n" << "Try 'qvl --help'.\n";
+        return kUsage;
+    } catch (const std::bad_alloc&) {
+        // A file far larger than its format, read whole.
+        err << "qvl: out of memory: a file of the folder is far larger than its format allows\n";
+        return kUsage;
+    } catch (const std::exception& e) {
+        // Whatever else went wrong ends the command with one line, never an abort.
+        err << "qvl: " << e.what() << "\n";
         return kUsage;
     }
 }

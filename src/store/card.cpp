@@ -142,7 +142,7 @@ CardReadResult readCard(const std::string& path) {
     const auto bytes = readWholeFile(path);
     if (!bytes) {
         CardReadResult res;
-        res.error = CardReadError::Missing;
+        res.error = errno == EFBIG ? CardReadError::TooLarge : CardReadError::Missing;
         return res;
     }
     return cardFromBytes(*bytes);

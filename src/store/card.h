@@ -99,7 +99,7 @@ struct Card {
 // project name is blank the card is left unchanged and false is returned.
 bool ScrambleEntries(Card& card, bool scramble);
 
-enum class CardReadError { None, Missing, TooShort, BadProjectCount };
+enum class CardReadError { None, Missing, TooShort, TooLarge, BadProjectCount };
 
 struct CardReadResult {
     std::optional<Card> card;

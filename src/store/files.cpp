@@ -227,10 +227,22 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     // grows meanwhile is read to its end all the same).
     struct stat st;
     const size_t expected = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    if (expected > kMaxWholeFileBytes) {
+        ::close(fd);
+        errno = EFBIG;
+        return std::nullopt;
+    }
     std::string out(expected + 1, '\0');
     size_t got = 0;
     for (;;) {
-        if (got == out.size()) out.resize(out.size() * 2 + 65536);
+        if (got == out.size()) {
+            if (got > kMaxWholeFileBytes) {  // grew past the limit while being read
+                ::close(fd);
+                errno = EFBIG;
+                return std::nullopt;
+            }
+            out.resize(out.size() * 2 + 65536);
+        }
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;

@@ -40,6 +40,11 @@ void ResetFileAttributes(const std::string& path);
 
 // ---- Whole files --------------------------------------------------------
 
+// The most a whole-file read takes: far beyond every data file and the
+// program file, far below what would exhaust memory.
+inline constexpr size_t kMaxWholeFileBytes = size_t{256} << 20;
+// A regular file read whole; nothing when it is missing, not a regular file
+// (errno EINVAL) or larger than kMaxWholeFileBytes (errno EFBIG).
 std::optional<std::string> readWholeFile(const std::string& path);
 // When a whole-file write reaches the disk: before it replaces the old file
 // (every writer of the program), or later, with the file system's next

@@ -1,6 +1,9 @@
 // qvl card show / card import: the card as JSON and back, byte for byte.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_fixture.h"
@@ -119,6 +122,20 @@ TEST_F(CardCommand, ReportsCardsItCannotShowOrWrite) {
     writeBytes(path("short.Crd"), std::string(100, 'x'));
     EXPECT_EQ(run({"card", "show", "missing.Crd"}).status, 2);
     EXPECT_EQ(run({"card", "show", "short.Crd"}).status, 2);
+    // A card file far larger than any card (sparse here) is named as
+    // damaged, quickly, by show, totals and check alike.
+    {
+        const int fd = ::open(path("huge.Crd").c_str(), O_WRONLY | O_CREAT, 0666);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{3} << 30), 0);
+        ::close(fd);
+    }
+    for (const char* command : {"show", "totals"}) {
+        const CommandResult huge = run({"card", command, "huge.Crd"});
+        EXPECT_EQ(huge.status, 2) << command;
+        EXPECT_NE(huge.err.find("huge.Crd: damaged"), std::string::npos) << command << ": " << huge.err;
+    }
+    EXPECT_EQ(removeFile(path("huge.Crd")), 0);
     writeBytes(path("broken.json"), "{\"EmployeeName\": ");
     const CommandResult bad = run({"card", "import", "broken.json", "x.Crd"});
     EXPECT_EQ(bad.status, 2);
