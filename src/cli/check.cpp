@@ -7,8 +7,6 @@
 #include <optional>
 #include <set>
 #include <thread>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cli/card_json.h"
@@ -211,20 +209,11 @@ private:
     void checkEntries(const std::string& rel, const Card& card) {
         std::string first;
         int count = 0;
-        // A card holds a handful of distinct dates: each is read once.
-        std::vector<std::pair<std::string_view, bool>> dates;
-        const auto dateReads = [&](const std::string& text) {
-            for (const auto& [t, ok] : dates)
-                if (t == text) return ok;
-            const bool ok = readCardDate(text, f_).has_value();
-            dates.emplace_back(text, ok);
-            return ok;
-        };
         for (size_t r = 0; r < card.records.size(); ++r)
             for (int s = 0; s < kCardTimeSlots; ++s) {
                 const std::string& entry = card.records[r].Entries[static_cast<size_t>(s)];
                 const std::string& date = card.records[r].EntryDates[static_cast<size_t>(s)];
-                if (trim(entry).empty() || (dateReads(date) && parseTime(readEntry(entry).time))) continue;
+                if (trim(entry).empty() || entryDateTime(date, entry, f_)) continue;
                 if (count++ == 0)
                     first = fmt::format("records[{}].Entries[{}] (\"{}\" on \"{}\")", r, s, entry, date);
             }

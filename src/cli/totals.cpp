@@ -26,16 +26,6 @@ Json milesJson(double miles) {
     return miles;
 }
 
-}  // namespace
-
-std::optional<Card> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f) {
-    std::optional<LoadedCard> next = qvl::findNextCard(cardPath, card, f);
-    if (!next) return std::nullopt;
-    return std::move(next->card);
-}
-
-namespace {
-
 // The totals object, written as JSON with two blanks of indentation a
 // level and `indent` blanks before every line after the first (as a
 // member of an array). Written directly: a run over ten thousand cards

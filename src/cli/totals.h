@@ -20,10 +20,6 @@ struct TotalsRequest {
     std::optional<DateRange> range;
 };
 
-// The card of the same card folder that starts on the day after the last
-// day of `card`, read and unscrambled; nothing when there is none.
-std::optional<Card> findNextCard(const std::string& cardPath, const Card& card, const DateFormats& f);
-
 // A card's totals as a JSON object (text, indented by two): "days",
 // "regular", "overtime", "overtime_a", "overtime_b", "compensation",
 // "miles", "tips", "rate_adjust1". `path` is where `card` was read; the

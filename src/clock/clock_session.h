@@ -146,6 +146,9 @@ public:
     // ---- Timers
     // The automatic clock-out; true when the rack should be refilled.
     bool autoOut();
+    // The e-mail notification settings as last read (at start and whenever
+    // lines are filed); the main tick's shift notifications use them too.
+    NotificationSettings& notificationSettings() { return notify_; }
 
     // Told after each write of a punch, for the tests that stop a station
     // between two writes.

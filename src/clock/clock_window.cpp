@@ -99,8 +99,6 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     layout->addLayout(body, 1);
     buildTimers();
 
-    // A missing or unreadable settings file means no shift notifications.
-    (void)LoadNotificationSettings(folder_, notify_);
     titleBar_->setAlertCount(state_.alertCount);
     SetManagementControls(state_.security.AllowManagement == -1);
     titleBar_->setSecurityOn(state_.security.RequireMgmtPassword == -1);
@@ -246,11 +244,12 @@ void Form1::sendAlert() {
 
 void Form1::mainTick() {
     if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
-    const TickJobs jobs = tick_.tick(notify_.enabled(), !Timer15->isActive());
+    NotificationSettings& notify = session_.notificationSettings();
+    const TickJobs jobs = tick_.tick(notify.enabled(), !Timer15->isActive());
     if (jobs.timeToNotify) {
         // Until e-mail exists the sender reports that nothing went out, so
         // the designated station keeps the list as it is.
-        TimeToNotify(folder_, notify_, notifySchedule_, clock_.now(), state_.role,
+        TimeToNotify(folder_, notify, notifySchedule_, clock_.now(), state_.role,
                      [](const std::vector<std::string>&) { return false; });
     }
     if (hooks_.runTimeSync && wantsTimeSync(state_.role, state_.settings, state_.security))

@@ -92,7 +92,6 @@ private:
     ClockSession session_;
     MainTick tick_;
     AlarmTimer alarm_;
-    NotificationSettings notify_;
     NotifySchedule notifySchedule_;
     bool managementShown_ = false;
     bool ending_ = false;
