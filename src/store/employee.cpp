@@ -387,6 +387,18 @@ int EmployeeStore::lowestFreeSlot() const {
     return 0;
 }
 
+namespace {
+// A free record of the past-employee file: texts blank, numbers zero, the
+// end-of-file mark as its last name.
+EmployeeRecord freePastRecord() {
+    EmployeeRecord r;
+    r.DateStarted = r.DateEnded = r.Birthdate = 0;
+    r.AccessStart = r.AccessEnd = 0;
+    r.LastName = employee_text::EndOfFile;
+    return r;
+}
+}  // namespace
+
 int EmployeeStore::MoveToPastEmployees(int slot) {
     if (slot < 1 || slot > kEmployeeSlots || !slots[static_cast<size_t>(slot)].inUse()) return 0;
     const std::string path = folder_.path(names::PastEmployeeFile);
@@ -411,11 +423,7 @@ int EmployeeStore::MoveToPastEmployees(int slot) {
         // The employee stays current; the past copy is freed again so that
         // the employee is not in both files.
         r = before;
-        EmployeeRecord freeRecord;
-        freeRecord.DateStarted = freeRecord.DateEnded = freeRecord.Birthdate = 0;
-        freeRecord.AccessStart = freeRecord.AccessEnd = 0;
-        freeRecord.LastName = employee_text::EndOfFile;
-        (void)writeRecordInPlace(path, kEmployeeRecordLength, target, freeRecord.toBytes());
+        (void)writeRecordInPlace(path, kEmployeeRecordLength, target, freePastRecord().toBytes());
         return 0;
     }
     ListCurrentEmployees();
@@ -436,11 +444,7 @@ int EmployeeStore::RestoreFromPastEmployees(int pastRecord) {
     if (isFreePastRecord(r)) return 0;
     r.Hidden = " ";
     r.InUse = -1;
-    EmployeeRecord freeRecord;  // texts blank, numbers zero
-    freeRecord.DateStarted = freeRecord.DateEnded = freeRecord.Birthdate = 0;
-    freeRecord.AccessStart = freeRecord.AccessEnd = 0;
-    freeRecord.LastName = employee_text::EndOfFile;
-    if (writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, freeRecord.toBytes()) != 0) return 0;
+    if (writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, freePastRecord().toBytes()) != 0) return 0;
     const EmployeeRecord before = slots[static_cast<size_t>(slot)];
     slots[static_cast<size_t>(slot)] = r;
     if (SaveEmployeeRecord(slot) != 0) {
