@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "clock/punch.h"
+#include "ui/look.h"
 
 namespace qvl {
 
@@ -18,11 +19,7 @@ const char* const kStyle =
 }  // namespace
 
 QPushButton* ClockRibbon::add(const char* name, const char* caption, int icon) {
-    auto* b = new QPushButton(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)), caption,
-                              punchButtons_);
-    b->setObjectName(name);
-    b->setIconSize(QSize(14, 14));
-    b->setCursor(Qt::PointingHandCursor);
+    QPushButton* b = ui::iconButton(icon, caption, name, punchButtons_, 14);
     b->setMinimumWidth(b->sizeHint().width());
     punchButtons_->layout()->addWidget(b);
     return b;

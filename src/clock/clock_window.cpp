@@ -86,9 +86,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     connect(stationButtons_, &StationButtons::exitClicked, this, &Form1::closeProgram);
     // Options is shown always: in the management toolbar with management
     // access, else in the bottom row (SetManagementControls moves it).
-    options_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogListView), "Options", this);
-    options_->setObjectName("IconButton3");
-    options_->setIconSize(QSize(20, 20));
+    options_ = ui::iconButton(QStyle::SP_FileDialogListView, "Options", "IconButton3", this);
     connect(options_, &QPushButton::clicked, this, [this] { notAvailableYet("Options"); });
     body->addWidget(stationButtons_);
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "clock/clock_face.h"
+#include "ui/look.h"
 
 namespace qvl {
 
@@ -15,10 +16,7 @@ EmployeeColumn::EmployeeColumn(const Settings& settings, const Clock& clock, QWi
     column->addWidget(face_);
     column->addSpacing(12);
     auto add = [&](const char* name, const char* caption, QStyle::StandardPixmap icon, void (EmployeeColumn::*signal)()) {
-        auto* b = new QPushButton(style()->standardIcon(icon), caption, this);
-        b->setObjectName(name);
-        b->setIconSize(QSize(20, 20));
-        b->setCursor(Qt::PointingHandCursor);
+        QPushButton* b = ui::iconButton(icon, caption, name, this);
         b->setProperty("class", "action");
         connect(b, &QPushButton::clicked, this, signal);
         column->addWidget(b);

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "ui/look.h"
+
 namespace qvl {
 
 namespace {
@@ -32,10 +34,7 @@ ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
         {"Image7_0", "Birthdays", QStyle::SP_DialogYesButton},
     };
     for (const Item& m : items) {
-        auto* b = new QPushButton(style()->standardIcon(m.icon), m.caption, this);
-        b->setObjectName(m.name);
-        b->setIconSize(QSize(20, 20));
-        b->setCursor(Qt::PointingHandCursor);
+        QPushButton* b = ui::iconButton(m.icon, m.caption, m.name, this);
         const QString caption = m.caption;
         connect(b, &QPushButton::clicked, this, [this, caption] { Q_EMIT clicked(caption); });
         row->addWidget(b);

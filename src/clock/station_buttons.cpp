@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "ui/look.h"
 #include "version.h"
 
 namespace qvl {
@@ -13,10 +14,7 @@ StationButtons::StationButtons(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     auto make = [this](const char* name, const char* caption, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(style()->standardIcon(icon), caption, this);
-        b->setObjectName(name);
-        b->setIconSize(QSize(20, 20));
-        b->setCursor(Qt::PointingHandCursor);
+        QPushButton* b = ui::iconButton(icon, caption, name, this);
         b->setProperty("class", "action");
         return b;
     };

@@ -56,6 +56,14 @@ void applyDialogLook(QWidget* w) {
     w->setFont(font(10));
 }
 
+QPushButton* iconButton(int icon, const QString& caption, const char* objectName, QWidget* parent, int iconSize) {
+    auto* b = new QPushButton(parent->style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)), caption, parent);
+    b->setObjectName(objectName);
+    b->setIconSize(QSize(iconSize, iconSize));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
 QPushButton* makeButton(const QString& caption, const char* objectName, QWidget* parent, bool primary) {
     auto* b = new QPushButton(caption, parent);
     b->setProperty("primary", primary);

@@ -49,6 +49,9 @@ void applyDialogLook(QWidget* w);
 // people give) is filled. The button never becomes the dialog's default
 // button: each dialog decides itself what Enter does.
 QPushButton* makeButton(const QString& caption, const char* objectName, QWidget* parent, bool primary = false);
+// A button of the clock window: the style's standard icon of `icon` at
+// `iconSize` pixels before the caption, and the pointing hand.
+QPushButton* iconButton(int icon, const QString& caption, const char* objectName, QWidget* parent, int iconSize = 20);
 
 // The symbol of a notice kind, drawn in the program's colours; Icon::None
 // gives a null icon.
