@@ -29,13 +29,6 @@ std::string placeCaption(const EmployeeRecord& r) {
     return "  " + trimRight(r.LastName) + " , " + trimRight(r.FirstName) + " " + trimRight(r.MiddleInitial);
 }
 
-std::string mailboxName(const EmployeeRecord& r) {
-    std::string name = trim(r.LastName) + " , " + trim(r.FirstName);
-    const std::string mi = trim(r.MiddleInitial);
-    if (!mi.empty()) name += " " + mi;
-    return name;
-}
-
 bool hasNewMail(const ProgramFolder& folder, const EmployeeRecord& r) {
     return !listMatching(folder.path(std::string(names::Messages) + "/" + safeComponent(mailboxName(r))), "*New.txt")
                 .empty();

@@ -27,10 +27,6 @@ std::vector<RackEntry> rackList(const EmployeeStore& employees);
 
 // "  " + last name + " , " + first name + " " + middle initial.
 std::string placeCaption(const EmployeeRecord& r);
-// Last name, " , ", first name and, when there is one, " " and the middle
-// initial (all trimmed): the name of the employee's message folder.
-std::string mailboxName(const EmployeeRecord& r);
-
 // True when the employee's message folder holds new mail ("*New.txt").
 bool hasNewMail(const ProgramFolder& folder, const EmployeeRecord& r);
 

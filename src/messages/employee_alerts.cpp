@@ -15,18 +15,24 @@ int countEmployeeAlerts(const ProgramFolder& folder) {
     return count;
 }
 
-std::optional<int> sendEmployeeAlert(const ProgramFolder& folder, const std::string& mailboxName,
-                                     const std::string& message, const DateTime& now, const DateFormats& f) {
+std::optional<int> pushEmployeeAlert(const ProgramFolder& folder, const std::string& mailboxName,
+                                     const std::string& text) {
     constexpr size_t kRecord = 147;
     std::string file = readWholeFile(folder.path(names::Alerts)).value_or("");
     file.resize(200 * kRecord, ' ');
     std::string first(kRecord, ' ');
     putText(first, 0, 35, mailboxName);
-    putText(first, 35, 80,
-            formatDate(now.date, f.numeric) + "   " + formatDateTime(now, "hh:mm am/pm") + "   " + message.substr(0, 50));
+    putText(first, 35, 80, text);
     file = first + file.substr(0, 199 * kRecord);
     if (writeFileAtomic(folder.path(names::Alerts), file) != 0) return std::nullopt;
     return countEmployeeAlerts(folder);
+}
+
+std::optional<int> sendEmployeeAlert(const ProgramFolder& folder, const std::string& mailboxName,
+                                     const std::string& message, const DateTime& now, const DateFormats& f) {
+    return pushEmployeeAlert(
+        folder, mailboxName,
+        formatDate(now.date, f.numeric) + "   " + formatDateTime(now, "hh:mm am/pm") + "   " + message.substr(0, 50));
 }
 
 std::string alertCaption(int count) { return "         (" + std::to_string(count) + ") Employee Alerts"; }

@@ -15,10 +15,13 @@ namespace qvl {
 int countEmployeeAlerts(const ProgramFolder& folder);
 std::string alertCaption(int count);  // "         (3) Employee Alerts"
 
-// Sends an employee's alert to management: the alert list moves down one
+// Puts an alert at the top of the alert list: the list moves down one
 // record (the 200th is dropped) and record 1 takes the mailbox name and the
-// date, the time and the message. Returns the number of alerts now waiting,
-// or nothing when the file could not be written.
+// text. Returns the number of alerts now waiting, or nothing when the file
+// could not be written.
+[[nodiscard]] std::optional<int> pushEmployeeAlert(const ProgramFolder& folder, const std::string& mailboxName,
+                                                   const std::string& text);
+// An employee's typed alert: the date, the time and the message.
 [[nodiscard]] std::optional<int> sendEmployeeAlert(const ProgramFolder& folder, const std::string& mailboxName,
                                      const std::string& message, const DateTime& now, const DateFormats& f);
 

@@ -2,6 +2,7 @@
 # the message window and the panel window.
 target_sources(qvl_core PRIVATE
   messages/employee_alerts.cpp
+  messages/missing_card.cpp
   messages/notify_settings.cpp
 )
 if(QVL_BUILD_UI)

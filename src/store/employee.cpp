@@ -219,6 +219,13 @@ std::string editorListText(const EmployeeRecord& r) { return joinName(r, " - ");
 std::string clockListText(const EmployeeRecord& r) { return joinName(r, "   "); }
 std::string pastListText(const EmployeeRecord& r) { return joinName(r, "    "); }
 
+std::string mailboxName(const EmployeeRecord& r) {
+    std::string name = trim(r.LastName) + " , " + trim(r.FirstName);
+    const std::string mi = trim(r.MiddleInitial);
+    if (!mi.empty()) name += " " + mi;
+    return name;
+}
+
 std::string cardFolderName(const EmployeeRecord& r) {
     return std::string(names::Cards) + "/" +
            safeComponent(trim(r.FirstName) + trim(r.MiddleInitial) + trim(r.LastName) + trim(r.EmployeeNumber));

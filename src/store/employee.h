@@ -94,6 +94,9 @@ std::string codePin(std::string_view pin, bool code);
 std::string editorListText(const EmployeeRecord& r);  // "Last , First M - 12"
 std::string clockListText(const EmployeeRecord& r);   // "Last , First M   12"
 std::string pastListText(const EmployeeRecord& r);    // "Last , First M    12"
+// Last name, " , ", first name and, when there is one, " " and the middle
+// initial (all trimmed): the name of the employee's message folder.
+std::string mailboxName(const EmployeeRecord& r);
 // "QVLCards/" + first, middle initial, last and number, trimmed and joined.
 std::string cardFolderName(const EmployeeRecord& r);
 

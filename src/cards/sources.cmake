@@ -1,0 +1,14 @@
+# Card management: card creation with its settings, holidays and date
+# conflicts, and the month calendar. Core files go into qvl_core; windows
+# into qvl_ui, only when it is built.
+target_sources(qvl_core PRIVATE
+  cards/calendar.cpp
+  cards/card_creation.cpp
+  cards/card_periods.cpp
+  cards/card_settings.cpp
+  cards/holidays.cpp
+)
+if(QVL_BUILD_UI)
+  target_sources(qvl_ui PRIVATE
+  )
+endif()
