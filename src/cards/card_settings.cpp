@@ -7,18 +7,42 @@
 
 namespace qvl {
 
-namespace {
+using Rule = CardSettingNumber::Rule;
 
-constexpr size_t kNameWidth = 12;
-constexpr size_t kTextWidth = 22;
+const std::array<CardSettingNumber, 14> kCardSettingNumbers = {{
+    {"kind", &CardCreationSettings::kind, 0, kPayPeriodKinds - 1, Rule::ElseZero},
+    {"rounding", &CardCreationSettings::rounding, 0, 3, Rule::Nearest},
+    {"fraction", &CardCreationSettings::fraction, 0, 3, Rule::Nearest},
+    {"paidBreaks", &CardCreationSettings::paidBreaks, 0, 1, Rule::Nearest},
+    {"breakAllowance", &CardCreationSettings::breakAllowance, 1, 18, Rule::Nearest},
+    {"carryOver", &CardCreationSettings::carryOver, 0, 1, Rule::Nearest},
+    {"shiftAdjust", &CardCreationSettings::shiftAdjust, 0, 1, Rule::Nearest},
+    {"shiftAdjustAmount", &CardCreationSettings::shiftAdjustAmount, 1, 24, Rule::Nearest},
+    {"period1Begins", &CardCreationSettings::period1Begins, 0, 25, Rule::Nearest},
+    {"period2Begins", &CardCreationSettings::period2Begins, 0, 10, Rule::Nearest},
+    {"monthBegins", &CardCreationSettings::monthBegins, 0, 30, Rule::Nearest},
+    {"shiftThreshold", &CardCreationSettings::shiftThreshold, 1, 12, Rule::Nearest},
+    {"shiftDirection", &CardCreationSettings::shiftDirection, 0, 1, Rule::Nearest},
+    {"autoCreateMissing", &CardCreationSettings::autoCreateMissing, 0, kAutoCreateOn, Rule::Mark},
+}};
+const CardSettingNumber kHolidayChecked{"checked", nullptr, 0, 1, Rule::Nearest};
+const CardSettingNumber kHolidayExemption{"exempt", nullptr, 0, kHolidayExempt, Rule::Mark};
+
+int16_t CardSettingNumber::allowed(int16_t v) const {
+    if (allows(v)) return v;
+    if (rule != Rule::Nearest) return 0;
+    return std::clamp(v, lo, hi);
+}
+
+namespace {
 
 // The record's fields at their offsets; one function reads and writes.
 // Bytes 700..701 and 714..875 belong to no field and stay as read.
 template <class R, class IO>
 void cardSettingsLayout(R& r, const IO& io) {
     for (size_t h = 0; h < kHolidayEntries; ++h) {
-        io.text(0 + h * kNameWidth, kNameWidth, r.holidays[h].name);
-        io.text(228 + h * kTextWidth, kTextWidth, r.holidays[h].text);
+        io.text(0 + h * kHolidayNameWidth, kHolidayNameWidth, r.holidays[h].name);
+        io.text(228 + h * kHolidayTextWidth, kHolidayTextWidth, r.holidays[h].text);
         io.i16(662 + 2 * h, r.holidays[h].checked);
         for (size_t w = 0; w < 7; ++w) io.i16(876 + 2 * (h + kHolidayEntries * w), r.holidays[h].exempt[w]);
     }
@@ -38,33 +62,12 @@ void cardSettingsLayout(R& r, const IO& io) {
     io.i16(712, r.autoCreateMissing);
 }
 
-void clampTo(int16_t& v, int lo, int hi) { v = static_cast<int16_t>(std::clamp<int>(v, lo, hi)); }
-
-// A two-valued mark: the given value or 0.
-void markOrZero(int16_t& v, int16_t mark) {
-    if (v != mark) v = 0;
-}
-
-// Every value as the window can show it: the nearest allowed one, and an
-// unknown pay period kind as "1 Week".
+// Every value as the window can show it (see CardSettingNumber).
 void clampValues(CardCreationSettings& s) {
-    if (s.kind < 0 || s.kind >= kPayPeriodKinds) s.kind = 0;
-    clampTo(s.rounding, 0, 3);
-    clampTo(s.fraction, 0, 3);
-    clampTo(s.paidBreaks, 0, 1);
-    clampTo(s.breakAllowance, 1, 18);
-    clampTo(s.carryOver, 0, 1);
-    clampTo(s.shiftAdjust, 0, 1);
-    clampTo(s.shiftAdjustAmount, 1, 24);
-    clampTo(s.period1Begins, 0, 25);
-    clampTo(s.period2Begins, 0, 10);
-    clampTo(s.monthBegins, 0, 30);
-    clampTo(s.shiftThreshold, 1, 12);
-    clampTo(s.shiftDirection, 0, 1);
-    markOrZero(s.autoCreateMissing, kAutoCreateOn);
+    for (const CardSettingNumber& n : kCardSettingNumbers) s.*n.field = n.allowed(s.*n.field);
     for (HolidayEntry& h : s.holidays) {
-        clampTo(h.checked, 0, 1);
-        for (int16_t& e : h.exempt) markOrZero(e, kHolidayExempt);
+        h.checked = kHolidayChecked.allowed(h.checked);
+        for (int16_t& e : h.exempt) e = kHolidayExemption.allowed(e);
     }
 }
 

@@ -10,8 +10,6 @@ namespace qvl {
 namespace {
 
 constexpr size_t kCreditAt = 10;  // character 11: where the credit hours start
-constexpr size_t kTextWidth = 22;
-constexpr size_t kNameWidth = 12;
 constexpr const char* kFloatingMark = "FD";
 constexpr size_t kFloatingMarkFrom = 4;  // "FD" counts from character 5 on
 constexpr int kLastOccurrence = 4;
@@ -185,11 +183,11 @@ HolidayApplyResult applyHolidayForm(const HolidayForm& form, int year, char date
     if (!hours || *hours < 1) return {invalid(holiday_text::HoursTooLow), HolidayField::Hours};
 
     // The caption is cut to what the file holds, so the window shows what is saved.
-    entry.name = name.substr(0, kNameWidth);
+    entry.name = name.substr(0, kHolidayNameWidth);
     entry.text = datePart(*month, *day, dateOrder) + "  -  " + std::to_string(*hours) + " Hrs.";
     if (floating) entry.text += " " + std::string(kFloatingMark) + std::to_string(form.occurrence) +
                                 std::to_string(form.weekday);
-    entry.text.resize(std::min(entry.text.size(), kTextWidth));
+    entry.text.resize(std::min(entry.text.size(), kHolidayTextWidth));
     for (size_t w = 0; w < 7; ++w) entry.exempt[w] = form.exempt[w] ? kHolidayExempt : 0;
     return {};
 }
