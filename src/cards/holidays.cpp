@@ -35,10 +35,7 @@ std::string datePart(int month, int day, char dateOrder) {
 }
 
 // Where a text's floating mark is; npos for a static holiday.
-size_t floatingMarkAt(std::string_view text) {
-    const size_t at = text.find(kFloatingMark, kFloatingMarkFrom);
-    return at;
-}
+size_t floatingMarkAt(std::string_view text) { return text.find(kFloatingMark, kFloatingMarkFrom); }
 
 // Occurrence and weekday from the two digits after "FD"; nothing when they
 // are not a known occurrence and weekday.
