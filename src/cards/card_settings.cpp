@@ -73,14 +73,17 @@ void clampValues(CardCreationSettings& s) {
 
 }  // namespace
 
-CardCreationSettings CardCreationSettings::defaults() {
+CardCreationSettings CardCreationSettings::defaults(char dateOrder) {
+    // Holiday texts give the month first except under the day-first date
+    // order, where the defaults must read day first too to be credited.
+    const bool dayFirst = dateOrder == '2';
     CardCreationSettings s;
     s.holidays[0].name = "New Years";
     s.holidays[0].text = "01/01  -  8 Hrs.";
     s.holidays[1].name = "Christmas";
-    s.holidays[1].text = "12/25  -  8 Hrs.";
+    s.holidays[1].text = dayFirst ? "25/12  -  8 Hrs." : "12/25  -  8 Hrs.";
     s.holidays[2].name = "4th Of July";
-    s.holidays[2].text = "07/04  -  8 Hrs.";
+    s.holidays[2].text = dayFirst ? "04/07  -  8 Hrs." : "07/04  -  8 Hrs.";
     s.raw = s.toBytes();
     return s;
 }
@@ -96,9 +99,9 @@ std::string CardCreationSettings::toBytes() const {
     return recordToBytes(*this, kCardCreationLength, [](const auto& rec, const auto& io) { cardSettingsLayout(rec, io); });
 }
 
-CardCreationSettings readCardCreationSettings(const ProgramFolder& folder) {
+CardCreationSettings readCardCreationSettings(const ProgramFolder& folder, char dateOrder) {
     const auto rec = readRecord(folder.path(names::CardCreation), kCardCreationLength, 1);
-    if (!rec) return CardCreationSettings::defaults();
+    if (!rec) return CardCreationSettings::defaults(dateOrder);
     return CardCreationSettings::fromBytes(*rec);
 }
 

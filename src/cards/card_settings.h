@@ -62,8 +62,9 @@ struct CardCreationSettings {
     // The record as read; bytes no field names are written back unchanged.
     std::string raw;
 
-    // The settings of a folder without the file: the three default holidays.
-    static CardCreationSettings defaults();
+    // The settings of a folder without the file: the three default
+    // holidays, their dates in the order of the date order code.
+    static CardCreationSettings defaults(char dateOrder = '1');
     // Values outside their ranges are read as the nearest allowed one.
     static CardCreationSettings fromBytes(std::string_view bytes);
     std::string toBytes() const;
@@ -94,7 +95,7 @@ inline constexpr size_t kHolidayNameWidth = 12;
 inline constexpr size_t kHolidayTextWidth = 22;
 
 // The folder's settings; the defaults when the file is missing or short.
-CardCreationSettings readCardCreationSettings(const ProgramFolder& folder);
+CardCreationSettings readCardCreationSettings(const ProgramFolder& folder, char dateOrder = '1');
 // Writes the file (made writable first). Returns 0 or an errno.
 [[nodiscard]] int writeCardCreationSettings(const ProgramFolder& folder, const CardCreationSettings& s);
 

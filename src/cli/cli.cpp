@@ -459,7 +459,7 @@ private:
         if (p.help) return help(kCardSettingsShowHelp);
         expectPositional(p, 0, "qvl card-settings show");
         if (!ensureFolder()) return kUsage;
-        out_ << cardSettingsToJson(readCardCreationSettings(folder_)).dump(2) << "\n";
+        out_ << cardSettingsToJson(readCardCreationSettings(folder_, settings_.dates.code)).dump(2) << "\n";
         return kDone;
     }
 
@@ -472,7 +472,7 @@ private:
         std::string problem;
         const auto json = readJson(given, problem);
         if (!json) return error(problem);
-        CardCreationSettings s = readCardCreationSettings(folder_);
+        CardCreationSettings s = readCardCreationSettings(folder_, settings_.dates.code);
         try {
             cardSettingsFromJson(*json, s);
         } catch (const InputError& e) {

@@ -15,7 +15,7 @@ const char* const Conflict =
 MissingCard::MissingCard(const ProgramFolder& folder, const EmployeeStore& employees, int slot, const Clock& clock,
                          const DateFormats& f)
     : folder_(folder), employees_(employees), slot_(slot), clock_(clock), dates_(f) {
-    createEnabled_ = readCardCreationSettings(folder_).autoCreate();
+    createEnabled_ = readCardCreationSettings(folder_, f.code).autoCreate();
 }
 
 std::string MissingCard::heading() const {

@@ -75,6 +75,14 @@ TEST(CardSettings, MissingOrShortFileGivesTheDefaults) {
     }
 }
 
+TEST(CardSettings, DefaultHolidaysReadInTheDateOrder) {
+    TempFolder t;
+    const CardCreationSettings s = readCardCreationSettings(t.folder(), '2');
+    EXPECT_EQ(s.holidays[0].text, "01/01  -  8 Hrs.");
+    EXPECT_EQ(s.holidays[1].text, "25/12  -  8 Hrs.");
+    EXPECT_EQ(s.holidays[2].text, "04/07  -  8 Hrs.");
+}
+
 TEST(CardSettings, FieldsLieAtTheirOffsets) {
     TempFolder t;
     CardCreationSettings s = CardCreationSettings::defaults();
