@@ -167,24 +167,17 @@ private:
     // when a write fails, the pieces go and the existing cards stay.
     void commit(CardFolderDates& dates, const std::string& name, Card& card, std::vector<CardPiece>& pieces,
                 std::vector<HeldCard>& held) {
-        std::vector<std::string> written;
-        auto undo = [&] {
-            for (const std::string& p : written) (void)removeFile(p);  // our own new files; nothing else to do
-        };
-        for (CardPiece& piece : pieces) {
-            // A piece never replaces another file.
-            if (fileExists(piece.path) || writeCard(piece.path, piece.card) != 0) {
-                undo();
-                report_.failed.push_back(dates.folder() + "/" + name);
-                return;
-            }
-            written.push_back(piece.path);
-        }
         // The file the new card replaces when one of that name (in any
         // case) is there: its name is in the run's days, so it is known.
         const std::string path = dates.folder() + "/" + dates.named(name).value_or(name);
+        std::vector<std::string> written;
+        if (!writePieces(pieces, written)) {
+            report_.failed.push_back(path);
+            return;
+        }
         if (writeCard(path, card) != 0) {
-            undo();
+            // Our own new pieces: removing them leaves the folder as it was.
+            for (const std::string& p : written) (void)removeFile(p);
             report_.failed.push_back(path);
             return;
         }
