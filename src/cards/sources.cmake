@@ -6,6 +6,7 @@ target_sources(qvl_core PRIVATE
   cards/card_creation.cpp
   cards/card_periods.cpp
   cards/card_settings.cpp
+  cards/creation_form.cpp
   cards/holidays.cpp
 )
 if(QVL_BUILD_UI)
