@@ -11,5 +11,9 @@ target_sources(qvl_core PRIVATE
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    cards/calendar_window.cpp
+    cards/card_creation_window.cpp
+    cards/conflict_window.cpp
+    cards/holiday_editor.cpp
   )
 endif()

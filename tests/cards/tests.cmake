@@ -11,3 +11,7 @@ target_sources(qvl_core_tests PRIVATE
   cards/creation_form_test.cpp
   cards/holidays_test.cpp
 )
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_card_creation_windows_tests cards/card_creation_windows_test.cpp support/temp_folder.cpp)
+  target_compile_definitions(qvl_card_creation_windows_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
+endif()
