@@ -50,11 +50,14 @@ std::vector<int> period2Days(int period1Day);
 // that month's last day, so later months do not drift. Bi-monthly: the
 // same for Period 1, and Period 2 begins on its day of the same month (of
 // the next month when it is not after Period 1). Each period or half is
-// cut into cards of 7 days and a last card of the days left.
+// cut into cards of 7 days and a last card of the days left. A start date
+// that is not on a begin day makes the first period end before the next
+// begin day. `sets` is limited to 0 .. maxSets(kind).
 std::vector<CardRange> cutPeriods(const PeriodRequest& request);
 
 // The "Invalid Date" message when a bi-monthly or monthly run's start date
-// is not on its begin day; nothing when the run may start.
+// is not on its begin day (a begin day beyond the month's length is the
+// month's last day); nothing when the run may start.
 std::optional<Notice> startDayMismatch(const PeriodRequest& request);
 
 }  // namespace qvl

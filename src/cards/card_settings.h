@@ -72,6 +72,27 @@ struct CardCreationSettings {
     bool autoCreate() const { return autoCreateMissing == kAutoCreateOn; }
 };
 
+// The numbers of the record by name, with the values each may hold: `lo`
+// .. `hi`; for a mark, 0 or `hi` only. A value outside them is read as the
+// nearest allowed one, except that an unknown kind or mark reads as 0.
+struct CardSettingNumber {
+    enum class Rule { Nearest, ElseZero, Mark };
+    const char* name;
+    int16_t CardCreationSettings::*field;
+    int16_t lo;
+    int16_t hi;
+    Rule rule;
+
+    bool allows(int16_t v) const { return rule == Rule::Mark ? v == 0 || v == hi : v >= lo && v <= hi; }
+    int16_t allowed(int16_t v) const;
+};
+extern const std::array<CardSettingNumber, 14> kCardSettingNumbers;
+// A holiday entry's numbers: checked 0..1, each exemption 0 or kHolidayExempt.
+extern const CardSettingNumber kHolidayChecked;
+extern const CardSettingNumber kHolidayExemption;
+inline constexpr size_t kHolidayNameWidth = 12;
+inline constexpr size_t kHolidayTextWidth = 22;
+
 // The folder's settings; the defaults when the file is missing or short.
 CardCreationSettings readCardCreationSettings(const ProgramFolder& folder);
 // Writes the file (made writable first). Returns 0 or an errno.

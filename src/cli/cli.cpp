@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "cli/card_json.h"
+#include "cli/card_settings_json.h"
 #include "cli/check.h"
 #include "cli/demo.h"
 #include "cli/employee_json.h"
@@ -42,6 +43,8 @@ const char* const kMainHelp =
     "  card show FILE             a time card as JSON\n"
     "  card import JSON FILE      write a time card from JSON\n"
     "  card totals FILE...        card totals as JSON (--all: every card)\n"
+    "  card-settings show         the card creation settings as JSON\n"
+    "  card-settings import JSON  write the card creation settings from JSON\n"
     "  employee list              the current employees as JSON\n"
     "  employee import JSON       write employees from JSON\n"
     "  demo                       fill the folder with demo employees and cards\n"
@@ -109,6 +112,37 @@ const char* const kCardTotalsHelp =
     "each with its \"path\"; a card that cannot be read is named on stderr and\n"
     "the exit status is 1. --from and --to (both, with --all) keep the cards\n"
     "that meet those days and count only what lies within them.\n";
+
+const char* const kCardSettingsHelp =
+    "Usage: qvl card-settings show\n"
+    "       qvl card-settings import JSON\n"
+    "\n"
+    "The card creation settings \"NCards.TXT\": pay period kind, clock rounding,\n"
+    "breaks, shift adjustment and the holiday list.\n"
+    "Run 'qvl card-settings COMMAND --help' for each command.\n";
+
+const char* const kCardSettingsShowHelp =
+    "Usage: qvl card-settings show\n"
+    "\n"
+    "Prints the card creation settings as one JSON object, as the program reads\n"
+    "them (the defaults when the file is missing): kind, rounding, fraction,\n"
+    "paidBreaks, breakAllowance, carryOver, shiftAdjust, shiftAdjustAmount,\n"
+    "period1Begins, period2Begins, monthBegins, shiftThreshold, shiftDirection,\n"
+    "autoCreateMissing, and \"holidays\": the 19 holiday entries, each with\n"
+    "\"name\", \"text\" (\"01/01  -  8 Hrs.\"), \"checked\" (1 credited) and\n"
+    "\"exempt\" (seven values, Sunday first: 5 not credited on that weekday,\n"
+    "0 credited).\n";
+
+const char* const kCardSettingsImportHelp =
+    "Usage: qvl card-settings import JSON\n"
+    "\n"
+    "Writes the card creation settings from a JSON object as 'qvl card-settings\n"
+    "show' prints it (JSON is a file, or - for standard input). What the object\n"
+    "does not name (a key, a later holiday entry, a later weekday of \"exempt\")\n"
+    "keeps the value the file has, or its default; bytes of the file that no\n"
+    "field names are kept. An unknown key, a value of the wrong type or out of\n"
+    "its range, a text longer than its field or a holiday text the program\n"
+    "cannot read is an error naming the key, and nothing is written.\n";
 
 const char* const kEmployeeHelp =
     "Usage: qvl employee list\n"
@@ -229,6 +263,7 @@ public:
         if (at >= args.size()) throw UsageError("a command is missing");
         const std::string& cmd = args[at];
         if (cmd == "card") return card(args, at + 1);
+        if (cmd == "card-settings") return cardSettings(args, at + 1);
         if (cmd == "employee") return employee(args, at + 1);
         if (cmd == "demo") return demo(args, at + 1);
         if (cmd == "check") return check(args, at + 1);
@@ -403,6 +438,49 @@ private:
             });
         out_ << (written == 0 ? "[]\n" : "\n]\n");
         return problems ? kProblems : kDone;
+    }
+
+    // -- card-settings --
+
+    int cardSettings(const std::vector<std::string>& args, size_t at) {
+        if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
+            if (at >= args.size()) throw UsageError("card-settings: a command is missing (show, import)");
+            out_ << kCardSettingsHelp;
+            return kDone;
+        }
+        const std::string& sub = args[at];
+        if (sub == "show") return cardSettingsShow(args, at + 1);
+        if (sub == "import") return cardSettingsImport(args, at + 1);
+        throw UsageError("card-settings: unknown command '" + sub + "'");
+    }
+
+    int cardSettingsShow(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {});
+        if (p.help) return help(kCardSettingsShowHelp);
+        expectPositional(p, 0, "qvl card-settings show");
+        if (!ensureFolder()) return kUsage;
+        out_ << cardSettingsToJson(readCardCreationSettings(folder_)).dump(2) << "\n";
+        return kDone;
+    }
+
+    int cardSettingsImport(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {});
+        if (p.help) return help(kCardSettingsImportHelp);
+        expectPositional(p, 1, "qvl card-settings import JSON");
+        if (!ensureFolder()) return kUsage;
+        const std::string& given = p.positional[0];
+        std::string problem;
+        const auto json = readJson(given, problem);
+        if (!json) return error(problem);
+        CardCreationSettings s = readCardCreationSettings(folder_);
+        try {
+            cardSettingsFromJson(*json, s);
+        } catch (const InputError& e) {
+            return error(given + ": " + (e.key().empty() ? "" : e.key() + " ") + e.what());
+        }
+        if (const int err = writeCardCreationSettings(folder_, s))
+            return error(std::string(names::CardCreation) + ": cannot write: " + std::strerror(err));
+        return kDone;
     }
 
     // -- employee --

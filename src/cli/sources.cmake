@@ -1,6 +1,7 @@
 # The qvl command: its work as a library the tests can call, and the program.
 add_library(qvl_cli STATIC
   cli/card_json.cpp
+  cli/card_settings_json.cpp
   cli/check.cpp
   cli/cli.cpp
   cli/demo.cpp
