@@ -60,10 +60,11 @@ public:
 };
 
 // Moves the times of `existing` on the dates `card` also has into `card`
-// (project by project, by name), and replaces the existing card by the
-// pieces before and after those dates (".crd"). The paths of the pieces
-// written are added to `pieces`. False when the existing card could not be
-// read (nothing changed).
+// (project by project, by name), and writes the pieces before and after
+// those dates (".crd") beside it; their paths are added to `pieces`. The
+// existing card itself stays: the caller deletes it once `card` is written,
+// so that the moved times are on disk all the while. False when the
+// existing card could not be read or a piece not written (nothing changed).
 bool transferTimes(const std::string& existingPath, Card& card, const DateFormats& f,
                    std::vector<std::string>& pieces);
 
@@ -117,6 +118,7 @@ inline constexpr const char* InUseTitle = "Card Cannot Be Created";
 std::string inUse(const std::string& employee);
 // "First M Last" and "First M Last Number" of an employee.
 std::string employeeName(const EmployeeRecord& e);
+std::string employeeNameAndNumber(const EmployeeRecord& e);
 }  // namespace creation_text
 
 }  // namespace qvl

@@ -4,6 +4,9 @@
 target_sources(qvl_core PRIVATE
   cards/calendar.cpp
   cards/card_creation.cpp
+  cards/card_creation_run.cpp
+  cards/card_folder_dates.cpp
+  cards/card_transfer.cpp
   cards/card_periods.cpp
   cards/card_settings.cpp
   cards/creation_form.cpp

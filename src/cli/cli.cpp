@@ -12,6 +12,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "cli/card_create.h"
 #include "cli/card_json.h"
 #include "cli/card_settings_json.h"
 #include "cli/check.h"
@@ -43,6 +44,7 @@ const char* const kMainHelp =
     "  card show FILE             a time card as JSON\n"
     "  card import JSON FILE      write a time card from JSON\n"
     "  card totals FILE...        card totals as JSON (--all: every card)\n"
+    "  card create --start DATE   create the cards of pay periods for employees\n"
     "  card-settings show         the card creation settings as JSON\n"
     "  card-settings import JSON  write the card creation settings from JSON\n"
     "  employee list              the current employees as JSON\n"
@@ -66,6 +68,8 @@ const char* const kCardHelp =
     "Usage: qvl card show FILE\n"
     "       qvl card import JSON FILE\n"
     "       qvl card totals FILE... | --all [--from DATE --to DATE] [--project N|all] [--hr-format 0|1]\n"
+    "       qvl card create --start YYYY-MM-DD [--kind K] [--sets N] [--employee SLOT]... [--project NAME]...\n"
+    "                       [--on-conflict skip|delete|transfer]\n"
     "\n"
     "Time card files (\"QVLCards/<card folder>/<start> - <end>.Crd\").\n"
     "Run 'qvl card COMMAND --help' for each command.\n";
@@ -144,6 +148,36 @@ const char* const kCardSettingsImportHelp =
     "its range, a text longer than its field or a holiday text the program\n"
     "cannot read is an error naming the key, and nothing is written.\n";
 
+const char* const kCardCreateHelp =
+    "Usage: qvl card create --start YYYY-MM-DD [--kind K] [--sets N] [--employee SLOT]...\n"
+    "                       [--project NAME]... [--on-conflict skip|delete|transfer]\n"
+    "\n"
+    "Creates the time cards of N pay periods from the start date for the\n"
+    "employees, as the card creation window does: each card stamped with the\n"
+    "clock rounding, breaks, carry-over and shift adjustment of \"NCards.TXT\",\n"
+    "the employee's pay data, and the paid holidays checked there (floating\n"
+    "holidays taken in the current year).\n"
+    "\n"
+    "  --kind K          1week, 2week, bimonthly, monthly, 1day .. 6day\n"
+    "                    (default: the kind of \"NCards.TXT\"); bimonthly and\n"
+    "                    monthly start on the begin days set there\n"
+    "  --sets N          weeks, two-week periods, months or cards (default 1,\n"
+    "                    at most 26, 13, 6, 6, 180, 90, 60, 45, 35, 30 by kind)\n"
+    "  --employee SLOT   an employee by slot; repeat for more (default: every\n"
+    "                    employee in use and not hidden)\n"
+    "  --project NAME    a project record of each card; repeat for up to 10\n"
+    "                    (default: \"General Purpose\")\n"
+    "  --on-conflict A   what to do with an employee's existing cards that hold\n"
+    "                    dates of a new card: skip the new card (default),\n"
+    "                    delete them, or transfer their times on those dates\n"
+    "                    into the new card (the other days stay as \".crd\" cards)\n"
+    "\n"
+    "Prints {\"created\": [...], \"skipped\": [...], \"deleted\": [...],\n"
+    "\"pieces\": [...]} with paths inside the folder. Exit status 1 when an\n"
+    "existing card with common dates is in use at a station (named on stderr;\n"
+    "its new card is skipped), 2 when the request is refused (nothing is\n"
+    "created) or a card cannot be written.\n";
+
 const char* const kEmployeeHelp =
     "Usage: qvl employee list\n"
     "       qvl employee import JSON\n"
@@ -207,11 +241,13 @@ public:
 // and its positional arguments.
 struct Parsed {
     std::map<std::string, std::string> options;
+    std::map<std::string, std::vector<std::string>> lists;  // options that may be repeated, in order
     std::vector<std::string> positional;
     bool help = false;
 };
 
-Parsed parseArgs(const std::vector<std::string>& args, size_t from, const std::set<std::string>& known) {
+Parsed parseArgs(const std::vector<std::string>& args, size_t from, const std::set<std::string>& known,
+                 const std::set<std::string>& repeatable = {}) {
     Parsed p;
     for (size_t i = from; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -224,11 +260,15 @@ Parsed parseArgs(const std::vector<std::string>& args, size_t from, const std::s
                 value = name.substr(eq + 1);
                 name = name.substr(0, eq);
             } else {
-                if (!known.count(name)) throw UsageError("unknown option --" + name);
+                if (!known.count(name) && !repeatable.count(name)) throw UsageError("unknown option --" + name);
                 if (i + 1 >= args.size()) throw UsageError("--" + name + " needs a value");
                 value = args[++i];
             }
-            if (!known.count(name)) throw UsageError("unknown option --" + name);
+            if (!known.count(name) && !repeatable.count(name)) throw UsageError("unknown option --" + name);
+            if (repeatable.count(name)) {
+                p.lists[name].push_back(value);
+                continue;
+            }
             if (p.options.count(name)) throw UsageError("--" + name + " is given twice");
             p.options[name] = value;
         } else {
@@ -319,7 +359,7 @@ private:
 
     int card(const std::vector<std::string>& args, size_t at) {
         if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
-            if (at >= args.size()) throw UsageError("card: a command is missing (show, import, totals)");
+            if (at >= args.size()) throw UsageError("card: a command is missing (show, import, totals, create)");
             out_ << kCardHelp;
             return kDone;
         }
@@ -327,6 +367,7 @@ private:
         if (sub == "show") return cardShow(args, at + 1);
         if (sub == "import") return cardImport(args, at + 1);
         if (sub == "totals") return cardTotals(args, at + 1);
+        if (sub == "create") return cardCreate(args, at + 1);
         throw UsageError("card: unknown command '" + sub + "'");
     }
 
@@ -481,6 +522,41 @@ private:
         if (const int err = writeCardCreationSettings(folder_, s))
             return error(std::string(names::CardCreation) + ": cannot write: " + std::strerror(err));
         return kDone;
+    }
+
+    int cardCreate(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {"start", "kind", "sets", "on-conflict"}, {"employee", "project"});
+        if (p.help) return help(kCardCreateHelp);
+        expectPositional(p, 0, "qvl card create --start YYYY-MM-DD [--kind K] [--sets N] [--employee SLOT]...");
+        CardCreateOptions o;
+        const auto start = p.options.find("start");
+        if (start == p.options.end()) throw UsageError("card create needs --start YYYY-MM-DD");
+        const auto date = parseDate(start->second, "yyyy-mm-dd");
+        if (!date) throw UsageError("--start takes a date as YYYY-MM-DD");
+        o.start = *date;
+        if (const auto it = p.options.find("kind"); it != p.options.end()) {
+            o.kind = kindFromName(it->second);
+            if (!o.kind) throw UsageError("--kind must be 1week, 2week, bimonthly, monthly or 1day .. 6day");
+        }
+        o.sets = static_cast<int>(numberOption(p, "sets", 1, 1, 999));
+        if (const auto it = p.options.find("on-conflict"); it != p.options.end()) {
+            const auto answer = conflictAnswerFromName(it->second);
+            if (!answer) throw UsageError("--on-conflict must be skip, delete or transfer");
+            o.onConflict = *answer;
+        }
+        if (const auto it = p.lists.find("employee"); it != p.lists.end())
+            for (const std::string& v : it->second) {
+                const auto slot = parseInt(v);
+                if (!slot || *slot < 1 || *slot > kEmployeeSlots)
+                    throw UsageError(fmt::format("--employee takes a slot number from 1 to {}", kEmployeeSlots));
+                o.slots.push_back(static_cast<int>(*slot));
+            }
+        if (const auto it = p.lists.find("project"); it != p.lists.end()) o.projects = it->second;
+        if (!ensureFolder()) return kUsage;
+        const CardCreateResult r = createCardsCommand(folder_, o, settings_, env_.clock.today());
+        if (!r.json.empty()) out_ << r.json << "\n";
+        for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        return r.status;
     }
 
     // -- employee --

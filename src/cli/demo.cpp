@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "admin/security_file.h"
+#include "cards/card_creation.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -25,7 +27,6 @@ namespace qvl::cli {
 
 namespace {
 
-constexpr const char* kGeneralPurpose = "General Purpose";
 constexpr const char* kDeliveries = "Deliveries";
 
 // How an employee works.
@@ -233,49 +234,28 @@ Person makePerson(int slot, Rng& rng, const std::vector<int>& nameOrder, std::ve
     return p;
 }
 
+// The card creation settings that give a person's card its clock rules;
+// holidays are punched as the weeks go, not credited in advance.
+CardCreationSettings rules(const Person& p) {
+    CardCreationSettings s;
+    if (p.clockRounding == 150) s.rounding = 3;  // nearest 1/4 hour
+    s.paidBreaks = p.paidBreak == "0" ? 0 : 1;
+    s.breakAllowance = static_cast<int16_t>(std::max(1, std::atoi(p.paidBreak.c_str())));
+    s.carryOver = p.carryOverMode == 0 ? 1 : 0;
+    return s;
+}
+
+std::vector<std::string> projects(const Person& p) {
+    if (p.shape == Shape::Driver) return {kGeneralPurpose, kDeliveries};
+    return {kGeneralPurpose};
+}
+
 // The card of one week for one person, filled in order of time.
 class WeekCard {
 public:
-    WeekCard(const Person& p, const Date& monday, const Settings& s) : monday_(monday), s_(s) {
-        CardRecord& h = card_.header();
-        const EmployeeRecord& e = p.rec;
-        h.EmployeeName = trim(e.LastName) + " , " + trim(e.FirstName) + " ";
-        if (!trim(e.MiddleInitial).empty()) h.EmployeeName += trim(e.MiddleInitial) + " ";
-        h.EmployeeNumber = trim(e.EmployeeNumber);
-        h.SSN = trim(e.SSN);
-        for (int d = 0; d < 7; ++d) {
-            dates_[static_cast<size_t>(d)] = formatDate(monday.addDays(d), s.dates.card);
-            h.DayDates[static_cast<size_t>(d + 1)] = dates_[static_cast<size_t>(d)];
-        }
-        h.PeriodKey = periodKey(monday, monday.addDays(6));
-        h.LastDayIndex = 6;
-        h.HourlyRate = trim(e.HourlyRate);
-        h.OvertimeRateA = trim(e.OvertimeRateA);
-        h.OvertimeAfterA = trim(e.OvertimeAfterA);
-        h.OvertimeRateB = trim(e.OvertimeRateB);
-        h.OvertimeAfterB = trim(e.OvertimeAfterB);
-        h.Exemptions = trim(e.Exemptions);
-        h.FilingStatus = trim(e.FilingStatus);
-        h.ClockRounding = p.clockRounding;
-        h.PaidBreakMinutes = p.paidBreak;
-        h.CarryOverMode = p.carryOverMode;
-        h.OvertimeAsComp = e.OvertimeAsComp;
-        h.OvertimeCompA = e.OvertimeCompA;
-        h.OvertimeCompB = e.OvertimeCompB;
-        h.MileageRate = trim(e.MileageRate);
-        if (e.Pra1ByDays == 1) {
-            h.RateAdjust1Amount = e.Pra1Amount;
-            for (int k = 1; k <= 7; ++k)
-                if (static_cast<size_t>(k - 1) < e.Pra1Days.size() && e.Pra1Days[static_cast<size_t>(k - 1)] == '1')
-                    h.RateAdjust1Days[static_cast<size_t>(k)] = weekdayAbbrev(k);
-        }
-        for (int d = 1; d <= 7; ++d) h.DayTips[static_cast<size_t>(d)] = "0.00";
-        h.ProjectName = kGeneralPurpose;
-        if (p.shape == Shape::Driver) {
-            card_.records.emplace_back();
-            card_.records.back().ProjectName = kDeliveries;
-        }
-        card_.header().ProjectCount = static_cast<int16_t>(card_.records.size());
+    WeekCard(const Person& p, const Date& monday, const Settings& s)
+        : monday_(monday), s_(s), card_(newCard(p.rec, {monday, monday.addDays(6)}, projects(p), rules(p), s.dates)) {
+        for (int d = 0; d < 7; ++d) dates_[static_cast<size_t>(d)] = card_.header().DayDates[static_cast<size_t>(d + 1)];
     }
 
     bool covers(const Date& d) const { return monday_ <= d && d <= monday_.addDays(6); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 
 #include "store/files.h"
 #include "store/record_layout.h"
@@ -128,6 +129,12 @@ std::string CardRecord::toBytes() const {
 }
 
 int Card::dayCount() const { return std::clamp<int>(header().LastDayIndex, 0, 6) + 1; }
+
+int shiftAdjustThresholdMinutes(const CardRecord& header) {
+    const int64_t h = header.ShiftAdjustHours;
+    const int64_t minutes = h >= 0 ? h * 60 : -h;
+    return static_cast<int>(std::min<int64_t>(minutes, std::numeric_limits<int>::max()));
+}
 
 bool ScrambleEntries(Card& card, bool scramble) {
     // All records or none: a blank project name anywhere leaves the card as it is.

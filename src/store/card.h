@@ -94,6 +94,12 @@ struct Card {
     int dayCount() const;  // LastDayIndex + 1, kept within 1..7
 };
 
+// The worked minutes of a day from which on the shift adjustment applies.
+// `ShiftAdjustHours` holds whole hours (0 on cards made without a
+// threshold: every day), or a half-hour threshold as minus its minutes
+// (1.5 hours as -90), since the field holds whole numbers only.
+int shiftAdjustThresholdMinutes(const CardRecord& header);
+
 // Moves the scrambled fields of every record by the card shift (forward to
 // scramble, back to unscramble). All records or none: when a record's
 // project name is blank the card is left unchanged and false is returned.

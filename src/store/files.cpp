@@ -133,7 +133,8 @@ std::string safeComponent(std::string_view name) {
     std::string out(name);
     for (char& c : out)
         if (c == '/' || c == '\\' || c == '\0') c = '_';
-    if (out == "." || out == "..") out = "_";
+    // An empty name would stand for the folder above it.
+    if (out.empty() || out == "." || out == "..") out = "_";
     return out;
 }
 

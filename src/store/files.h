@@ -24,7 +24,7 @@ std::vector<std::string> listMatching(const std::string& dir, std::string_view p
 bool wildcardMatch(std::string_view pattern, std::string_view name);
 
 // A name that is safe as one path component: separators and NUL become '_',
-// and "." or ".." become "_" too.
+// and "", "." or ".." become "_" too.
 std::string safeComponent(std::string_view name);
 
 bool fileExists(const std::string& path);    // a file (case-insensitive)

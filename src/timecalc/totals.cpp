@@ -186,8 +186,7 @@ PeriodTotals computeRecord(const RecordContext& c, const CardRecord& record, con
 
         int minutes = work.minutes;
         int& left = c.adjustLeft[static_cast<size_t>(d)];
-        if (c.adjust && minutes > 0 && left > 0 &&
-            static_cast<int64_t>(minutes) >= static_cast<int64_t>(h.ShiftAdjustHours) * 60) {
+        if (c.adjust && minutes > 0 && left > 0 && minutes >= shiftAdjustThresholdMinutes(h)) {
             const int before = minutes;
             minutes = h.ShiftAdjustAdd == 9 ? minutes + left : std::max(0, minutes - left);
             day.shiftAdjusted = true;

@@ -190,6 +190,8 @@ TEST_F(EmployeeFile, ListsLeaveOutHiddenEmployeesAndNameEachDepartmentOnce) {
     EXPECT_EQ(cardFolderName(store.slots[1]), "QVLCards/AnnQSmith7");
     store.slots[1].LastName = "../x";
     EXPECT_EQ(cardFolderName(store.slots[1]), "QVLCards/AnnQ.._x7");
+    // A record without names still has a card folder of its own.
+    EXPECT_EQ(cardFolderName(store.slots[4]), "QVLCards/_");
 }
 
 TEST_F(EmployeeFile, PastEmployeesFillFreedRecordsBeforeAppending) {

@@ -195,6 +195,9 @@ TEST(CardTotals, ShiftAdjustment) {
         {"subtracted", 30, 0, 0, "04:00 pm", true, -30, 450, 0},
         {"below the hours", 30, 8, 9, "03:59 pm", false, 0, 479, 0},
         {"at the hours", 30, 8, 9, "04:00 pm", true, 30, 480, 30},
+        // A half-hour threshold is stored as minus its minutes: 1.5 hours.
+        {"below a half hour", 30, -90, 9, "09:29 am", false, 0, 89, 0},
+        {"at a half hour", 30, -90, 9, "09:30 am", true, 30, 120, 0},
         {"never below zero", 30, 0, 0, "08:20 am", true, -20, 0, 0},
         {"none", 0, 0, 9, "04:00 pm", false, 0, 480, 0},
         {"not on a day off", 30, 0, 9, nullptr, false, 0, 0, 0},
