@@ -106,12 +106,14 @@ Form4::Form4(CardCreationContext& context, QWidget* parent)
     auto* first = new QVBoxLayout;
     first->addWidget(buildPeriods());
     first->addWidget(buildStartDate());
-    first->addWidget(buildHolidays(), 1);
+    first->addWidget(buildHolidays());
+    first->addStretch(1);
     auto* second = new QVBoxLayout;
     second->addWidget(buildRounding());
     second->addWidget(buildBreaks());
     second->addWidget(buildShift());
-    second->addWidget(buildAssignments(), 1);
+    second->addWidget(buildAssignments());
+    second->addStretch(1);
     auto* third = new QVBoxLayout;
     third->addWidget(buildEmployees(), 1);
     autoCreate_ = new QCheckBox(QLatin1String(t::AutoCreate), this);
@@ -133,11 +135,17 @@ Form4::Form4(CardCreationContext& context, QWidget* parent)
     buttons->addWidget(createButton_);
     buttons->addWidget(finished);
 
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(14, 4, 14, 12);
+    body->setSpacing(8);
+    body->addWidget(settings_, 1);
+    body->addLayout(buttons);
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(14, 8, 14, 12);
-    root->setSpacing(8);
-    root->addWidget(settings_, 1);
-    root->addLayout(buttons);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(ui::makeBanner(QLatin1String(t::Caption),
+                                   style()->standardIcon(QStyle::SP_FileDialogNewFolder).pixmap(28, 28), this));
+    root->addLayout(body, 1);
     creating_ = buildCreatingPanel();
 
     connect(autoCreate_, &QCheckBox::clicked, this, [this](bool on) { answer(form_.setAutoCreate(on)); });
@@ -379,7 +387,6 @@ QWidget* Form4::buildHolidays() {
     hint->setObjectName(QStringLiteral("holidayHint"));
     hint->setStyleSheet(QStringLiteral("color: #5a5346; font-style: italic;"));
     layout->addWidget(hint, 7, 0, 1, 2);
-    layout->setRowStretch(8, 1);
     return box;
 }
 
@@ -389,7 +396,8 @@ QWidget* Form4::buildAssignments() {
     assignments_ = new QListWidget(box);
     assignments_->setObjectName(QStringLiteral("assignments"));
     assignments_->setSelectionMode(QAbstractItemView::MultiSelection);
-    assignments_->setMinimumHeight(44);
+    // Room for a few projects; the list scrolls beyond them.
+    assignments_->setFixedHeight(96);
     layout->addWidget(assignments_, 1);
     auto* buttons = new QHBoxLayout;
     auto* clear = ui::makeButton(QLatin1String(t::Clear), "clearAssignments", box);

@@ -1,5 +1,7 @@
 #include "cards/holiday_editor.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -110,6 +112,7 @@ HolidayEditor::HolidayEditor(HolidayEntry& entry, int year, char dateOrder, Prom
     date->addWidget(month_);
     date->addSpacing(12);
     date->addWidget(new QLabel(QLatin1String(t::Day), this));
+    date->addSpacing(6);
     date->addWidget(day_);
     date->addStretch(1);
     grid->addLayout(date, 1, 1, 1, 4);
@@ -197,9 +200,8 @@ HolidayEditor::HolidayEditor(HolidayEntry& entry, int year, char dateOrder, Prom
     connect(applyButton, &QPushButton::clicked, this, &HolidayEditor::apply);
     connect(hide, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedWidth(440);
     layout()->activate();
-    setFixedHeight(layout()->totalHeightForWidth(440));
+    setFixedSize(std::max(440, layout()->totalSizeHint().width()), layout()->totalSizeHint().height());
     name_->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "admin/password_check.h"
@@ -17,6 +18,8 @@
 #include "cards/card_creation_window.h"
 #include "cards/conflict_window.h"
 #include "cards/holiday_editor.h"
+#include "messages/missing_card_panel.h"
+#include "messages/panel_window.h"
 #include "store/card.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
@@ -92,6 +95,9 @@ private Q_SLOTS:
         Form4 w(f.context);
         w.show();
         QCOMPARE(w.windowTitle(), QString("Create Time Cards"));
+        // Everything fits a 1024x768 screen below a title bar.
+        QVERIFY2(w.minimumSizeHint().width() <= 1024 && w.minimumSizeHint().height() <= 700,
+                 qPrintable(QString("%1x%2").arg(w.minimumSizeHint().width()).arg(w.minimumSizeHint().height())));
         QVERIFY(child<QRadioButton>(&w, "kind0")->isChecked());
         QCOMPARE(labelText(&w, "startDate"), QString("12/07/2026"));
         QCOMPARE(labelText(&w, "startWeekday"), QString("Monday"));
@@ -274,6 +280,52 @@ private Q_SLOTS:
         // An end before the start takes the start with it.
         QCOMPARE(*c.session().dates().end, (Date{2026, 11, 5}));
         QCOMPARE(*c.session().dates().start, (Date{2026, 11, 5}));
+    }
+
+    // With QVL_SHOTS set to a folder, each window is drawn there as a PNG
+    // at the screen's size, for a person to look at.
+    void screenshots() {
+        const QString shots = qEnvironmentVariable("QVL_SHOTS");
+        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
+        const QSize screen = QApplication::primaryScreen()->size();
+        const QString suffix = QString("-%1x%2.png").arg(screen.width()).arg(screen.height());
+        auto save = [&](QWidget* w, const char* name) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(100);
+            QVERIFY(w->grab().save(shots + "/" + name + suffix));
+        };
+        Fixture f;
+        const char* names[][2] = {{"Adams", "Ann"}, {"Baker", "Bob"}, {"Clark", "Cleo"}, {"Dixon", "Dan"},
+                                  {"Evans", "Eve"}, {"Foster", "Finn"}, {"Garcia", "Gina"}, {"Hughes", "Hank"}};
+        for (int i = 0; i < 8; ++i)
+            f.employees.slots[size_t(i + 1)] = test::person(names[i][0], names[i][1], std::to_string(101 + i).c_str());
+        {
+            Form4 w(f.context);
+            w.findChild<QListWidget*>("employees")->item(2)->setCheckState(Qt::Checked);
+            save(&w, "form4");
+        }
+        Form6 conflict({"Ann Q Adams 101", cardFileName(kMonday, kSunday, f.dates), {"a.Crd", "b.Crd"}});
+        save(&conflict, "form6");
+        HolidayEntry july = CardCreationSettings::defaults().holidays[2];
+        HolidayEditor editor(july, 2026, '1', f.prompter);
+        save(&editor, "holiday-editor");
+        HolidayEntry thanksgiving;
+        thanksgiving.name = "Thanksgiving";
+        thanksgiving.text = "11/26  -  8 Hrs. FD34";
+        HolidayEditor floating(thanksgiving, 2026, '1', f.prompter);
+        save(&floating, "holiday-editor-floating");
+        Form9 calendar(CalendarMode::CardCreationStart, {kMonday, std::nullopt}, kMonday, f.prompter);
+        save(&calendar, "calendar");
+        Form9 paired(CalendarMode::ManagerStart, {kMonday, kSunday}, kMonday, f.prompter);
+        save(&paired, "calendar-paired");
+        CardCreationSettings settings = CardCreationSettings::defaults();
+        settings.autoCreateMissing = kAutoCreateOn;
+        QCOMPARE(writeCardCreationSettings(f.folder, settings), 0);
+        MissingCard card(f.folder, f.employees, 1, f.clock, f.dates);
+        auto* panel = new MissingCardPanel(card, [] { return false; }, f.prompter, false);
+        Form22 window(PanelMode::MissingCard, panel, "Time Card Missing");
+        save(&window, "missing-card");
     }
 
 private:
