@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -624,6 +625,11 @@ void Form4::runCreation() {
     createButton_->setEnabled(true);
     if (!report.created.empty()) created_ = true;
     for (const Notice& n : form_.endNotices(report)) context_.prompter.notify(n);
+}
+
+void Form4::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
 }
 
 void Form4::finish() {

@@ -84,6 +84,10 @@ public:
     // The calendar for the start date.
     void pickStartDate();
 
+protected:
+    // Escape does nothing: it would drop every setting changed since opening.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QWidget* buildPeriods();
     QWidget* buildStartDate();

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,6 +130,11 @@ void Form6::pressContinue() {
               : delete_->isChecked() ? ConflictAnswer::Delete
                                      : ConflictAnswer::Skip;
     accept();
+}
+
+void Form6::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
 }
 
 ConflictAnswer Form6::Ask(QWidget* parent, const ConflictQuestion& question) {

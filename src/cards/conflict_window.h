@@ -38,9 +38,13 @@ public:
     explicit Form6(const ConflictQuestion& question, QWidget* parent = nullptr);
 
     // Shows the window modally; "Cancel" (and closing it) answers Cancel.
+    // Escape does nothing: it would end the whole run.
     static ConflictAnswer Ask(QWidget* parent, const ConflictQuestion& question);
 
     ConflictAnswer answer() const { return answer_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void pressContinue();

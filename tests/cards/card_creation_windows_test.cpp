@@ -125,6 +125,44 @@ private Q_SLOTS:
         w.startCreation(false);
         QCOMPARE(f.titles(), std::vector<std::string>{"Create Cards"});
         QVERIFY(!fileExists(f.weekCard(1)));
+        QTest::keyClick(&w, Qt::Key_Escape);  // would drop the settings: ignored
+        QVERIFY(w.isVisible());
+
+        // A right click edits a holiday; a left click on an unused entry
+        // edits it instead of checking it.
+        auto* newYears = child<HolidayBox>(&w, "holiday0");
+        QCOMPARE(newYears->text(), QString("New Years"));
+        QCOMPARE(newYears->toolTip(), QString(" 01/01  -  8 Hrs.  Right Click To Edit  "));
+        int edited = 0;
+        whenModal<HolidayEditor>([&](HolidayEditor* e) {
+            ++edited;
+            child<QPushButton>(e, "hide")->click();
+        });
+        QTest::mouseClick(newYears, Qt::RightButton);
+        QVERIFY(!newYears->isChecked());
+        auto* unused = child<HolidayBox>(&w, "holiday5");
+        whenModal<HolidayEditor>([&](HolidayEditor* e) {
+            ++edited;
+            child<QLineEdit>(e, "name")->setText("Boxing Day");
+            child<DigitBox>(e, "month")->setText("12");
+            child<DigitBox>(e, "day")->setText("26");
+            child<DigitBox>(e, "hours")->setText("8");
+            child<QPushButton>(e, "apply")->click();
+        });
+        const QPoint onBox(8, unused->height() / 2);
+        QTest::mouseClick(unused, Qt::LeftButton, {}, onBox);
+        QCOMPARE(edited, 2);
+        QVERIFY(!unused->isChecked());
+        QCOMPARE(unused->text(), QString("Boxing Day"));
+        QTest::mouseClick(unused, Qt::LeftButton, {}, onBox);  // now it has a holiday: checked
+        QVERIFY(unused->isChecked());
+
+        // "Finished" keeps the settings as the window shows them.
+        child<QPushButton>(&w, "finished")->click();
+        QVERIFY(!w.isVisible());
+        const CardCreationSettings saved = readCardCreationSettings(f.folder);
+        QCOMPARE(saved.holidays[5].name, std::string("Boxing Day"));
+        QCOMPARE(saved.holidays[5].checked, int16_t(1));
     }
 
     void aDateConflictIsAnsweredInItsWindow() {
@@ -153,6 +191,8 @@ private Q_SLOTS:
                 // While the run waits the window's settings are disabled and say so.
                 QVERIFY(!w.findChild<QWidget*>("creating")->isHidden());
                 QVERIFY(!child<QWidget>(&w, "kind0")->isEnabled());
+                QTest::keyClick(c, Qt::Key_Escape);  // would end the run: ignored
+                QVERIFY(c->isVisible());
                 child<QRadioButton>(c, "delete")->click();
                 child<QPushButton>(c, "continue")->click();
             },
