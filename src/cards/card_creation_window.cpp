@@ -407,9 +407,17 @@ QWidget* Form4::buildAssignments() {
     buttons->addWidget(projects);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    connect(assignments_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // A click or a key changed one entry's selection: the form decides
+    // whether it stands.
+    connect(assignments_, &QListWidget::itemSelectionChanged, this, [this] {
         if (showing_) return;
-        answer(form_.setAssigned(assignments_->row(item), item->isSelected()));
+        for (int row = 0; row < assignments_->count(); ++row) {
+            const bool selected = assignments_->item(row)->isSelected();
+            if (selected != form_.assigned(row)) {
+                answer(form_.setAssigned(row, selected));
+                return;
+            }
+        }
     });
     connect(clear, &QPushButton::clicked, this, [this] {
         form_.clearAssignments();

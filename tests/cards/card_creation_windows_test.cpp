@@ -157,6 +157,14 @@ private Q_SLOTS:
         QTest::mouseClick(unused, Qt::LeftButton, {}, onBox);  // now it has a holiday: checked
         QVERIFY(unused->isChecked());
 
+        // The one assignment cannot be unselected.
+        auto* assignments = child<QListWidget>(&w, "assignments");
+        f.prompter.shown.clear();
+        QTest::mouseClick(assignments->viewport(), Qt::LeftButton, {},
+                          assignments->visualItemRect(assignments->item(0)).center());
+        QCOMPARE(f.titles(), std::vector<std::string>{"1 Assignment Required"});
+        QVERIFY(assignments->item(0)->isSelected());
+
         // "Finished" keeps the settings as the window shows them.
         child<QPushButton>(&w, "finished")->click();
         QVERIFY(!w.isVisible());
