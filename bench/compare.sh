@@ -28,6 +28,19 @@ hyperfine -N -w 1 -r 3 --prepare "rm -rf $dir.demo $dir.copy" \
   "$qvl --folder $dir.demo demo --employees 20 --weeks 520" "cp -r $dir $dir.copy"
 rm -rf "$dir.demo" "$dir.copy"
 
+echo "== creating 26 weekly cards for each of the 20 employees: over 520 weeks of cards, against none"
+# From next Monday on, into a fresh copy of the folder each run (the
+# second without any cards, each copy flushed before the timing): what the
+# history costs is the difference.
+monday=$(date -d 'next monday' +%F)
+create="$qvl --folder $dir.create card create --start $monday --sets 26 --kind 1week"
+hyperfine -N -w 1 -r 10 --export-csv "$dir.create.csv" \
+  --prepare "sh -c 'rm -rf $dir.create && cp -r $dir $dir.create && sync'" \
+  --prepare "sh -c 'rm -rf $dir.create && cp -r $dir $dir.create && rm -rf $dir.create/QVLCards && sync'" \
+  -n "over 520 weeks of cards" "$create" -n "into empty card folders" "$create"
+awk -F, 'NR > 1 { printf "%s: %.2f ms per card (%.3f s for 520 cards)\n", $1, $2 * 1000 / 520, $2 }' "$dir.create.csv"
+rm -rf "$dir.create" "$dir.create.csv"
+
 echo "== opening the newest, a middle and the oldest card of 500"
 ./build/bench/qvl_card_open_bench
 

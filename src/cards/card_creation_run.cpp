@@ -58,15 +58,16 @@ struct Settlement {
 
 class CreationRun {
 public:
-    CreationRun(const ProgramFolder& folder, const DateFormats& f, ConflictQuestions& questions, Prompter& prompter,
-                CreationReport& report)
-        : folder_(folder), f_(f), questions_(questions), prompter_(prompter), report_(report) {}
+    // `first` .. `last`: the days of all the run's new cards.
+    CreationRun(const ProgramFolder& folder, const DateFormats& f, const Date& first, const Date& last,
+                ConflictQuestions& questions, Prompter& prompter, CreationReport& report)
+        : folder_(folder), f_(f), first_(first), last_(last), questions_(questions), prompter_(prompter),
+          report_(report) {}
 
     // One new card; false when the run ends (cancelled).
     bool create(const EmployeeRecord& e, const CardRange& range, const std::vector<std::string>& projects,
                 const CardCreationSettings& settings) {
         const std::string cardFolder = folder_.path(cardFolderName(e));
-        createFolder(cardFolder);
         CardFolderDates& dates = datesOf(cardFolder);
         const std::string name = cardFileName(range.first, range.last, f_);
         Settlement s = settle(e, dates, range, name);
@@ -89,6 +90,7 @@ public:
 private:
     const ProgramFolder& folder_;
     const DateFormats f_;
+    const Date first_, last_;
     ConflictQuestions& questions_;
     Prompter& prompter_;
     CreationReport& report_;
@@ -96,7 +98,10 @@ private:
 
     CardFolderDates& datesOf(const std::string& cardFolder) {
         auto it = folders_.find(cardFolder);
-        if (it == folders_.end()) it = folders_.emplace(cardFolder, CardFolderDates(cardFolder, f_)).first;
+        if (it == folders_.end()) {
+            createFolder(cardFolder);  // with "QVLCards" when missing
+            it = folders_.emplace(cardFolder, CardFolderDates(cardFolder, f_, first_, last_)).first;
+        }
         return it->second;
     }
 
@@ -162,24 +167,17 @@ private:
     // when a write fails, the pieces go and the existing cards stay.
     void commit(CardFolderDates& dates, const std::string& name, Card& card, std::vector<CardPiece>& pieces,
                 std::vector<HeldCard>& held) {
-        std::vector<std::string> written;
-        auto undo = [&] {
-            for (const std::string& p : written) (void)removeFile(p);  // our own new files; nothing else to do
-        };
-        for (CardPiece& piece : pieces) {
-            // A piece never replaces another file.
-            if (fileExists(piece.path) || writeCard(piece.path, piece.card) != 0) {
-                undo();
-                report_.failed.push_back(dates.folder() + "/" + name);
-                return;
-            }
-            written.push_back(piece.path);
-        }
         // The file the new card replaces when one of that name (in any
-        // case) is there.
-        const std::string path = resolveCase(dates.folder() + "/" + name);
+        // case) is there: its name is in the run's days, so it is known.
+        const std::string path = dates.folder() + "/" + dates.named(name).value_or(name);
+        std::vector<std::string> written;
+        if (!writePieces(pieces, written)) {
+            report_.failed.push_back(path);
+            return;
+        }
         if (writeCard(path, card) != 0) {
-            undo();
+            // Our own new pieces: removing them leaves the folder as it was.
+            for (const std::string& p : written) (void)removeFile(p);
             report_.failed.push_back(path);
             return;
         }
@@ -210,10 +208,12 @@ CreationReport CreateCards2(const ProgramFolder& folder, const EmployeeStore& em
                             const CardCreationSettings& settings, const CreationRequest& request,
                             const DateFormats& f, ConflictQuestions& questions, Prompter& prompter) {
     CreationReport report;
-    CreationRun run(folder, f, questions, prompter, report);
+    const std::vector<CardRange> ranges = cutPeriods(request.periods);
+    if (ranges.empty()) return report;
+    CreationRun run(folder, f, ranges.front().first, ranges.back().last, questions, prompter, report);
     const std::vector<std::string> projects =
         request.projects.empty() ? std::vector<std::string>{kGeneralPurpose} : request.projects;
-    for (const CardRange& range : cutPeriods(request.periods)) {
+    for (const CardRange& range : ranges) {
         for (int slot : request.slots) {
             if (slot < 1 || slot > kEmployeeSlots) continue;
             const EmployeeRecord& e = employees.slots[static_cast<size_t>(slot)];
@@ -251,7 +251,7 @@ OneDayResult createOneDayCard(const ProgramFolder& folder, const EmployeeStore& 
     CreationReport report;
     NeverSettle never;
     SilentPrompter silent;  // an in-use card is a conflict like any other here
-    CreationRun run(folder, f, never, silent, report);
+    CreationRun run(folder, f, today, today, never, silent, report);
     run.create(e, range, {kGeneralPurpose}, settings);
     if (!report.created.empty()) {
         result.outcome = OneDayOutcome::Created;

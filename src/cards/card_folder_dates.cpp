@@ -16,8 +16,25 @@ std::vector<std::string> cardDayTexts(const Card& card) {
     return out;
 }
 
-CardFolderDates::CardFolderDates(std::string folder, const DateFormats& f) : folder_(std::move(folder)), f_(f) {
+namespace {
+
+// The first and last dates of a card's name ("<first> - <last>.Crd").
+std::optional<std::pair<Date, Date>> nameDates(const std::string& name, const DateFormats& f) {
+    if (name.size() < 11) return std::nullopt;
+    const auto first = readCardDate(name.substr(0, 11), f);
+    const size_t dash = name.find(" - ", 10);
+    if (!first || dash == std::string::npos) return std::nullopt;
+    const auto last = readCardDate(name.substr(dash + 3, 11), f);
+    if (!last || *last < *first) return std::nullopt;
+    return std::pair{*first, *last};
+}
+
+}  // namespace
+
+CardFolderDates::CardFolderDates(std::string folder, const DateFormats& f, const Date& first, const Date& last)
+    : folder_(std::move(folder)), f_(f) {
     for (const std::string& name : listMatching(folder_, "*.Crd")) {
+        if (namedOutside(name, first, last)) continue;
         const std::string path = folder_ + "/" + name;
         const CardReadResult r = readCard(path);
         if (r.card) {
@@ -30,15 +47,16 @@ CardFolderDates::CardFolderDates(std::string folder, const DateFormats& f) : fol
     }
 }
 
+bool CardFolderDates::namedOutside(const std::string& name, const Date& first, const Date& last) const {
+    const auto dates = nameDates(name, f_);
+    return dates && (dates->second < first || last < dates->first);
+}
+
 std::vector<std::string> CardFolderDates::datesFromName(const std::string& name) const {
     std::vector<std::string> out;
-    if (name.size() < 11) return out;
-    const auto first = readCardDate(name.substr(0, 11), f_);
-    const size_t dash = name.find(" - ", 10);
-    const auto last = dash == std::string::npos ? std::nullopt : readCardDate(name.substr(dash + 3, 11), f_);
-    if (!first) return out;
-    const Date end = last && *first <= *last && last->serial() - first->serial() < 7 ? *last : *first;
-    for (Date d = *first; d <= end; d = d.addDays(1)) out.push_back(formatDate(d, f_.card));
+    const auto dates = nameDates(name, f_);
+    if (!dates || dates->second.serial() - dates->first.serial() >= 7) return out;
+    for (Date d = dates->first; d <= dates->second; d = d.addDays(1)) out.push_back(formatDate(d, f_.card));
     return out;
 }
 
@@ -60,6 +78,12 @@ void CardFolderDates::remove(const std::string& name) {
     for (const std::string& d : it->second.dates) drop(byDate_[d]);
     drop(byLowerName_[lower(name)]);
     cards_.erase(it);
+}
+
+std::optional<std::string> CardFolderDates::named(const std::string& name) const {
+    const auto it = byLowerName_.find(lower(name));
+    if (it == byLowerName_.end() || it->second.empty()) return std::nullopt;
+    return it->second.front();
 }
 
 std::vector<CardFolderDates::Found> CardFolderDates::meeting(const std::vector<std::string>& dates,

@@ -17,8 +17,12 @@ namespace qvl {
 
 class CardFolderDates {
 public:
-    // Lists the folder's "*.Crd" files (any case) and reads each once.
-    CardFolderDates(std::string folder, const DateFormats& f);
+    // Lists the folder's "*.Crd" files (any case) and reads each once,
+    // but for the cards whose names date them wholly outside `first` ..
+    // `last` (the days of all the run's new cards): cards are named by
+    // their first and last days, and the clock finds them by those names
+    // too, so such a card cannot meet a card of the run.
+    CardFolderDates(std::string folder, const DateFormats& f, const Date& first, const Date& last);
 
     const std::string& folder() const { return folder_; }
 
@@ -30,6 +34,9 @@ public:
     // texts) or named `name` without regard to case (a file the new card
     // would replace).
     std::vector<Found> meeting(const std::vector<std::string>& dates, const std::string& name) const;
+
+    // The name of the card named `name` without regard to case, if any.
+    std::optional<std::string> named(const std::string& name) const;
 
     // A card written or removed by the run.
     void add(const std::string& name, const Card& card);
@@ -48,6 +55,7 @@ private:
 
     void put(const std::string& name, Entry entry);
     std::vector<std::string> datesFromName(const std::string& name) const;
+    bool namedOutside(const std::string& name, const Date& first, const Date& last) const;
 };
 
 // The texts of a card's days: non-blank `DayDates` 1..10, trimmed.

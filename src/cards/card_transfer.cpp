@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 
 #include "cards/card_creation.h"
 #include "store/files.h"
@@ -173,24 +172,27 @@ std::optional<std::vector<CardPiece>> takeTimes(const Card& existing, const std:
     return pieces;
 }
 
+bool writePieces(std::vector<CardPiece>& pieces, std::vector<std::string>& written) {
+    const size_t before = written.size();
+    for (CardPiece& piece : pieces) {
+        if (fileExists(piece.path) || writeCard(piece.path, piece.card) != 0) {
+            // Our own new files: removing them leaves the folder as it was.
+            for (size_t i = before; i < written.size(); ++i) (void)removeFile(written[i]);
+            written.resize(before);
+            return false;
+        }
+        written.push_back(piece.path);
+    }
+    return true;
+}
+
 bool transferTimes(const std::string& existingPath, Card& card, const DateFormats& f,
                    std::vector<std::string>& pieces) {
     const CardReadResult read = readCard(existingPath);
     if (!read.card) return false;
     Card result = card;
-    const auto cut = takeTimes(*read.card, existingPath, result, f);
-    if (!cut) return false;
-    std::vector<std::string> written;
-    for (CardPiece piece : *cut) {
-        // A piece never replaces another file; all pieces or none are written.
-        const int err = fileExists(piece.path) ? EEXIST : writeCard(piece.path, piece.card);
-        if (err != 0) {
-            for (const std::string& p : written) (void)removeFile(p);  // our own new file; nothing else to do
-            return false;
-        }
-        written.push_back(piece.path);
-    }
-    pieces.insert(pieces.end(), written.begin(), written.end());
+    auto cut = takeTimes(*read.card, existingPath, result, f);
+    if (!cut || !writePieces(*cut, pieces)) return false;
     card = std::move(result);
     return true;
 }

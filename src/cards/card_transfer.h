@@ -30,4 +30,9 @@ struct CardPiece {
 std::optional<std::vector<CardPiece>> takeTimes(const Card& existing, const std::string& existingPath, Card& card,
                                                 const DateFormats& f);
 
+// Writes the pieces, all or none: a piece never replaces another file, and
+// when one cannot be written those written before are removed. Their paths
+// are added to `written`. False when nothing was left written.
+[[nodiscard]] bool writePieces(std::vector<CardPiece>& pieces, std::vector<std::string>& written);
+
 }  // namespace qvl

@@ -199,6 +199,24 @@ TEST_F(CardConflicts, TransferKeepsTheTimesOfAProjectTheNewCardLacks) {
     EXPECT_EQ(read(path("Mar 02 2026 - Mar 03 2026.crd")).projectCount(), 2);
 }
 
+TEST_F(CardConflicts, TransferTimesWritesThePiecesAndLeavesTheExistingCardToTheCaller) {
+    punchedWeek();
+    Card day = newCard(store.slots[1], {kWednesday, kWednesday}, {kGeneralPurpose}, settings, kF);
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(transferTimes(path(kWeekName), day, kF, pieces));
+    EXPECT_EQ(day.header().Entries[static_cast<size_t>(timeSlot(0, 0, 0))], inText(2));
+    EXPECT_EQ(pieces, (std::vector<std::string>{path("Mar 02 2026 - Mar 03 2026.crd"),
+                                                path("Mar 05 2026 - Mar 08 2026.crd")}));
+    EXPECT_TRUE(fileExists(path(kWeekName)));
+
+    // Again: the pieces are there now and are never replaced; nothing changes.
+    Card again = newCard(store.slots[1], {kWednesday, kWednesday}, {kGeneralPurpose}, settings, kF);
+    EXPECT_FALSE(transferTimes(path(kWeekName), again, kF, pieces));
+    EXPECT_EQ(again.header().Entries[static_cast<size_t>(timeSlot(0, 0, 0))], "");
+    EXPECT_EQ(pieces.size(), 2u);
+    EXPECT_FALSE(transferTimes(path("Jan 05 2026 - Jan 11 2026.Crd"), again, kF, pieces));
+}
+
 TEST_F(CardConflicts, CancelEndsTheRunAndKeepsTheCardsWrittenBefore) {
     create(PayPeriodKind::OneWeek, kMonday, {2});
     const std::string bobs = readBytes(path(kWeekName, 2));
