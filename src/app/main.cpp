@@ -8,6 +8,7 @@
 
 #include "admin/password_prompt.h"
 #include "admin/security_window.h"
+#include "cards/card_creation_window.h"
 #include "clock/clock_sync_window.h"
 #include "clock/clock_questions_window.h"
 #include "clock/clock_window.h"
@@ -15,6 +16,7 @@
 #include "clock/note_window.h"
 #include "clock/pin_window.h"
 #include "messages/message_window.h"
+#include "messages/missing_card_panel.h"
 #include "clock/startup.h"
 #include "platform/program_files.h"
 #include "platform/qt_settings_store.h"
@@ -104,6 +106,18 @@ int main(int argc, char** argv) {
         const auto text = qvl::Form26::RunAlertForm(windowPtr, clock);
         if (!text) return std::nullopt;
         return std::make_pair(who.mailboxName, *text);
+    };
+    windowHooks.showCardCreation = [&] {
+        // The employee list follows the department the accepted password limited the manager to.
+        qvl::CardCreationContext cards{folder, employees, departmentRestriction, clock, start.state.settings.dates,
+                                       prompter};
+        qvl::Form4::Run(windowPtr, cards);
+    };
+    windowHooks.showMissingCard = [&](int slot) {
+        qvl::MissingCard card(folder, employees, slot, clock, start.state.settings.dates);
+        return qvl::MissingCardPanel::Show(
+            windowPtr, card, [&] { return qvl::Form7::SendManagementAlert(windowPtr, pins, slot); }, prompter,
+            start.state.settings.twentyFourHour);
     };
     qvl::Form1 window(folder, start.state, employees, store, clock, prompter, questions, windowHooks);
     questions.setParent(&window);

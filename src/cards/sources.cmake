@@ -9,9 +9,14 @@ target_sources(qvl_core PRIVATE
   cards/card_transfer.cpp
   cards/card_periods.cpp
   cards/card_settings.cpp
+  cards/creation_form.cpp
   cards/holidays.cpp
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    cards/calendar_window.cpp
+    cards/card_creation_window.cpp
+    cards/conflict_window.cpp
+    cards/holiday_editor.cpp
   )
 endif()

@@ -81,12 +81,15 @@ std::optional<int> ClockSession::findYourCard(int employeeSlot) {
         findCardPlace(folder_, employees_, rackList(employees_), rackRequest(), employeeSlot, clock_.today(),
                       state_.settings.dates);
     if (found) {
+        const std::optional<int> personalBefore = personalRack_;
         personalRack_.reset();
         fillRack(found->position);
-        return found->place;
+        // The employee's name on the rack without a card for today is a
+        // missing card all the same.
+        if (!places_[static_cast<size_t>(found->place)].cardPath.empty()) return found->place;
+        personalRack_ = personalBefore;
     }
     fillRack(before);
-    prompter_.notify({session_text::NotFound, session_text::NoCardTitle, Icon::Exclamation});
     return std::nullopt;
 }
 

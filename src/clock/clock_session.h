@@ -103,7 +103,8 @@ public:
     int rackListSize() const { return static_cast<int>(list_.size()); }
     RackButtonsState rackButtons() const { return buttons_; }
     // Find your card: the place to mark once the rack shows it; nothing
-    // when not found (the rack returns to where it was and says so).
+    // when the employee has no card for today on the rack (the rack returns
+    // to where it was; the caller offers the missing-card panel).
     std::optional<int> findYourCard(int employeeSlot);
 
     // ---- Opening and closing

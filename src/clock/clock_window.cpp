@@ -60,7 +60,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     titleBar_ = new TitleBar(this);
     titleBar_->setCompany(state_.settings.companyName);
     managementBar_ = new ManagementBar(this);
-    connect(managementBar_, &ManagementBar::clicked, this, &Form1::notAvailableYet);
+    connect(managementBar_, &ManagementBar::clicked, this, &Form1::managementClicked);
     auto* middle = new QHBoxLayout;
     employeeColumn_ = new EmployeeColumn(state_.settings, clock_, this);
     connect(employeeColumn_, &EmployeeColumn::findCardClicked, this, &Form1::findYourCard);
@@ -218,10 +218,27 @@ void Form1::findYourCard() {
     const std::optional<int> slot = hooks_.askFindName();
     if (!slot) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<int> place = session_.findYourCard(*slot);
+    std::optional<int> place = session_.findYourCard(*slot);
     QApplication::restoreOverrideCursor();
     showRack();
-    if (place) rackView_->highlight(*place);
+    if (place) {
+        rackView_->highlight(*place);
+        return;
+    }
+    if (!hooks_.showMissingCard) {
+        prompter_.notify({session_text::NotFound, session_text::NoCardTitle, Icon::Exclamation});
+        return;
+    }
+    // The missing-card panel: the employee tells management, or makes a
+    // 1-day card, which the rack then shows.
+    const MissingCardAnswer answer = hooks_.showMissingCard(*slot);
+    if (answer.alertCount) titleBar_->setAlertCount(*answer.alertCount);
+    if (answer.cardCreated) {
+        place = session_.findYourCard(*slot);
+        showRack();
+        if (place) rackView_->highlight(*place);
+    }
+    if (answer.alertSent) prompter_.notify({rack_text::AlertSent, rack_text::AlertSentTitle, Icon::Information});
 }
 
 void Form1::sendAlert() {
@@ -295,6 +312,24 @@ void Form1::openSecuritySettings() {
     if (hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::SecuritySettings)) return;
     if (hooks_.showSecurityWindow && hooks_.showSecurityWindow(state_.security))
         SetManagementControls(state_.security.AllowManagement == -1);
+}
+
+void Form1::managementClicked(const QString& caption) {
+    if (caption == QLatin1String(management_text::CreateCards))
+        openCardCreation();
+    else
+        notAvailableYet(caption);
+}
+
+void Form1::openCardCreation() {
+    if (hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::CardCreation)) return;
+    if (!hooks_.showCardCreation) {
+        notAvailableYet(QLatin1String(management_text::CreateCards));
+        return;
+    }
+    hooks_.showCardCreation();
+    // New cards for today show in the rack at once.
+    if (!session_.open()) EmpSlider(session_.rackPosition());
 }
 
 void Form1::notAvailableYet(const QString& what) {

@@ -76,6 +76,8 @@ private:
     void showRack();
     void showCard();
     void sendAlert();
+    void managementClicked(const QString& caption);
+    void openCardCreation();
     void openSecuritySettings();
     void notAvailableYet(const QString& what);
     void showAbout();

@@ -9,6 +9,7 @@
 
 #include "admin/password_check.h"
 #include "clock/card_panel.h"
+#include "messages/missing_card_panel.h"
 
 namespace qvl {
 
@@ -27,6 +28,11 @@ struct ClockWindowHooks {
     // Alert to management: the employee (a name, then the PIN) and the
     // typed message; nothing when cancelled.
     std::function<std::optional<std::pair<std::string, std::string>>()> askAlert;
+    // "Create Cards": the card creation window, after the password.
+    std::function<void()> showCardCreation;
+    // The missing-card panel for the employee in a slot whose card the
+    // rack does not hold: whether an alert went out, a card was made.
+    std::function<MissingCardAnswer(int slot)> showMissingCard;
     // The open card's miles and notes.
     CardPanelHooks card;
 };

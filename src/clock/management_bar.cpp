@@ -26,7 +26,7 @@ ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
         QStyle::StandardPixmap icon;
     } items[] = {
         {"IconButton2", "Employee Info", QStyle::SP_FileDialogInfoView},
-        {"IconButton4", "Create Cards", QStyle::SP_FileDialogNewFolder},
+        {"IconButton4", management_text::CreateCards, QStyle::SP_FileDialogNewFolder},
         {"IconButton6", "Manage Cards", QStyle::SP_DirOpenIcon},
         {"Image29", "Status", QStyle::SP_ComputerIcon},
         {"Image13_2", "Message Center", QStyle::SP_DialogHelpButton},

@@ -9,6 +9,10 @@ class QPushButton;
 
 namespace qvl {
 
+namespace management_text {
+inline constexpr const char* CreateCards = "Create Cards";
+}  // namespace management_text
+
 class ManagementBar : public QFrame {
     Q_OBJECT
 public:

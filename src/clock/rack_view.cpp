@@ -106,6 +106,7 @@ void RackPlace::show(const CardPlace* p) {
 }
 
 void RackPlace::setHighlighted(bool on) {
+    highlighted_ = on && filled_;
     if (!filled_) return;
     setStyleSheet("#" + objectName() +
                   " { background: #f5efdc; border: 1px solid #9b8a62; border-radius: 4px; }"

@@ -21,6 +21,7 @@ public:
     explicit RackPlace(int index, QWidget* parent = nullptr);
     void show(const CardPlace* place);  // nullptr: an empty place
     void setHighlighted(bool on);
+    bool highlighted() const { return highlighted_; }
     const QString caption() const;
     QString statusName() const { return statusName_; }
 
@@ -39,6 +40,7 @@ private:
 
     int index_;
     bool filled_ = false;
+    bool highlighted_ = false;
     QString name_;
     QString statusName_;
     QLabel* band_;

@@ -42,7 +42,25 @@ Form22::Form22(PanelMode mode, const PanelTexts& texts, QWidget* parent)
     switch (mode) {
     case PanelMode::Message:
     case PanelMode::YesNoMessage: panels_->addWidget(buildMessagePanel(texts)); break;
+    case PanelMode::MissingCard: break;  // built by its own class
     }
+}
+
+Form22::Form22(PanelMode mode, QWidget* panel, const QString& caption, QWidget* parent)
+    : QDialog(parent), mode_(mode), answer_(static_cast<int>(mode)) {
+    setObjectName(QStringLiteral("Form22"));
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui::applyDialogLook(this);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    panels_ = new QStackedWidget(this);
+    panel->setParent(panels_);
+    panels_->addWidget(panel);
+    root->addWidget(panels_);
+    ensurePolished();
+    layout()->activate();
+    setFixedSize(layout()->totalSizeHint());
 }
 
 void Form22::Notice(QWidget* parent, const PanelTexts& texts) {

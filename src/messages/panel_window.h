@@ -19,6 +19,7 @@ namespace qvl {
 enum class PanelMode {
     Message,       // a notice with "OK"
     YesNoMessage,  // a question with "Yes" / "No"
+    MissingCard,   // "Time Card Missing": the panel of MissingCardPanel
 };
 
 // The answer of "Yes" on the message panel.
@@ -44,6 +45,9 @@ class Form22 : public QDialog {
     Q_OBJECT
 public:
     Form22(PanelMode mode, const PanelTexts& texts, QWidget* parent = nullptr);
+    // A panel built by a class of its own (the missing-card panel) under
+    // the window's caption; the panel's owner closes the window.
+    Form22(PanelMode mode, QWidget* panel, const QString& caption, QWidget* parent = nullptr);
 
     // Shows a notice and waits for "OK".
     static void Notice(QWidget* parent, const PanelTexts& texts);

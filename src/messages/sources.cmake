@@ -1,5 +1,5 @@
 # Messages and alerts: employee alerts, the e-mail notification settings,
-# the message window and the panel window.
+# the message window and the panel window with its missing-card panel.
 target_sources(qvl_core PRIVATE
   messages/employee_alerts.cpp
   messages/missing_card.cpp
@@ -8,6 +8,7 @@ target_sources(qvl_core PRIVATE
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     messages/message_window.cpp
+    messages/missing_card_panel.cpp
     messages/panel_window.cpp
     messages/window_prompter.cpp
   )

@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,6 +73,28 @@ QPushButton* makeButton(const QString& caption, const char* objectName, QWidget*
     b->setDefault(false);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+QWidget* makeBanner(const QString& heading, const QPixmap& symbol, QWidget* parent) {
+    auto* banner = new QWidget(parent);
+    banner->setObjectName(QStringLiteral("banner"));
+    banner->setAttribute(Qt::WA_StyledBackground);
+    banner->setStyleSheet(QStringLiteral("QWidget#banner { background: %1; border-bottom: 3px solid %2; }"
+                                         "QLabel { color: %3; }")
+                              .arg(colour::TitleBar, colour::Accent, colour::TitleText));
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(18, 10, 18, 10);
+    row->setSpacing(12);
+    if (!symbol.isNull()) {
+        auto* icon = new QLabel(banner);
+        icon->setPixmap(symbol);
+        row->addWidget(icon);
+    }
+    auto* text = new QLabel(heading, banner);
+    text->setObjectName(QStringLiteral("heading"));
+    text->setFont(font(13, true));
+    row->addWidget(text, 1);
+    return banner;
 }
 
 namespace {

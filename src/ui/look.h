@@ -53,6 +53,10 @@ QPushButton* makeButton(const QString& caption, const char* objectName, QWidget*
 // `iconSize` pixels before the caption, and the pointing hand.
 QPushButton* iconButton(int icon, const QString& caption, const char* objectName, QWidget* parent, int iconSize = 20);
 
+// The band across the top of a dialog: the title-bar colour with the accent
+// line under it, an optional symbol and a heading (object name "heading").
+QWidget* makeBanner(const QString& heading, const QPixmap& symbol, QWidget* parent);
+
 // The symbol of a notice kind, drawn in the program's colours; Icon::None
 // gives a null icon.
 QIcon noticeIcon(Icon kind);

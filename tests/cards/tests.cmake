@@ -1,11 +1,17 @@
 # Tests of card management: the card creation settings and holidays, the
 # cutting of pay periods, the creation with its date conflicts (on real
-# files, with a second station holding a card), and the calendar.
+# files, with a second station holding a card), and the calendar; the
+# windows of card creation driven on the offscreen platform.
 target_sources(qvl_core_tests PRIVATE
   cards/calendar_test.cpp
   cards/card_conflicts_test.cpp
   cards/card_creation_test.cpp
   cards/card_periods_test.cpp
   cards/card_settings_test.cpp
+  cards/creation_form_test.cpp
   cards/holidays_test.cpp
 )
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_card_creation_windows_tests cards/card_creation_windows_test.cpp support/temp_folder.cpp)
+  target_compile_definitions(qvl_card_creation_windows_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
+endif()

@@ -3,7 +3,12 @@
 #include <QtTest>
 
 #include "admin/security_file.h"
+#include "cards/card_settings.h"
 #include "clock/clock_window.h"
+#include "messages/employee_alerts.h"
+#include "messages/missing_card_panel.h"
+#include "messages/panel_window.h"
+#include "support/modal_watchdog.h"
 #include "clock/startup.h"
 #include "platform/time_sync_client.h"
 #include "clock/time_sync.h"
@@ -155,9 +160,90 @@ private Q_SLOTS:
 
         // A button whose window is not there yet says so.
         const size_t before = f.prompter.shown.size();
-        w.button("IconButton4")->click();
+        w.button("IconButton6")->click();
         QCOMPARE(f.prompter.shown.size(), before + 1);
-        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Create Cards"));
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Manage Cards"));
+    }
+
+    void createCardsAsksThePasswordAndRefillsTheRack() {
+        Fixture f;
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 14, 0));
+        SecurityRecord rec;
+        rec.AllowManagement = -1;
+        QCOMPARE(writeHostSecurity(f.folder, rec), 0);
+        f.employees.slots[1] = test::person("Adams", "Ann", "1");
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
+        StartupResult r = f.start(Role::Host);
+        std::vector<PasswordPurpose> asked;
+        bool accept = false;
+        int opened = 0;
+        ClockWindowHooks hooks;
+        hooks.askPassword = [&](PasswordPurpose p) {
+            asked.push_back(p);
+            return accept;
+        };
+        const std::string path = f.folder.path(cardFolderName(f.employees.slots[1])) + "/" +
+                                 cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1'));
+        hooks.showCardCreation = [&] {
+            ++opened;
+            // The window makes a card for this week.
+            createFolder(f.folder.path(cardFolderName(f.employees.slots[1])));
+            Card c = test::sampleCard(1);
+            QCOMPARE(writeCard(path, c), 0);
+        };
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
+        w.show();
+        QCOMPARE(w.rack()->place(0)->statusName(), QString(""));
+        w.button("IconButton4")->click();
+        QCOMPARE(opened, 0);
+        accept = true;
+        w.button("IconButton4")->click();
+        QCOMPARE(opened, 1);
+        QCOMPARE(asked, (std::vector<PasswordPurpose>{PasswordPurpose::CardCreation, PasswordPurpose::CardCreation}));
+        // The new card shows in the rack at once.
+        QVERIFY(!w.rack()->place(0)->statusName().isEmpty());
+    }
+
+    void findYourCardOffersTheMissingCardPanel() {
+        Fixture f;
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 14, 0));
+        QCOMPARE(writeHostSecurity(f.folder, SecurityRecord{}), 0);
+        f.employees.slots[1] = test::person("Adams", "Ann", "1");
+        f.employees.slots[2] = test::person("Baker", "Bob", "2");
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
+        StartupResult r = f.start(Role::Host);
+        ClockWindowHooks hooks;
+        hooks.askFindName = [] { return std::optional<int>(2); };
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
+        w.show();
+        // Without the panel the rack says the card was not found.
+        w.findYourCard();
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Time Card Missing"));
+
+        // With it: the employee makes today's card, which the rack then marks.
+        CardCreationSettings settings = CardCreationSettings::defaults();
+        settings.autoCreateMissing = kAutoCreateOn;
+        QCOMPARE(writeCardCreationSettings(f.folder, settings), 0);
+        std::vector<int> panelSlots;
+        hooks.showMissingCard = [&](int slot) {
+            panelSlots.push_back(slot);
+            MissingCard card(f.folder, f.employees, slot, f.clock, r.state.settings.dates);
+            test::whenModal<Form22>([](Form22* panel) {
+                QTest::mouseClick(panel->findChild<QPushButton*>("createCard"), Qt::LeftButton);
+            });
+            return MissingCardPanel::Show(nullptr, card, [] { return true; }, f.prompter, false);
+        };
+        Form1 w2(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
+        w2.show();
+        f.prompter.shown.clear();
+        w2.findYourCard();
+        QCOMPARE(panelSlots, std::vector<int>{2});
+        QVERIFY(w2.rack()->place(1)->highlighted());
+        QVERIFY(!w2.rack()->place(0)->highlighted());
+        QCOMPARE(QString::fromStdString(f.prompter.shown.front().title), QString("A 1 Day Time Card Created"));
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Alert Sent"));
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().text), QString("An alert has been sent to management."));
+        QCOMPARE(countEmployeeAlerts(f.folder), 1);
     }
 
     void anAlarmSoundsItsRepeatCount() {

@@ -1,5 +1,5 @@
-// The message window's modes, the panel window's message panel, the
-// password prompt, the window prompter and Escape in the windows that guard
+// The message window's modes, the panel window's message and missing-card
+// panels, the password prompt, the window prompter and Escape in the windows that guard
 // the start-up, driven as a person would: by clicking buttons and pressing
 // keys.
 #include "support/modal_watchdog.h"
@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -17,7 +20,10 @@
 #include "admin/password_prompt.h"
 #include "admin/security_window.h"
 #include "messages/message_window.h"
+#include "messages/employee_alerts.h"
+#include "messages/missing_card_panel.h"
 #include "messages/panel_window.h"
+#include "store/files.h"
 #include "store/employee_fixture.h"
 #include "messages/window_prompter.h"
 #include "support/typing.h"
@@ -272,6 +278,96 @@ private Q_SLOTS:
         QCOMPARE(denied.windowTitle(), QString("Access Denied"));
         QTest::keyClick(&denied, Qt::Key_Return);
         QVERIFY(!denied.isVisible());
+    }
+
+    // ---- The missing-card panel -----------------------------------------------
+
+    void theMissingCardPanelSendsTheAlertOnlyAfterThePin() {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path().toStdString(), "FRONTDESK");
+        ScriptedPrompter prompter;
+        EmployeeStore employees(folder, prompter);
+        employees.slots[3] = test::person("Smith", "Ann", "7");
+        const FixedClock clock(DateTime::make(Date{2026, 12, 11}, 9, 5));
+        MissingCard card(folder, employees, 3, clock, DateFormats::forCode('1'));
+        bool pinProved = false;
+        int pinAsked = 0;
+        MissingCardPanel panel(card, [&] { ++pinAsked; return pinProved; }, prompter, false);
+        QSignalSpy finished(&panel, &MissingCardPanel::finished);
+        panel.show();
+        QCOMPARE(labelText(&panel, "heading"), QString("Time card could not be found. Dec 11, 2026 - Friday"));
+        QCOMPARE(labelText(&panel, "time"), QString("09:05 am"));
+        QVERIFY(panel.findChild<QRadioButton*>("action4")->isChecked());
+        QCOMPARE(panel.findChild<QRadioButton*>("action0")->text(), QString("Clock Me In"));
+        // "Auto-Create Missing Card" is off: no 1-day card.
+        QVERIFY(!button(&panel, "createCard")->isEnabled());
+
+        panel.findChild<QRadioButton*>("action0")->click();
+        QTest::mouseClick(button(&panel, "send"), Qt::LeftButton);
+        QCOMPARE(pinAsked, 1);
+        QCOMPARE(countEmployeeAlerts(folder), 0);  // a wrong PIN stores no alert
+        QCOMPARE(finished.count(), 0);
+        pinProved = true;
+        QTest::mouseClick(button(&panel, "send"), Qt::LeftButton);
+        QCOMPARE(countEmployeeAlerts(folder), 1);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(panel.answer().alertSent);
+        QVERIFY(!panel.answer().cardCreated);
+        QCOMPARE(panel.answer().alertCount, std::optional<int>(1));
+        const auto alerts = readWholeFile(folder.path("AlertMessages.txt"));
+        QVERIFY(alerts && alerts->find("Clock Me In") != std::string::npos);
+
+        // In the panel window: the caption, and "Cancel" does nothing.
+        whenModal<Form22>([](Form22* w) {
+            QCOMPARE(w->windowTitle(), QString("Time Card Missing"));
+            QTest::mouseClick(button(w, "cancel"), Qt::LeftButton);
+        });
+        const MissingCardAnswer cancelled = MissingCardPanel::Show(nullptr, card, [] { return true; }, prompter, false);
+        QVERIFY(!cancelled.alertSent && !cancelled.cardCreated);
+        QCOMPARE(countEmployeeAlerts(folder), 1);
+    }
+
+    void theMissingCardPanelMakesTodaysCardAfterThePin() {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path().toStdString(), "FRONTDESK");
+        ScriptedPrompter prompter;
+        EmployeeStore employees(folder, prompter);
+        employees.slots[3] = test::person("Smith", "Ann", "7");
+        const Date today{2026, 12, 11};
+        const FixedClock clock(DateTime::make(today, 9, 5));
+        const DateFormats dates = DateFormats::forCode('1');
+        CardCreationSettings settings = CardCreationSettings::defaults();
+        settings.autoCreateMissing = kAutoCreateOn;
+        QCOMPARE(writeCardCreationSettings(folder, settings), 0);
+        MissingCard card(folder, employees, 3, clock, dates);
+        bool pinProved = false;
+        MissingCardPanel panel(card, [&] { return pinProved; }, prompter, false);
+        panel.show();
+        QVERIFY(button(&panel, "createCard")->isEnabled());
+        const std::string path = newCardPath(folder, employees.slots[3], {today, today}, dates);
+
+        // The employee proves who they are before a card is made in their name.
+        QTest::mouseClick(button(&panel, "createCard"), Qt::LeftButton);
+        QVERIFY(!fileExists(path));
+        QCOMPARE(countEmployeeAlerts(folder), 0);
+        QVERIFY(prompter.shown.empty());
+
+        pinProved = true;
+        QTest::mouseClick(button(&panel, "createCard"), Qt::LeftButton);
+        QVERIFY(fileExists(path));
+        QCOMPARE(QString::fromStdString(prompter.shown.at(0).title), QString("A 1 Day Time Card Created"));
+        QCOMPARE(QString::fromStdString(prompter.shown.at(0).text),
+                 QString("A Time Card for Today Has Been Created For You."));
+        QVERIFY(panel.answer().cardCreated);
+        QVERIFY(panel.answer().alertSent);
+        const auto alerts = readWholeFile(folder.path("AlertMessages.txt"));
+        QVERIFY(alerts && alerts->find("Take No Action - 1 Day Card Created") != std::string::npos);
+
+        // A second time the card for today exists: nothing is made, management is told.
+        prompter.shown.clear();
+        QTest::mouseClick(button(&panel, "createCard"), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(prompter.shown.at(0).title), QString("See Management"));
+        QCOMPARE(countEmployeeAlerts(folder), 2);
     }
 
     // ---- The password prompt -----------------------------------------------
