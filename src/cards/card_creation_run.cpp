@@ -240,7 +240,7 @@ OneDayResult createOneDayCard(const ProgramFolder& folder, const EmployeeStore& 
     if (slot < 1 || slot > kEmployeeSlots) return result;
     const EmployeeRecord& e = employees.slots[static_cast<size_t>(slot)];
     if (!e.inUse()) return result;
-    CardCreationSettings settings = readCardCreationSettings(folder);
+    CardCreationSettings settings = readCardCreationSettings(folder, f.code);
     // As the creation window does on opening.
     recomputeFloatingHolidays(settings, today.year, f.code);
     settings.kind = static_cast<int16_t>(PayPeriodKind::OneDay);

@@ -21,7 +21,7 @@ CreationForm::CreationForm(const ProgramFolder& folder, const EmployeeStore& emp
       start_(today) {}
 
 void CreationForm::load() {
-    settings_ = readCardCreationSettings(folder_);
+    settings_ = readCardCreationSettings(folder_, dates_.code);
     recomputeFloatingHolidays(settings_, today_.year, dates_.code);
     // The stored kind fills the day lists and sets the maximum of N.
     chooseKind(settings_.payPeriodKind());

@@ -111,7 +111,7 @@ std::optional<ConflictAnswer> conflictAnswerFromName(std::string_view name) {
 
 CardCreateResult createCardsCommand(const ProgramFolder& folder, const CardCreateOptions& o, const Settings& settings,
                                     const Date& today) {
-    CardCreationSettings s = readCardCreationSettings(folder);
+    CardCreationSettings s = readCardCreationSettings(folder, settings.dates.code);
     const PayPeriodKind kind = o.kind.value_or(s.payPeriodKind());
     if (o.sets < 1 || o.sets > maxSets(kind))
         return refuse(fmt::format("--sets {}: {} cards are made for 1 to {} sets", o.sets, kindCaption(kind),
