@@ -45,8 +45,6 @@ inline constexpr PasswordPurpose kAllPasswordPurposes[] = {
 
 // The answer of an accepted "Close Program" prompt.
 inline constexpr int kCloseProgramAccepted = 5;
-// The department restriction when there is none.
-inline constexpr const char* kNoDepartmentRestriction = "***none***";
 
 namespace password_text {
 inline constexpr const char* Caption = "Password Required";

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "admin/password_check.h"
 #include "cards/holidays.h"
 #include "store/files.h"
 #include "store/text.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "admin/password_check.h"
 #include "cards/card_periods.h"
 #include "cards/card_settings.h"
 #include "cards/holidays.h"

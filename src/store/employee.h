@@ -105,6 +105,10 @@ std::string dateNumberText(int32_t v);  // "03/15/85", or blank
 std::optional<int32_t> dateNumberFromText(std::string_view mmddyy);
 std::string timeNumberText(int16_t v, bool twentyFourHour);  // "11:00 am" or "11:00"; blank when no window
 
+// The department a manager limited to one department may see; this value
+// when the manager is not limited.
+inline constexpr const char* kNoDepartmentRestriction = "***none***";
+
 struct EmployeeListEntry {
     std::string text;
     int slot = 0;
