@@ -1,14 +1,17 @@
 # Card management: card creation with its settings, holidays and date
-# conflicts, and the month calendar. Core files go into qvl_core; windows
+# conflicts, the card list with close, re-open and delete, and the month
+# calendar. Core files go into qvl_core; windows
 # into qvl_ui, only when it is built.
 target_sources(qvl_core PRIVATE
   cards/calendar.cpp
   cards/card_creation.cpp
   cards/card_creation_run.cpp
   cards/card_folder_dates.cpp
+  cards/card_list.cpp
   cards/card_transfer.cpp
   cards/card_periods.cpp
   cards/card_settings.cpp
+  cards/card_status.cpp
   cards/creation_form.cpp
   cards/holidays.cpp
 )

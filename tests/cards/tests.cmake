@@ -4,6 +4,8 @@
 # windows of card creation driven on the offscreen platform.
 target_sources(qvl_core_tests PRIVATE
   cards/calendar_test.cpp
+  cards/card_list_test.cpp
+  cards/card_status_test.cpp
   cards/card_conflicts_test.cpp
   cards/card_creation_test.cpp
   cards/card_periods_test.cpp
