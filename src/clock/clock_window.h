@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "cards/manager_session.h"
 #include "clock/card_panel.h"
 #include "clock/clock_window_hooks.h"
 #include "clock/clock_session.h"
@@ -28,6 +29,7 @@ namespace qvl {
 
 class EmployeeColumn;
 class ManagementBar;
+class ManagerPanel;
 class RackView;
 class StationButtons;
 class TitleBar;
@@ -62,6 +64,7 @@ public:
     const OpenCard* openCardState() const { return session_.open(); }
     RackView* rack() const { return rackView_; }
     CardPanel* cardPanel() const { return cardPanel_; }
+    ManagerPanel* managerPanel() const { return managerPanel_; }
     QTimer* timer(const char* name) const;
     QPushButton* button(const char* name) const;
     bool managementShown() const { return managementShown_; }
@@ -78,6 +81,9 @@ private:
     void sendAlert();
     void managementClicked(const QString& caption);
     void openCardCreation();
+    // "Manage Cards": the manager panel in place of the rack, and back.
+    void openManagerPanel();
+    void closeManagerPanel();
     void openSecuritySettings();
     void notAvailableYet(const QString& what);
     void showAbout();
@@ -96,6 +102,7 @@ private:
     AlarmTimer alarm_;
     NotifySchedule notifySchedule_;
     bool managementShown_ = false;
+    ManagerDateRange managerDates_;  // the manager panel's dates, kept for the run
     bool ending_ = false;
 
     TitleBar* titleBar_ = nullptr;
@@ -106,6 +113,7 @@ private:
     QPushButton* options_ = nullptr;
     RackView* rackView_ = nullptr;
     CardPanel* cardPanel_ = nullptr;
+    ManagerPanel* managerPanel_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
     QLabel* rackTitle_ = nullptr;
 
