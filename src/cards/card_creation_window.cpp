@@ -491,7 +491,7 @@ void Form4::fillEmployees() {
     employees_->clear();
     for (const EmployeeListEntry& e : form_.employeeList()) {
         auto* item = new QListWidgetItem(text(e.text), employees_);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
 }

@@ -163,12 +163,12 @@ TEST_F(ManagerSessionTest, StatusCommandsKeepTheListInStepWithTheFiles) {
     listFor(kMonday);
 
     // "No" changes nothing.
-    prompter.answers = {false};
+    prompter.answers.insert(prompter.answers.end(), {false});
     EXPECT_FALSE(session.changeStatus(StatusCommand::CloseSelected));
     EXPECT_EQ(session.selectedPath(), ann);
 
     // Closing renames the card; the list follows and keeps it selected.
-    prompter.answers = {true};
+    prompter.answers.insert(prompter.answers.end(), {true});
     ASSERT_TRUE(session.changeStatus(StatusCommand::CloseSelected));
     const std::string closed = session.selectedPath();
     EXPECT_NE(closed, ann);
@@ -179,7 +179,7 @@ TEST_F(ManagerSessionTest, StatusCommandsKeepTheListInStepWithTheFiles) {
     EXPECT_EQ(session.selectedLine(), 0);
 
     // Re-opening gives back the creation name.
-    prompter.answers = {true};
+    prompter.answers.insert(prompter.answers.end(), {true});
     ASSERT_TRUE(session.changeStatus(StatusCommand::ReopenSelected));
     EXPECT_EQ(session.selectedPath(), ann);
     EXPECT_EQ(session.cardCaption(), "Dec 07 2026 - Dec 13 2026");
@@ -187,7 +187,7 @@ TEST_F(ManagerSessionTest, StatusCommandsKeepTheListInStepWithTheFiles) {
 
     // Deleting the second card (asked twice) leaves the first one selected.
     session.selectLine(4);
-    prompter.answers = {true, true};
+    prompter.answers.insert(prompter.answers.end(), {true, true});
     ASSERT_TRUE(session.changeStatus(StatusCommand::DeleteSelected));
     EXPECT_FALSE(std::filesystem::exists(bob));
     ASSERT_EQ(session.cards().size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(ManagerSessionTest, StatusCommandsKeepTheListInStepWithTheFiles) {
     EXPECT_EQ(session.selectedPath(), ann);
 
     // Deleting all empties the list and hides the card commands.
-    prompter.answers = {true, true};
+    prompter.answers.insert(prompter.answers.end(), {true, true});
     ASSERT_TRUE(session.changeStatus(StatusCommand::DeleteAll));
     EXPECT_FALSE(std::filesystem::exists(ann));
     EXPECT_TRUE(session.lines().empty());

@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(list->currentRow(), 3);
         QCOMPARE(f.panel()->display()->cardPath(), bob);
         QCOMPARE(f.child<QLabel>("cardCaption")->text(), QString("Dec 07 2026 - Dec 13 2026"));
-        QCOMPARE(f.child<QLabel>("EmpName_0")->text(), QString("Baker , Bob Q"));
+        QCOMPARE(f.panel()->display()->findChild<QLabel*>("EmpName_0")->text(), QString("Baker , Bob Q"));
         // The stepper goes back one card; typing in the list does nothing.
         f.child<QToolButton>("listStepperBack")->click();
         QCOMPARE(f.panel()->display()->cardPath(), ann);
@@ -190,26 +190,26 @@ private Q_SLOTS:
         int refreshed = 0;
         QObject::connect(f.panel(), &ManagerPanel::cardsChanged, [&] { ++refreshed; });
 
-        f.prompter.answers = {true};
+        f.prompter.answers.insert(f.prompter.answers.end(), {true});
         f.entry(menu, "Close Selected Card")->trigger();
         const std::string closed = f.panel()->display()->cardPath();
         QVERIFY(closed != ann && std::filesystem::exists(closed));
         QVERIFY(f.child<QLabel>("cardCaption")->text().contains("Closed"));
         QCOMPARE(refreshed, 1);
 
-        f.prompter.answers = {true};
+        f.prompter.answers.insert(f.prompter.answers.end(), {true});
         f.entry(menu, "Re-Open Selected Card")->trigger();
         QCOMPARE(f.panel()->display()->cardPath(), ann);
 
         // Deleting asks twice; the card shown afterwards is the one left.
-        f.prompter.answers = {true, true};
+        f.prompter.answers.insert(f.prompter.answers.end(), {true, true});
         f.entry(menu, "Delete Selected Card")->trigger();
         QVERIFY(!std::filesystem::exists(ann));
         QCOMPARE(f.panel()->cardList()->count(), 3);
         QCOMPARE(f.panel()->display()->cardPath(), bob);
         QCOMPARE(f.lastTitle(), std::string("Delete Time Cards"));
 
-        f.prompter.answers = {true, true};
+        f.prompter.answers.insert(f.prompter.answers.end(), {true, true});
         f.entry(menu, "Delete All Listed Cards")->trigger();
         QVERIFY(!std::filesystem::exists(bob));
         QCOMPARE(f.panel()->cardList()->count(), 0);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         f.child<QPushButton>("showCards")->click();
         QTest::qWait(100);
         QVERIFY(f.window->grab().save(shots + "/manager-panel.png"));
-        f.prompter.answers = {true};
+        f.prompter.answers.insert(f.prompter.answers.end(), {true});
         f.panel()->selectLine(3);
         f.entry(f.panel()->statusMenu(), "Close Selected Card")->trigger();
         QTest::qWait(50);
