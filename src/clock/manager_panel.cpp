@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QAbstractItemView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -33,7 +35,6 @@ const char* const kStyle =
     "QFrame#managerControls { background: #f8f6f0; border: 1px solid #c9b98f; border-radius: 8px; }"
     "QFrame#managerControls QLabel, QFrame#managerControls QRadioButton { color: #1b1f24; }"
     "QFrame#managerControls QLabel.date { color: #1f3b57; font-weight: bold; }"
-    "QFrame#managerControls QLabel#listCaption { color: #1f3b57; font-weight: bold; }"
     "QFrame#managerControls QLabel#searching { color: #b3261e; font-weight: bold; }"
     "QComboBox { background: #ffffff; color: #1b1f24; border: 1px solid #9c8a5c; border-radius: 4px;"
     " padding: 2px 6px; }"
@@ -41,13 +42,15 @@ const char* const kStyle =
     "QListWidget#cardList::item:selected { background: #2d5379; color: #ffffff; }"
     "QLabel#cardCaption { color: #f4f1e8; font-weight: bold; }"
     "QLabel#department { color: #e9d9a6; }"
+    "QLabel#listCaption { color: #f4f1e8; font-weight: bold; }"
     "QPushButton.command { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 6px;"
     " padding: 5px 10px; font-weight: bold; }"
     "QPushButton.command:hover { background: #fff4d6; }"
-    "QPushButton.command:disabled { color: #a29f98; background: #c9c4b6; }";
+    "QPushButton.command:disabled { color: #a29f98; background: #c9c4b6; }"
+    "QPushButton.command[finish=\"true\"] { background: #c9a14a; color: #13253a; }"
+    "QPushButton.command[primary=\"true\"] { background: #2d5379; color: #ffffff; border-color: #c9a14a; }"
+    "QPushButton.command[primary=\"true\"]:hover { background: #3a6994; }";
 
-// A "Delete" button would do nothing: cards are deleted through "Change
-// Status", so the panel offers no such button.
 QPushButton* commandButton(const char* caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(QLatin1String(caption), parent);
     b->setObjectName(QLatin1String(name));
@@ -85,61 +88,57 @@ ManagerPanel::ManagerPanel(const ProgramFolder& folder, const EmployeeStore& emp
     setObjectName(QStringLiteral("managerPanel"));
     setStyleSheet(QLatin1String(kStyle));
 
+    // The card takes the room it needs; the choosers go above it and the
+    // list with the commands in the narrow column beside it.
     display_ = new CardDisplay(settings_, clock_, prompter_, this);
     display_->setManagerPanel(true);
     display_->setCloseButtonShown(false);
-    cardCaption_ = new QLabel(this);
-    cardCaption_->setObjectName(QStringLiteral("cardCaption"));
-    cardCaption_->setFont(ui::font(11, true));
-    department_ = new QLabel(this);
-    department_->setObjectName(QStringLiteral("department"));
-    department_->setFont(ui::font(10));
-    auto* captionRow = new QHBoxLayout;
-    captionRow->addWidget(cardCaption_, 1);
-    captionRow->addWidget(department_);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(4);
-    right->addLayout(captionRow);
-    right->addWidget(display_, 1);
-    right->addWidget(buildCommands());
-
-    auto* layout = new QHBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(6);
+    body->addWidget(buildListColumn());
+    body->addWidget(display_, 1);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addWidget(buildControls());
-    layout->addLayout(right, 1);
+    layout->setSpacing(6);
+    layout->addWidget(buildChoosers());
+    layout->addLayout(body, 1);
+    buildMenus();
 }
 
 ManagerPanel::~ManagerPanel() = default;
 
 // ---- Building ---------------------------------------------------------------------------
 
-QWidget* ManagerPanel::buildControls() {
+QWidget* ManagerPanel::buildChoosers() {
     auto* box = new QFrame(this);
     box->setObjectName(QStringLiteral("managerControls"));
-    box->setFixedWidth(300);
     box->setFont(ui::font(10));
 
-    auto dateRow = [&](const char* caption, const char* name, QPushButton*& button, QLabel*& label, bool end) {
-        button = ui::makeButton(QLatin1String(caption), name, box);
+    auto dateRow = [&](const char* caption, const char* name, QPushButton*& button, QLabel*& label, bool end,
+                       QHBoxLayout* row) {
+        button = commandButton(caption, name, box);
         button->setToolTip(QStringLiteral("Click for the calendar, right click for today"));
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, end] { pickDate(end); });
         label = new QLabel(box);
         label->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
         label->setProperty("class", "date");
+        label->setFont(ui::font(10, true));
+        label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("September 30, 2026")) + 8);
         auto* stepper = new ui::Stepper((std::string(name) + "Stepper").c_str(), box);
         connect(stepper, &ui::Stepper::stepped, this, [this, end](int delta) {
             end ? session_.stepEnd(delta) : session_.stepStart(delta);
             showDates();
         });
-        auto* row = new QHBoxLayout;
-        row->setSpacing(6);
         row->addWidget(button);
-        row->addWidget(label, 1);
+        row->addWidget(label);
         row->addWidget(stepper);
-        return row;
+        row->addSpacing(14);
     };
+    auto* first = new QHBoxLayout;
+    first->setSpacing(6);
+    dateRow(t::StartDate, "startDate", startButton_, startLabel_, false, first);
+    dateRow(t::EndDate, "endDate", endButton_, endLabel_, true, first);
 
     current_ = new QRadioButton(QLatin1String(t::Current), box);
     current_->setObjectName(QStringLiteral("current"));
@@ -153,73 +152,130 @@ QWidget* ManagerPanel::buildControls() {
         showChoosers();
         showList();
     });
-    auto* sourceRow = new QHBoxLayout;
-    sourceRow->addWidget(current_);
-    sourceRow->addWidget(past_);
-    sourceRow->addStretch(1);
+    first->addWidget(current_);
+    first->addWidget(past_);
+    first->addStretch(1);
 
-    employees_ = new QComboBox(box);
-    employees_->setObjectName(QStringLiteral("employees"));
-    employees_->setMaxVisibleItems(16);
-    employees_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    employees_->setMinimumContentsLength(20);
+    searching_ = new QLabel(QLatin1String(card_list_text::Searching), box);
+    searching_->setObjectName(QStringLiteral("searching"));
+    searching_->setVisible(false);
+    first->addWidget(searching_);
+
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(10, 4, 10, 4);
+    layout->addLayout(first);
+    return box;
+}
+
+QWidget* ManagerPanel::buildListColumn() {
+    auto* column = new QFrame(this);
+    column->setObjectName(QStringLiteral("managerList"));
+    column->setFixedWidth(150);
+    column->setFont(ui::font(10));
+
+    // The column is narrow: its texts are set condensed.
+    QFont narrow = ui::font(9);
+    narrow.setStretch(QFont::Condensed);
+    auto chooser = [&](const char* name) {
+        auto* box = new QComboBox(column);
+        box->setFont(narrow);
+        box->setObjectName(QLatin1String(name));
+        box->setMaxVisibleItems(16);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+        // The entries are longer than the column is wide: the list that
+        // drops down shows them whole.
+        box->view()->setMinimumWidth(300);
+        return box;
+    };
+    employees_ = chooser("employees");
     connect(employees_, &QComboBox::activated, this, [this](int index) {
         session_.chooseEmployee(index);
         showList();
     });
-    projects_ = new QComboBox(box);
-    projects_->setObjectName(QStringLiteral("projects"));
-    projects_->setMaxVisibleItems(16);
-    projects_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    projects_->setMinimumContentsLength(20);
+    projects_ = chooser("projects");
     connect(projects_, &QComboBox::activated, this, [this](int index) {
         session_.chooseProject(index);
         showList();
     });
-
-    auto* show = ui::makeButton(QLatin1String(t::ShowCards), "showCards", box, true);
+    auto* show = commandButton(t::ShowCards, "showCards", column);
+    show->setProperty("primary", true);
     connect(show, &QPushButton::clicked, this, &ManagerPanel::showCards);
-    searching_ = new QLabel(QLatin1String(card_list_text::Searching), box);
-    searching_->setObjectName(QStringLiteral("searching"));
-    searching_->setVisible(false);
 
-    listCaption_ = new QLabel(box);
+    listCaption_ = new QLabel(column);
     listCaption_->setObjectName(QStringLiteral("listCaption"));
-    stepper_ = new ui::Stepper("listStepper", box);
+    stepper_ = new ui::Stepper("listStepper", column);
     connect(stepper_, &ui::Stepper::stepped, this, [this](int delta) {
         // The stepper moves one card (three lines) at a time.
         const int line = std::clamp(session_.selectedLine() + 3 * delta, 0, session_.stepperMaximum());
         selectLine(line);
     });
-    auto* listRow = new QHBoxLayout;
-    listRow->addWidget(listCaption_, 1);
-    listRow->addWidget(stepper_);
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(listCaption_, 1);
+    captionRow->addWidget(stepper_);
 
-    list_ = new QListWidget(box);
+    list_ = new QListWidget(column);
     list_->setObjectName(QStringLiteral("cardList"));
-    list_->setFont(ui::font(9));
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont listFont = ui::font(8);
+    listFont.setStretch(QFont::Condensed);
+    list_->setFont(listFont);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setTextElideMode(Qt::ElideNone);
     list_->installEventFilter(this);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row != session_.selectedLine()) selectLine(row);
     });
 
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(6);
-    layout->addLayout(dateRow(t::StartDate, "startDate", startButton_, startLabel_, false));
-    layout->addLayout(dateRow(t::EndDate, "endDate", endButton_, endLabel_, true));
-    layout->addLayout(sourceRow);
+    // The selected card's name and its employee's department.
+    cardCaption_ = new QLabel(column);
+    cardCaption_->setObjectName(QStringLiteral("cardCaption"));
+    cardCaption_->setWordWrap(true);
+    cardCaption_->setFont(narrow);
+    department_ = new QLabel(column);
+    department_->setObjectName(QStringLiteral("department"));
+    department_->setFont(narrow);
+
+    // The card commands, shown only while the list holds cards. A "Delete"
+    // button would do nothing: cards are deleted through "Change Status".
+    cardCommands_ = new QWidget(column);
+    auto* cardColumn = new QVBoxLayout(cardCommands_);
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    cardColumn->setSpacing(4);
+    QPushButton* edit = commandButton(t::EditCard, "editCard", cardCommands_);
+    connect(edit, &QPushButton::clicked, this, [this] { Q_EMIT notAvailable(QLatin1String(t::EditCard)); });
+    statusButton_ = commandButton(t::ChangeStatus, "changeStatus", cardCommands_);
+    printButton_ = commandButton(t::Print, "print", cardCommands_);
+    emailButton_ = commandButton(t::EmailCards, "emailCards", cardCommands_);
+    for (QPushButton* b : {edit, statusButton_, printButton_, emailButton_}) cardColumn->addWidget(b);
+    transportButton_ = commandButton(t::Transport, "transport", column);
+    QPushButton* timesheet = commandButton(t::Timesheet, "timesheet", column);
+    connect(timesheet, &QPushButton::clicked, this, [this] {
+        Q_EMIT notAvailable(QLatin1String(t::Timesheet));
+        showSelectedCard();
+    });
+    QPushButton* finished = commandButton(t::Finished, "finished", column);
+    finished->setProperty("finish", true);
+    connect(finished, &QPushButton::clicked, this, &ManagerPanel::finish);
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     layout->addWidget(employees_);
     layout->addWidget(projects_);
-    auto* showRow = new QHBoxLayout;
-    showRow->addWidget(show);
-    showRow->addWidget(searching_, 1);
-    layout->addLayout(showRow);
-    layout->addLayout(listRow);
+    layout->addWidget(show);
+    layout->addSpacing(4);
+    layout->addLayout(captionRow);
     layout->addWidget(list_, 1);
-    return box;
+    layout->addWidget(cardCaption_);
+    layout->addWidget(department_);
+    layout->addSpacing(2);
+    layout->addWidget(cardCommands_);
+    layout->addWidget(transportButton_);
+    layout->addWidget(timesheet);
+    layout->addSpacing(6);
+    layout->addWidget(finished);
+    return column;
 }
 
 QMenu* ManagerPanel::makeMenu(const char* name) {
@@ -228,37 +284,7 @@ QMenu* ManagerPanel::makeMenu(const char* name) {
     return menu;
 }
 
-QWidget* ManagerPanel::buildCommands() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 2, 0, 0);
-    row->setSpacing(6);
-
-    // The card commands, shown only while the list holds cards.
-    cardCommands_ = new QWidget(bar);
-    auto* cardRow = new QHBoxLayout(cardCommands_);
-    cardRow->setContentsMargins(0, 0, 0, 0);
-    cardRow->setSpacing(6);
-    QPushButton* edit = commandButton(t::EditCard, "editCard", cardCommands_);
-    connect(edit, &QPushButton::clicked, this, [this] { Q_EMIT notAvailable(QLatin1String(t::EditCard)); });
-    statusButton_ = commandButton(t::ChangeStatus, "changeStatus", cardCommands_);
-    printButton_ = commandButton(t::Print, "print", cardCommands_);
-    emailButton_ = commandButton(t::EmailCards, "emailCards", cardCommands_);
-    for (QPushButton* b : {edit, statusButton_, printButton_, emailButton_}) cardRow->addWidget(b);
-    transportButton_ = commandButton(t::Transport, "transport", bar);
-    QPushButton* timesheet = commandButton(t::Timesheet, "timesheet", bar);
-    connect(timesheet, &QPushButton::clicked, this, [this] {
-        Q_EMIT notAvailable(QLatin1String(t::Timesheet));
-        showSelectedCard();
-    });
-    QPushButton* finished = commandButton(t::Finished, "finished", bar);
-    connect(finished, &QPushButton::clicked, this, &ManagerPanel::finish);
-    row->addWidget(cardCommands_);
-    row->addWidget(transportButton_);
-    row->addWidget(timesheet);
-    row->addStretch(1);
-    row->addWidget(finished);
-
+void ManagerPanel::buildMenus() {
     statusMenu_ = makeMenu("statusMenu");
     QMenu* close = statusMenu_->addMenu(QLatin1String(t::CloseCard));
     close->setObjectName(QStringLiteral("closeMenu"));
@@ -307,12 +333,11 @@ QWidget* ManagerPanel::buildCommands() {
         connect(emailMenu_->addAction(QLatin1String(caption)), &QAction::triggered, this,
                 [this] { Q_EMIT notAvailable(QLatin1String(t::EmailCards)); });
     connect(emailButton_, &QPushButton::clicked, this, [this] { popUp(emailMenu_, emailButton_); });
-    return bar;
 }
 
 void ManagerPanel::popUp(QMenu* menu, QPushButton* under) {
     // Each entry acts through its own connection; the choice itself is not needed here.
-    (void)menu->exec(under->mapToGlobal(QPoint(0, -menu->sizeHint().height())));
+    (void)menu->exec(under->mapToGlobal(QPoint(under->width(), 0)));
 }
 
 // ---- Showing --------------------------------------------------------------------------------
@@ -367,8 +392,10 @@ void ManagerPanel::showList() {
 void ManagerPanel::showSelectedCard() {
     const std::string path = session_.selectedPath();
     cardCaption_->setText(ui::latin1(session_.cardCaption()));
+    cardCaption_->setVisible(!cardCaption_->text().isEmpty());
     const std::string department = session_.selectedDepartment();
     department_->setText(department.empty() ? QString() : QStringLiteral("Department: ") + ui::latin1(department));
+    department_->setVisible(!department.empty());
     if (path.empty()) {
         display_->clearCard();
         return;

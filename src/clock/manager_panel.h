@@ -70,9 +70,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildControls();
-    QWidget* buildCommands();
+    QWidget* buildChoosers();
+    QWidget* buildListColumn();
     QMenu* makeMenu(const char* name);
+    void buildMenus();
     void showDates();
     void showChoosers();
     void showList();
