@@ -53,3 +53,6 @@ if [ -x ./build/bench/clock_startup ]; then
       | awk -v f="$f" '/ total$/ { print f ": " $4 " stat calls" }'
   done
 fi
+
+echo "== the manager panel's card search: every employee, one week, against listing the card folders"
+hyperfine -N -w 2 -r 20 "$qvl --folder $dir card list --from 2025-01-06 --to 2025-01-12" "ls -R $dir/QVLCards"

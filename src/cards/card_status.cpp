@@ -1,29 +1,306 @@
 #include "cards/card_status.h"
 
+#include <cerrno>
+#include <cstdio>
+
+#include "store/card.h"
+#include "store/files.h"
+#include "store/text.h"
+
 namespace qvl {
 
-// Placeholder until the operations are written.
-namespace card_status_text {
-std::string cannotClose(const std::string&) { return {}; }
-std::string cannotDelete(const std::string&) { return {}; }
-std::string reopenConflict(const std::string&) { return {}; }
-std::string scanWithoutEmployee(const std::string&) { return {}; }
-}  // namespace card_status_text
-std::string closedCardName(const std::string& openName, const DateTime&, char) { return openName; }
-std::string reopenedCardName(const std::string& closedName) { return closedName; }
-bool isClosedName(const std::string&) { return false; }
-StatusResult closeCard(const std::string&, const DateTime&, char) { return {}; }
-StatusResult reopenCard(const std::string&) { return {}; }
-std::optional<std::string> reopenConflict(const std::string&, const DateFormats&) { return std::nullopt; }
-StatusResult deleteCard(const std::string&) { return {}; }
-bool CloseCards(const ProgramFolder&, CloseMode, std::vector<StatusCard>&, int, const DateTime&, const DateFormats&,
-                Prompter&) {
-    return false;
+namespace {
+
+constexpr const char* kClosedWord = "Closed";
+constexpr size_t kClosedAt = 2962;        // `CardClosed` of record 1
+
+// The name part of a path, and the folder part.
+std::string baseName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-bool DeleteCards(const ProgramFolder&, bool, std::vector<StatusCard>&, int, Prompter&) { return false; }
-CardScan ScanForCards(const ProgramFolder&, const EmployeeRecord&, const std::string&, const Date&,
-                      const DateFormats&) {
-    return {};
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// A file name without its ".Crd" (any letter case).
+std::string withoutCrd(const std::string& name) {
+    if (name.size() >= 4 && iequals(std::string_view(name).substr(name.size() - 4), ".crd"))
+        return name.substr(0, name.size() - 4);
+    return name;
+}
+
+// The card's lock, taken for one change of its file. A lock file that was
+// not there before is removed again afterwards, so that the change leaves
+// nothing behind.
+class HeldCard {
+public:
+    explicit HeldCard(const std::string& cardPath)
+        : lockPath_(cardLockPath(cardPath)), hadLockFile_(fileExists(lockPath_)), lock_(CardLock::acquire(cardPath)) {}
+    ~HeldCard() {
+        if (!lock_) return;
+        lock_->release();
+        if (!hadLockFile_) (void)deleteStaleLock(lockPath_);  // a leftover is removed by the next card search
+    }
+    HeldCard(const HeldCard&) = delete;
+    HeldCard& operator=(const HeldCard&) = delete;
+    bool held() const { return lock_.has_value(); }
+
+private:
+    std::string lockPath_;
+    bool hadLockFile_;
+    std::optional<CardLock> lock_;
+};
+
+// The whole card file as it is on disk, with the number of records that
+// `ProjectCount` names; nothing when it is not a card.
+std::optional<std::string> readCardBytes(const std::string& path, StatusError& error) {
+    auto bytes = readWholeFile(path);
+    if (!bytes) {
+        error = fileExists(path) ? StatusError::Unreadable : StatusError::Missing;
+        return std::nullopt;
+    }
+    if (bytes->size() < kCardRecordLength) {
+        error = StatusError::Unreadable;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Sets `CardClosed` of the card at `path` and gives the file `newName`; the
+// rest of the file keeps every byte. The new content is staged under the
+// new name before the old file goes, so a failure leaves the card as it was.
+StatusResult setClosed(const std::string& given, int16_t closed, const std::string& newName) {
+    StatusResult res;
+    const std::string path = resolveCase(given);
+    res.path = path;
+    if (!fileExists(path)) {
+        res.error = StatusError::Missing;
+        return res;
+    }
+    HeldCard held(path);
+    if (!held.held()) {
+        res.error = StatusError::InUse;
+        return res;
+    }
+    auto bytes = readCardBytes(path, res.error);
+    if (!bytes) return res;
+    if (getI16(*bytes, kClosedAt) == closed) return res;  // already so: left alone
+    putI16(*bytes, kClosedAt, closed);
+    ResetFileAttributes(path);
+    const std::string target = folderOf(path) + "/" + newName;
+    int err = 0;
+    if (newName == baseName(path)) {
+        err = writeFileAtomic(path, *bytes);
+        if (err != 0) res.error = StatusError::WriteFailed;
+    } else {
+        err = moveWithNewContent(path, target, *bytes);
+        if (err == EEXIST) res.error = StatusError::NameTaken;
+        else if (err != 0) res.error = StatusError::RenameFailed;
+        else res.path = target;
+    }
+    res.changed = err == 0;
+    return res;
+}
+
+struct NameDates {
+    Date start;
+    Date end;
+};
+
+// The dates of a card file name: characters 1-11 and the 11 after " - ".
+std::optional<NameDates> datesOfName(const std::string& name, const DateFormats& f) {
+    if (name.size() < 25) return std::nullopt;
+    const auto start = readCardDate(trim(name.substr(0, 11)), f);
+    const auto end = readCardDate(trim(name.substr(14, 11)), f);
+    if (!start || !end) return std::nullopt;
+    return NameDates{*start, *end};
+}
+
+std::string lowerEnding(bool all) { return all ? "all listed time cards?" : "selected time card?"; }
+
+}  // namespace
+
+namespace card_status_text {
+std::string cannotClose(const std::string& line) {
+    return "Cannot close the time card belonging to >> " + line +
+           " <<     \n\nThe employee may currently be accessing this time card.";
+}
+std::string cannotDelete(const std::string& line) {
+    return "Cannot delete the time card belonging to >> " + line +
+           " <<     \n\nThe employee may currently be accessing this time card.";
+}
+std::string reopenConflict(const std::string& otherName) {
+    return "Another card for this employee is currently OPEN that contains      \n"
+           "1 or more of the same dates as the card you want to re-open.\n\n"
+           "You must first CLOSE  card  ->>   " +
+           otherName + "   <<-\nbefore re-opening the selected card.";
+}
+std::string scanWithoutEmployee(const std::string& startDate) {
+    return "Highlight a name in the EMPLOYEE LIST to scan for time cards available " + startDate + " or later.";
+}
+}  // namespace card_status_text
+
+// ---- Names -----------------------------------------------------------------
+
+std::string closedCardName(const std::string& openName, const DateTime& now, char dateOrder) {
+    const int yy = now.date.year % 100, mm = now.date.month, dd = now.date.day;
+    int a = mm, b = dd, c = yy;
+    if (dateOrder == '2') a = dd, b = mm, c = yy;
+    if (dateOrder == '3') a = yy, b = mm, c = dd;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%02d%02d%02d %02d%02d%02d", a, b, c, now.hour(), now.minute(),
+                  now.second());
+    return withoutCrd(openName) + "          " + kClosedWord + "        " + stamp + ".Crd";
+}
+
+std::string reopenedCardName(const std::string& closedName) {
+    const size_t at = closedName.find(kClosedWord);
+    if (at == std::string::npos) return closedName;
+    return trimRight(closedName.substr(0, at)) + ".Crd";
+}
+
+bool isClosedName(const std::string& fileName) { return fileName.find(kClosedWord) != std::string::npos; }
+
+// ---- One card ----------------------------------------------------------------
+
+StatusResult closeCard(const std::string& path, const DateTime& now, char dateOrder) {
+    return setClosed(path, -1, closedCardName(baseName(resolveCase(path)), now, dateOrder));
+}
+
+StatusResult reopenCard(const std::string& path) {
+    return setClosed(path, 0, reopenedCardName(baseName(resolveCase(path))));
+}
+
+std::optional<std::string> reopenConflict(const std::string& given, const DateFormats& f) {
+    const std::string path = resolveCase(given);
+    const std::string own = baseName(path);
+    // Dates are taken from the name the card will have again.
+    const auto mine = datesOfName(reopenedCardName(own), f);
+    if (!mine) return std::nullopt;
+    for (const std::string& name : listMatching(folderOf(path), "*.Crd")) {
+        if (name == own || isClosedName(name)) continue;
+        const auto other = datesOfName(name, f);
+        if (!other) continue;
+        if (other->start <= mine->end && mine->start <= other->end && other->start <= other->end) return name;
+    }
+    return std::nullopt;
+}
+
+StatusResult deleteCard(const std::string& given) {
+    StatusResult res;
+    const std::string path = resolveCase(given);
+    res.path = path;
+    if (!fileExists(path)) {
+        res.error = StatusError::Missing;
+        return res;
+    }
+    HeldCard held(path);
+    if (!held.held()) {
+        res.error = StatusError::InUse;
+        return res;
+    }
+    if (removeFile(path) != 0) {
+        res.error = StatusError::WriteFailed;
+        return res;
+    }
+    res.changed = true;
+    return res;
+}
+
+// ---- The menu operations -------------------------------------------------------
+
+bool CloseCards(const ProgramFolder& folder, CloseMode mode, std::vector<StatusCard>& cards, int selected,
+                const DateTime& now, const DateFormats& f, Prompter& prompter) {
+    const bool reopen = mode == CloseMode::ReopenSelected;
+    const bool all = mode == CloseMode::CloseAll;
+    const std::string verb = reopen ? "Re-Open " : "Close ";
+    if (!prompter.ask({"Are you sure you want to " + lower(verb) + lowerEnding(all), verb + "Time Cards",
+                       Icon::Question}))
+        return false;
+    size_t first = 0, last = cards.size();
+    if (!all) {
+        if (selected < 0 || static_cast<size_t>(selected) >= cards.size()) return false;
+        first = static_cast<size_t>(selected);
+        last = first + 1;
+    }
+    const auto cardPath = [&](const StatusCard& c) {
+        return folder.path(std::string(names::Cards) + "/" + c.relativePath);
+    };
+    if (reopen) {
+        if (const auto other = reopenConflict(cardPath(cards[first]), f)) {
+            prompter.notify({card_status_text::reopenConflict(*other), card_status_text::ConflictTitle,
+                             Icon::Critical});
+            return false;
+        }
+    }
+    for (size_t i = first; i < last; ++i) {
+        StatusCard& c = cards[i];
+        const StatusResult r = reopen ? reopenCard(cardPath(c)) : closeCard(cardPath(c), now, f.code);
+        if (r.error != StatusError::None) {
+            prompter.notify({card_status_text::cannotClose(c.line), card_status_text::CannotCloseTitle,
+                             Icon::Critical});
+            continue;
+        }
+        if (!r.changed) continue;
+        const size_t slash = c.relativePath.find_last_of('/');
+        c.relativePath = (slash == std::string::npos ? std::string() : c.relativePath.substr(0, slash + 1)) +
+                         baseName(r.path);
+        if (!reopen) {
+            c.line += "          Closed";
+        } else if (const size_t at = c.line.find(kClosedWord); at != std::string::npos) {
+            c.line = trimRight(c.line.substr(0, at));
+        }
+    }
+    return true;
+}
+
+bool DeleteCards(const ProgramFolder& folder, bool all, std::vector<StatusCard>& cards, int selected,
+                 Prompter& prompter) {
+    using namespace card_status_text;
+    if (!prompter.ask({"Are you sure you want to DELETE " + lowerEnding(all), DeleteTitle, Icon::Question}))
+        return false;
+    if (!prompter.ask({"Deleted cards CANNOT be recovered!! \n\nAre you sure you want to delete " + lowerEnding(all),
+                       DeleteTitle, Icon::Question}))
+        return false;
+    size_t first = 0, last = cards.size();
+    if (!all) {
+        if (selected < 0 || static_cast<size_t>(selected) >= cards.size()) return true;
+        first = static_cast<size_t>(selected);
+        last = first + 1;
+    }
+    std::vector<StatusCard> kept(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(first));
+    for (size_t i = first; i < last; ++i) {
+        const StatusCard& c = cards[i];
+        const StatusResult r = deleteCard(folder.path(std::string(names::Cards) + "/" + c.relativePath));
+        if (r.error == StatusError::None) continue;
+        prompter.notify({cannotDelete(c.line), CannotDeleteTitle, Icon::Critical});
+        kept.push_back(c);
+    }
+    kept.insert(kept.end(), cards.begin() + static_cast<std::ptrdiff_t>(last), cards.end());
+    cards = std::move(kept);
+    return true;
+}
+
+// ---- ScanForCards -------------------------------------------------------------
+
+CardScan ScanForCards(const ProgramFolder& folder, const EmployeeRecord& employee, const std::string& employeeLine,
+                      const Date& from, const DateFormats& f) {
+    CardScan scan;
+    const std::string reference = formatDate(from, f.card);
+    scan.heading = employeeLine + "\n" + "Cards available " + reference + " or later";
+    if (employee.hidden()) return scan;
+    for (const std::string& name : listMatching(folder.path(cardFolderName(employee)), "*.Crd")) {
+        if (name.size() < 11) continue;
+        const size_t dash = name.find('-', 10);
+        if (dash == std::string::npos || dash > 13) continue;
+        const auto start = readCardDate(trim(name.substr(0, 11)), f);
+        const auto end = readCardDate(trim(trimLeft(name.substr(dash + 1)).substr(0, 11)), f);
+        if ((start && *start >= from) || (end && *end >= from)) scan.lines.push_back(name + "  ");
+    }
+    if (scan.lines.empty()) scan.lines = {"", "", "", "", card_status_text::NoneAvailable};
+    return scan;
 }
 
 }  // namespace qvl

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <new>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "cli/card_create.h"
 #include "cli/card_json.h"
 #include "cli/card_settings_json.h"
+#include "cli/card_status_cmd.h"
 #include "cli/check.h"
 #include "cli/demo.h"
 #include "cli/employee_json.h"
@@ -45,6 +47,8 @@ const char* const kMainHelp =
     "  card import JSON FILE      write a time card from JSON\n"
     "  card totals FILE...        card totals as JSON (--all: every card)\n"
     "  card create --start DATE   create the cards of pay periods for employees\n"
+    "  card list                  the cards of employees over a date range\n"
+    "  card close|reopen|delete FILE...  close, re-open or delete cards\n"
     "  card-settings show         the card creation settings as JSON\n"
     "  card-settings import JSON  write the card creation settings from JSON\n"
     "  employee list              the current employees as JSON\n"
@@ -70,6 +74,11 @@ const char* const kCardHelp =
     "       qvl card totals FILE... | --all [--from DATE --to DATE] [--project N|all] [--hr-format 0|1]\n"
     "       qvl card create --start YYYY-MM-DD [--kind K] [--sets N] [--employee SLOT]... [--project NAME]...\n"
     "                       [--on-conflict skip|delete|transfer]\n"
+    "       qvl card list [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--employee SLOT | --past-employee NUMBER]\n"
+    "                     [--project NAME]\n"
+    "       qvl card close FILE...\n"
+    "       qvl card reopen FILE...\n"
+    "       qvl card delete FILE...\n"
     "\n"
     "Time card files (\"QVLCards/<card folder>/<start> - <end>.Crd\").\n"
     "Run 'qvl card COMMAND --help' for each command.\n";
@@ -116,6 +125,40 @@ const char* const kCardTotalsHelp =
     "each with its \"path\"; a card that cannot be read is named on stderr and\n"
     "the exit status is 1. --from and --to (both, with --all) keep the cards\n"
     "that meet those days and count only what lies within them.\n";
+
+const char* const kCardListHelp =
+    "Usage: qvl card list [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+    "                     [--employee SLOT | --past-employee NUMBER] [--project NAME]\n"
+    "\n"
+    "Prints, as the manager panel's \"Show Cards\" lists them (by employee, then\n"
+    "by date), the cards that cover a day of the range, as a JSON array: each\n"
+    "with \"employee\" (the display name), \"slot\" (or \"number\" for a past\n"
+    "employee), \"path\" (inside the folder), \"first\" and \"last\" (YYYY-MM-DD),\n"
+    "\"closed\" and \"projects\" (the names of its project records).\n"
+    "\n"
+    "  --from, --to           the date range (default: today)\n"
+    "  --employee SLOT        one current employee (default: all of them)\n"
+    "  --past-employee NUMBER the past employee with that employee number\n"
+    "  --project NAME         only cards with a record of that project or\n"
+    "                         department (letter case ignored)\n"
+    "\n"
+    "Like the panel, it removes from the card folders it reads the lock files\n"
+    "no station holds (\"*.bak\") and the card files of 1,499 bytes or less\n"
+    "(too short to be a card), unless a station holds them.\n";
+
+const char* const kCardStatusHelp =
+    "Usage: qvl card close FILE...\n"
+    "       qvl card reopen FILE...\n"
+    "       qvl card delete FILE...\n"
+    "\n"
+    "Closes, re-opens or deletes each card as the manager panel's \"Change\n"
+    "Status\" does. Closing marks the card closed and renames it to its closed\n"
+    "name (\"<start> - <end>          Closed        <date> <time>.Crd\"); re-opening\n"
+    "undoes both; the rest of the file keeps every byte. close and reopen print\n"
+    "each card's path afterwards. A card in use at a station, a card that cannot\n"
+    "be re-opened because an open card of the same employee shares a date with\n"
+    "it, or a missing file is named on stderr and left as it is, the other cards\n"
+    "are still handled, and the exit status is 1.\n";
 
 const char* const kCardSettingsHelp =
     "Usage: qvl card-settings show\n"
@@ -359,7 +402,8 @@ private:
 
     int card(const std::vector<std::string>& args, size_t at) {
         if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
-            if (at >= args.size()) throw UsageError("card: a command is missing (show, import, totals, create)");
+            if (at >= args.size())
+                throw UsageError("card: a command is missing (show, import, totals, create, list, close, reopen, delete)");
             out_ << kCardHelp;
             return kDone;
         }
@@ -368,6 +412,10 @@ private:
         if (sub == "import") return cardImport(args, at + 1);
         if (sub == "totals") return cardTotals(args, at + 1);
         if (sub == "create") return cardCreate(args, at + 1);
+        if (sub == "list") return cardList(args, at + 1);
+        if (sub == "close") return cardStatus(args, at + 1, CardStatusAction::Close);
+        if (sub == "reopen") return cardStatus(args, at + 1, CardStatusAction::Reopen);
+        if (sub == "delete") return cardStatus(args, at + 1, CardStatusAction::Delete);
         throw UsageError("card: unknown command '" + sub + "'");
     }
 
@@ -479,6 +527,49 @@ private:
             });
         out_ << (written == 0 ? "[]\n" : "\n]\n");
         return problems ? kProblems : kDone;
+    }
+
+    std::optional<Date> isoDateOption(const Parsed& p, const std::string& name) {
+        const auto it = p.options.find(name);
+        if (it == p.options.end()) return std::nullopt;
+        const auto d = parseDate(it->second, "yyyy-mm-dd");
+        if (!d) throw UsageError("--" + name + " takes a date as YYYY-MM-DD");
+        return d;
+    }
+
+    int cardList(const std::vector<std::string>& args, size_t at) {
+        const Parsed p = parseArgs(args, at, {"from", "to", "employee", "past-employee", "project"});
+        if (p.help) return help(kCardListHelp);
+        expectPositional(p, 0, "qvl card list [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--employee SLOT | "
+                               "--past-employee NUMBER] [--project NAME]");
+        if (p.options.count("employee") && p.options.count("past-employee"))
+            throw UsageError("--employee and --past-employee cannot go together");
+        if (!ensureFolder()) return kUsage;
+        CardListOptions o;
+        o.from = isoDateOption(p, "from");
+        o.to = isoDateOption(p, "to");
+        if (p.options.count("employee"))
+            o.slot = static_cast<int>(numberOption(p, "employee", 0, 1, kEmployeeSlots));
+        if (p.options.count("past-employee"))
+            o.pastNumber = numberOption(p, "past-employee", 0, 0, std::numeric_limits<long long>::max());
+        if (const auto it = p.options.find("project"); it != p.options.end()) o.project = it->second;
+        return report(cardListCommand(folder_, o, settings_, env_.clock.today()));
+    }
+
+    int cardStatus(const std::vector<std::string>& args, size_t at, CardStatusAction action) {
+        const Parsed p = parseArgs(args, at, {});
+        if (p.help) return help(kCardStatusHelp);
+        if (p.positional.empty()) throw UsageError("usage: qvl card close|reopen|delete FILE...");
+        if (!ensureFolder()) return kUsage;
+        std::vector<CardFileArg> files;
+        for (const std::string& given : p.positional) files.push_back({given, pathOf(given)});
+        return report(cardStatusCommand(folder_, action, files, settings_, env_.clock.now()));
+    }
+
+    int report(const CardCommandResult& r) {
+        out_ << r.out;
+        for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        return r.status;
     }
 
     // -- card-settings --

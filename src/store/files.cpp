@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>  // renameat2
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -303,6 +305,43 @@ int removeFile(const std::string& path) {
 
 int renameFile(const std::string& from, const std::string& to) {
     return ::rename(resolveCase(from).c_str(), resolveCase(to).c_str()) == 0 ? 0 : errno;
+}
+
+int moveWithNewContent(const std::string& from, const std::string& to, std::string_view bytes) {
+    const std::string src = resolveCase(from);
+    const std::string dst = resolveCase(to);
+    struct stat old;
+    if (::lstat(src.c_str(), &old) != 0) return errno;
+    if (S_ISLNK(old.st_mode)) return ELOOP;
+    if (!S_ISREG(old.st_mode)) return EINVAL;
+    struct stat there;
+    if (::lstat(dst.c_str(), &there) == 0) return EEXIST;
+    const std::string tmp = temporaryName(dst);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    ::fchmod(fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // The group is kept where this user may set it; elsewhere the new
+        // file has this user's group.
+    }
+    int err = writeAll(fd, bytes, 0);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    // The staged file takes the name only while the name is free, even if
+    // another station creates it meanwhile; a file system without that kind
+    // of rename gets a hard link instead.
+    if (err == 0 && ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) != 0) {
+        err = errno;
+        if (err == EINVAL || err == ENOSYS) err = ::link(tmp.c_str(), dst.c_str()) == 0 ? 0 : errno;
+    }
+    ::unlink(tmp.c_str());  // already gone after the rename
+    if (err != 0) return err;
+    if (::unlink(src.c_str()) != 0) {
+        err = errno;
+        ::unlink(dst.c_str());
+        return err;
+    }
+    return 0;
 }
 
 std::optional<std::string> readRecord(const std::string& path, size_t length, int64_t n) {

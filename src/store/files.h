@@ -64,6 +64,13 @@ enum class Flush { BeforeRename, Later };
 [[nodiscard]] int copyFileAtomic(const std::string& from, const std::string& to);
 [[nodiscard]] int removeFile(const std::string& path);
 [[nodiscard]] int renameFile(const std::string& from, const std::string& to);
+// Writes `bytes` as the new file `to` beside `from` (with the mode and
+// group of `from`, flushed) and then removes `from`, so that a reader finds
+// the old file or the whole new one, never a torn or missing file. An
+// existing `to` (in any letter case) is never replaced: EEXIST. When `from`
+// cannot be removed, the new file is removed again and `from` stays as it
+// was. Returns 0 or the errno of the failing step.
+[[nodiscard]] int moveWithNewContent(const std::string& from, const std::string& to, std::string_view bytes);
 
 // ---- Fixed-length records -----------------------------------------------
 

@@ -1,0 +1,67 @@
+// Speed of the manager panel's "Show Cards": every current employee and a
+// one-week range, on a program folder of ten years of weekly cards
+// (20 employees x 520 cards), and the same for one employee.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "cards/card_list.h"
+#include "cli/demo.h"
+#include "store/clock.h"
+#include "store/employee.h"
+#include "store/settings.h"
+
+using namespace qvl;
+
+namespace {
+
+// The demo folder, made once for all runs.
+struct HistoryFolder {
+    std::string path;
+    FixedClock clock{DateTime::make(Date{2027, 1, 7}, 14, 30)};
+    Settings settings;
+
+    HistoryFolder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qvl-bench-XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+        cli::DemoOptions o;
+        o.employees = 20;
+        o.weeks = 520;
+        if (cli::makeDemo(ProgramFolder(path, "BENCH"), o, clock, settings).error != 0) std::abort();
+    }
+    ~HistoryFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    static HistoryFolder& get() {
+        static HistoryFolder f;
+        return f;
+    }
+};
+
+void findCards(benchmark::State& state, bool everyone) {
+    HistoryFolder& h = HistoryFolder::get();
+    const ProgramFolder folder(h.path, "BENCH");
+    SilentPrompter quiet;
+    EmployeeStore store(folder, quiet);
+    store.LoadEmployeeList(LoadMode::Full);
+    CardSearch search;
+    const auto choices = currentEmployeeChoices(store);
+    search.employees.assign(choices.begin() + 1, everyone ? choices.end() : choices.begin() + 2);
+    // The week two years back: every card folder is read whole either way.
+    search.start = Date{2025, 1, 6};
+    search.end = Date{2025, 1, 12};
+    size_t found = 0;
+    for (auto _ : state) found = FindCards(folder, search, h.settings.dates).size();
+    state.counters["cards"] = static_cast<double>(found);
+}
+
+void BM_FindCardsAllEmployeesOneWeek(benchmark::State& state) { findCards(state, true); }
+BENCHMARK(BM_FindCardsAllEmployeesOneWeek)->Unit(benchmark::kMillisecond);
+
+void BM_FindCardsOneEmployeeOneWeek(benchmark::State& state) { findCards(state, false); }
+BENCHMARK(BM_FindCardsOneEmployeeOneWeek)->Unit(benchmark::kMillisecond);
+
+}  // namespace
