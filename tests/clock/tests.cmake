@@ -9,6 +9,7 @@ target_sources(qvl_core_tests PRIVATE
   clock/notify_schedule_test.cpp
   clock/pin_check_test.cpp
   clock/punch_test.cpp
+  clock/quick_view_test.cpp
   clock/rack_test.cpp
   clock/startup_test.cpp
   clock/time_sync_test.cpp
