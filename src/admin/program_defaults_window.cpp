@@ -100,6 +100,7 @@ Form16::Form16(ProgramDefaultsForm& form, QWidget* parent) : QDialog(parent), fo
     auto* autoCloseHint = styled(t::AutoCloseHint, "hint", cards);
     autoCloseHint->setIndent(24);
     cl->addWidget(autoCloseHint);
+    cl->addStretch(1);
 
     auto* apply = ui::makeButton(QLatin1String(t::Apply), "Apply", this, true);
     auto* close = ui::makeButton(QLatin1String(t::Close), "Close", this);

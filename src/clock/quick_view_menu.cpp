@@ -31,7 +31,11 @@ QuickViewMenu::QuickViewMenu(QPushButton* button, const ProgramFolder& folder, b
     connect(information_, &QAction::triggered, this, [this] {
         prompter_.notify({t::InformationText, t::InformationTitle, Icon::Information});
     });
-    connect(button, &QPushButton::clicked, this, [this, button] { popup(button->mapToGlobal(QPoint(0, button->height()))); });
+    // The button stands at the foot of the rack: the menu opens above it.
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        const QSize size = sizeHint();
+        popup(button->mapToGlobal(QPoint(button->width() - size.width(), -size.height())));
+    });
     showEntries();
 }
 
