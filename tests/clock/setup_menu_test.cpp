@@ -166,7 +166,6 @@ private Q_SLOTS:
             &ran);
         w->setupMenu()->entry("Edit Program Defaults")->trigger();
         QVERIFY(ran);
-        QVERIFY(!w->findChildren<QLabel*>().isEmpty());
         bool companyShown = false;
         for (QLabel* l : w->findChildren<QLabel*>()) companyShown = companyShown || l->text() == "Acme Foods";
         QVERIFY(companyShown);
