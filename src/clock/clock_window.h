@@ -28,7 +28,9 @@ namespace qvl {
 
 class EmployeeColumn;
 class ManagementBar;
+class QuickViewMenu;
 class RackView;
+class SetupMenu;
 class StationButtons;
 class TitleBar;
 class WindowMinimizer;
@@ -64,6 +66,8 @@ public:
     CardPanel* cardPanel() const { return cardPanel_; }
     QTimer* timer(const char* name) const;
     QPushButton* button(const char* name) const;
+    SetupMenu* setupMenu() const { return setupMenu_; }
+    QuickViewMenu* quickViewMenu() const { return quickViewMenu_; }
     bool managementShown() const { return managementShown_; }
 
 protected:
@@ -80,6 +84,7 @@ private:
     void openCardCreation();
     void openSecuritySettings();
     void notAvailableYet(const QString& what);
+    void openOptions();
     void showAbout();
     void minimizeWindow();
     void fitCardArea();
@@ -104,6 +109,8 @@ private:
     ManagementBar* managementBar_ = nullptr;
     StationButtons* stationButtons_ = nullptr;
     QPushButton* options_ = nullptr;
+    SetupMenu* setupMenu_ = nullptr;
+    QuickViewMenu* quickViewMenu_ = nullptr;
     RackView* rackView_ = nullptr;
     CardPanel* cardPanel_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
