@@ -1,13 +1,18 @@
-# Security settings and the password prompt.
+# Security settings, the password prompt, the program defaults, the setup
+# menu's rules and the desktop shortcut.
 target_sources(qvl_core PRIVATE
+  admin/desktop_shortcut.cpp
   admin/password_check.cpp
+  admin/program_defaults_form.cpp
   admin/security_file.cpp
   admin/security_level.cpp
   admin/security_settings.cpp
+  admin/setup_options.cpp
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     admin/password_prompt.cpp
+    admin/program_defaults_window.cpp
     admin/security_window.cpp
   )
 endif()

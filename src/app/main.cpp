@@ -2,8 +2,10 @@
 // is decided by the name it is started under.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "admin/password_prompt.h"
@@ -33,6 +35,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const qvl::Role role = qvl::roleFromProgramName(argc > 0 ? argv[0] : "QVLBasic");
+    QApplication::setWindowIcon(qvl::ui::programIcon());
+    // The program as it was started, links not followed: a workstation's
+    // shortcut must start it under its workstation name.
+    const QString arg0 = argc > 0 ? QFile::decodeName(argv[0]) : QString();
+    const QString startedAs = arg0.contains('/') ? QDir::current().absoluteFilePath(arg0)
+                                                 : QStandardPaths::findExecutable(arg0);
 
     // The program folder is the current directory at start-up.
     const qvl::ProgramFolder folder(QDir::currentPath().toStdString(), qvl::computerName());
@@ -81,6 +89,8 @@ int main(int argc, char** argv) {
     windowHooks.playSound = [&](const std::string& path) { sounds.play(path); };
     windowHooks.showSecurityWindow = hooks.showSecurityWindow;
     windowHooks.runTimeSync = hooks.runTimeSync;
+    windowHooks.programPath = QFile::encodeName(startedAs.isEmpty() ? QCoreApplication::applicationFilePath() : startedAs)
+                                  .toStdString();
     qvl::Form1* windowPtr = nullptr;
     windowHooks.askPassword = [&](qvl::PasswordPurpose p) {
         security = start.state.security;  // as last recorded

@@ -9,7 +9,9 @@
 #include "clock/employee_column.h"
 #include "clock/management_bar.h"
 #include "clock/manager_panel.h"
+#include "clock/quick_view_menu.h"
 #include "clock/rack_view.h"
+#include "clock/setup_menu.h"
 #include "clock/station_buttons.h"
 #include "clock/time_sync.h"
 #include "clock/title_bar.h"
@@ -81,6 +83,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     body->addLayout(middle, 1);
     stationButtons_ = new StationButtons(this);
     minimizer_ = new WindowMinimizer(this, stationButtons_->minimizeButton(), store_);
+    connect(minimizer_, &WindowMinimizer::chosen, this, &Form1::minimizeWindow);
     connect(stationButtons_, &StationButtons::guideChosen, this, [this] { notAvailableYet("Program Guide"); });
     connect(stationButtons_, &StationButtons::aboutChosen, this, &Form1::showAbout);
     connect(stationButtons_, &StationButtons::securityClicked, this, &Form1::openSecuritySettings);
@@ -89,7 +92,13 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     // Options is shown always: in the management toolbar with management
     // access, else in the bottom row (SetManagementControls moves it).
     options_ = ui::iconButton(QStyle::SP_FileDialogListView, "Options", "IconButton3", this);
-    connect(options_, &QPushButton::clicked, this, [this] { notAvailableYet("Options"); });
+    setupMenu_ = new SetupMenu(folder_, state_, store_, clock_, prompter_, hooks_.askPassword, hooks_.programPath, this);
+    connect(setupMenu_, &SetupMenu::notAvailable, this, &Form1::notAvailableYet);
+    connect(setupMenu_, &SetupMenu::defaultsChanged, this, [this] {
+        titleBar_->setCompany(state_.settings.companyName);
+        employeeColumn_->showTime();
+    });
+    connect(options_, &QPushButton::clicked, this, &Form1::openOptions);
     body->addWidget(stationButtons_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -120,6 +129,11 @@ QWidget* Form1::buildCardArea() {
     connect(rackView_, &RackView::pageChosen, this, [this](int page) {
         session_.choosePage(page);
         showRack();
+    });
+    quickViewMenu_ = new QuickViewMenu(rackView_->quickViewButton(), folder_, state_.quickView, hooks_.askPassword,
+                                       prompter_, this);
+    connect(quickViewMenu_, &QuickViewMenu::disabled, this, [this] {
+        if (session_.open() && session_.open()->quickView) cardPanel_->hideQuickView();
     });
     cardPanel_ = new CardPanel(session_, store_, state_.settings, clock_, prompter_, hooks_.card, this);
     connect(cardPanel_, &CardPanel::closed, this, &Form1::showRack);
@@ -187,6 +201,7 @@ void Form1::SetManagementControls(bool on) {
     options_->style()->polish(options_);
     options_->setVisible(true);
     stationButtons_->setManagementShown(on);
+    setupMenu_->setManagementShown(on);
 }
 
 // ---- The rack and the open card ------------------------------------------------
@@ -360,6 +375,14 @@ void Form1::closeManagerPanel() {
 
 void Form1::notAvailableYet(const QString& what) {
     prompter_.notify({clock_text::NotAvailable, what.toLatin1().toStdString(), Icon::Information});
+}
+
+void Form1::openOptions() {
+    // The password guards the menu where it stands in the management toolbar.
+    if (managementShown_ && state_.security.RequireMgmtPassword == -1 && hooks_.askPassword &&
+        !hooks_.askPassword(PasswordPurpose::ProgramOptions))
+        return;
+    setupMenu_->popup(options_->mapToGlobal(QPoint(0, options_->height())));
 }
 
 void Form1::showAbout() {

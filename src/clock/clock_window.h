@@ -30,7 +30,9 @@ namespace qvl {
 class EmployeeColumn;
 class ManagementBar;
 class ManagerPanel;
+class QuickViewMenu;
 class RackView;
+class SetupMenu;
 class StationButtons;
 class TitleBar;
 class WindowMinimizer;
@@ -67,6 +69,8 @@ public:
     ManagerPanel* managerPanel() const { return managerPanel_; }
     QTimer* timer(const char* name) const;
     QPushButton* button(const char* name) const;
+    SetupMenu* setupMenu() const { return setupMenu_; }
+    QuickViewMenu* quickViewMenu() const { return quickViewMenu_; }
     bool managementShown() const { return managementShown_; }
 
 protected:
@@ -86,6 +90,7 @@ private:
     void closeManagerPanel();
     void openSecuritySettings();
     void notAvailableYet(const QString& what);
+    void openOptions();
     void showAbout();
     void minimizeWindow();
     void fitCardArea();
@@ -111,6 +116,8 @@ private:
     ManagementBar* managementBar_ = nullptr;
     StationButtons* stationButtons_ = nullptr;
     QPushButton* options_ = nullptr;
+    SetupMenu* setupMenu_ = nullptr;
+    QuickViewMenu* quickViewMenu_ = nullptr;
     RackView* rackView_ = nullptr;
     CardPanel* cardPanel_ = nullptr;
     ManagerPanel* managerPanel_ = nullptr;

@@ -38,6 +38,9 @@ struct ClockWindowHooks {
     std::function<MissingCardAnswer(int slot)> showMissingCard;
     // The open card's miles and notes.
     CardPanelHooks card;
+    // The running program as it was started (its name decides the role),
+    // for the desktop shortcut.
+    std::string programPath;
 };
 
 }  // namespace qvl

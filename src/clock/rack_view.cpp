@@ -176,9 +176,21 @@ RackView::RackView(QWidget* parent) : QFrame(parent) {
     auto* body = new QHBoxLayout;
     body->addLayout(grid, 1);
     body->addWidget(slider_);
+    quickView_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "Quick View", this);
+    quickView_->setObjectName("QuickView");
+    quickView_->setCursor(Qt::PointingHandCursor);
+    quickView_->setToolTip("Enable or disable the quick view of cards (right click on a card)");
+    quickView_->setStyleSheet(
+        "QPushButton#QuickView { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 5px;"
+        " padding: 4px 12px; font-weight: bold; }"
+        "QPushButton#QuickView:hover { background: #fff4d6; }");
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    foot->addWidget(quickView_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rackBar_);
     layout->addLayout(body, 1);
+    layout->addLayout(foot);
     rackBar_->setVisible(false);
 }
 

@@ -2,7 +2,7 @@
 // number, a band in the colour of the last punch with the word IN, OUT or
 // BREAK beside it (for those who cannot tell the colours apart) and a mail
 // marker, a slider over the whole rack list, and the rack buttons of
-// personalised racks.
+// personalised racks, and the quick view button.
 #pragma once
 
 #include <QFrame>
@@ -62,6 +62,8 @@ public:
     void highlight(int place);
     RackPlace* place(int i) const { return places_[static_cast<size_t>(i)]; }
     QSlider* slider() const { return slider_; }
+    // The quick view button under the rack; its menu is the clock window's.
+    QPushButton* quickViewButton() const { return quickView_; }
 
 Q_SIGNALS:
     void placeClicked(int index);
@@ -77,6 +79,7 @@ private:
     QPushButton* pageHigh_ = nullptr;
     QWidget* rackBar_ = nullptr;
     QSlider* slider_ = nullptr;
+    QPushButton* quickView_ = nullptr;
     int page_ = 0;
 };
 

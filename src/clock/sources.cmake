@@ -10,6 +10,7 @@ target_sources(qvl_core PRIVATE
   clock/notify_schedule.cpp
   clock/pin_check.cpp
   clock/punch.cpp
+  clock/quick_view.cpp
   clock/rack.cpp
   clock/security_choice.cpp
   clock/startup.cpp
@@ -30,8 +31,10 @@ if(QVL_BUILD_UI)
     clock/miles_window.cpp
     clock/note_window.cpp
     clock/pin_window.cpp
+    clock/quick_view_menu.cpp
     clock/rack_view.cpp
     clock/rounding_prompt.cpp
+    clock/setup_menu.cpp
     clock/station_buttons.cpp
     clock/title_bar.cpp
     clock/window_minimizer.cpp

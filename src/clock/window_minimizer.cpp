@@ -12,7 +12,7 @@ namespace qvl {
 
 WindowMinimizer::WindowMinimizer(QWidget* window, QPushButton* button, SettingsStore& store)
     : QObject(window), window_(window), store_(store) {
-    auto* menu = new QMenu(button);
+    auto* menu = menu_ = new QMenu(button);
     auto* toTaskBar = menu->addAction("Minimize To Task Bar");
     auto* toTrayAction = menu->addAction("Minimize To System Tray");
     toTaskBar->setCheckable(true);
@@ -21,8 +21,16 @@ WindowMinimizer::WindowMinimizer(QWidget* window, QPushButton* button, SettingsS
         toTrayAction->setChecked(toTray());
         toTaskBar->setChecked(!toTray());
     });
-    connect(toTaskBar, &QAction::triggered, this, [this] { store_.write(keys::Setup, keys::Minimize, "0"); });
-    connect(toTrayAction, &QAction::triggered, this, [this] { store_.write(keys::Setup, keys::Minimize, "2"); });
+    // A choice is saved and then carried out, through the window (which
+    // refuses to minimise in Security Level 2).
+    connect(toTaskBar, &QAction::triggered, this, [this] {
+        store_.write(keys::Setup, keys::Minimize, "0");
+        Q_EMIT chosen();
+    });
+    connect(toTrayAction, &QAction::triggered, this, [this] {
+        store_.write(keys::Setup, keys::Minimize, "2");
+        Q_EMIT chosen();
+    });
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(button, &QWidget::customContextMenuRequested, this,
             [button, menu](const QPoint& p) { menu->exec(button->mapToGlobal(p)); });

@@ -7,6 +7,7 @@
 
 #include "store/settings.h"
 
+class QMenu;
 class QPushButton;
 class QSystemTrayIcon;
 class QWidget;
@@ -24,6 +25,12 @@ public:
     void restore();
     // Hides the tray icon when the program ends.
     void hideTray();
+    // The menu whose choices minimise at once.
+    QMenu* menu() const { return menu_; }
+
+Q_SIGNALS:
+    // A place was chosen in the menu: minimise now.
+    void chosen();
 
 private:
     bool toTray() const;
@@ -31,6 +38,7 @@ private:
     QWidget* window_;
     SettingsStore& store_;
     QSystemTrayIcon* tray_ = nullptr;
+    QMenu* menu_ = nullptr;
 };
 
 }  // namespace qvl

@@ -209,6 +209,51 @@ QPixmap padlockPixmap(int size) {
     return pm;
 }
 
+QPixmap programIconPixmap(int size) {
+    QPixmap pm = canvas(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    // The card: paper with a navy head band, slightly turned like one
+    // taken from the rack.
+    p.translate(s * 0.5, s * 0.5);
+    p.rotate(-8);
+    p.translate(-s * 0.5, -s * 0.5);
+    const QRectF card(s * 0.16, s * 0.06, s * 0.60, s * 0.84);
+    p.setPen(QPen(QColor("#8c7b55"), s * 0.02));
+    p.setBrush(QColor(colour::Paper));
+    p.drawRoundedRect(card, s * 0.05, s * 0.05);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour::TitleBar));
+    p.drawRoundedRect(QRectF(card.left(), card.top(), card.width(), s * 0.15), s * 0.05, s * 0.05);
+    p.drawRect(QRectF(card.left(), card.top() + s * 0.08, card.width(), s * 0.07));
+    p.setPen(QPen(QColor("#b9ad92"), s * 0.02));
+    for (int i = 0; i < 5; ++i) {
+        const qreal y = card.top() + s * (0.26 + 0.1 * i);
+        p.drawLine(QPointF(card.left() + s * 0.07, y), QPointF(card.right() - s * 0.07, y));
+    }
+    p.resetTransform();
+    // The clock over the card's lower corner.
+    const QPointF c(s * 0.66, s * 0.66);
+    const qreal r = s * 0.30;
+    p.setPen(QPen(QColor(colour::Accent), s * 0.05));
+    p.setBrush(QColor("#ffffff"));
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(QColor(colour::TitleBar), s * 0.05, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -r * 0.62));
+    p.drawLine(c, c + QPointF(r * 0.45, r * 0.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour::Warning));
+    p.drawEllipse(c, s * 0.035, s * 0.035);
+    return pm;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(programIconPixmap(size));
+    return icon;
+}
+
 TitleLine::TitleLine(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setObjectName(QStringLiteral("TitleLine"));
     setFont(ui::font(11, true));

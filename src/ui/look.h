@@ -62,6 +62,10 @@ QWidget* makeBanner(const QString& heading, const QPixmap& symbol, QWidget* pare
 QIcon noticeIcon(Icon kind);
 // A padlock drawn in the program's colours, for the password prompt.
 QPixmap padlockPixmap(int size);
+// The program's own icon: a time card with a clock face, in the program's
+// colours (window icon and desktop launcher).
+QPixmap programIconPixmap(int size);
+QIcon programIcon();
 
 // A title line that moves its window when dragged, as the borderless
 // message window has no frame of its own.

@@ -9,6 +9,7 @@ target_sources(qvl_core_tests PRIVATE
   clock/notify_schedule_test.cpp
   clock/pin_check_test.cpp
   clock/punch_test.cpp
+  clock/quick_view_test.cpp
   clock/rack_test.cpp
   clock/startup_test.cpp
   clock/time_sync_test.cpp
@@ -24,4 +25,5 @@ if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_pin_window_tests clock/pin_window_test.cpp)
   qvl_add_window_test(qvl_rack_view_tests clock/rack_view_test.cpp)
   qvl_add_window_test(qvl_rounding_prompt_tests clock/rounding_prompt_test.cpp)
+  qvl_add_window_test(qvl_setup_menu_tests clock/setup_menu_test.cpp)
 endif()

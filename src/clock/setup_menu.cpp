@@ -1,0 +1,128 @@
+#include "clock/setup_menu.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QStandardPaths>
+
+#include "admin/desktop_shortcut.h"
+#include "admin/program_defaults_window.h"
+#include "ui/look.h"
+
+namespace qvl {
+
+namespace t = setup_text;
+
+SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsStore& store, const Clock& clock,
+                     Prompter& prompter, std::function<bool(PasswordPurpose)> askPassword, std::string programPath,
+                     QWidget* parent)
+    : QMenu(parent),
+      folder_(folder),
+      state_(state),
+      store_(store),
+      prompter_(prompter),
+      programPath_(std::move(programPath)),
+      options_(folder, state.role, state.settings, store, clock, prompter,
+               SetupHooks{std::move(askPassword), [] { QApplication::beep(); }}) {
+    setObjectName(QStringLiteral("setupMenu"));
+    setTitle(QStringLiteral("Setup"));
+    setFont(ui::font(11));
+    add(this, t::EditProgramDefaults, &SetupMenu::editProgramDefaults);
+    addLater(this, t::SelectPrinter);
+    addSeparator();
+    add(this, t::SoundOn, &SetupMenu::toggleSound, true);
+    printing_ = addMenu(QLatin1String(t::Printing));
+    printing_->setFont(font());
+    add(printing_, t::PrintingEnabled, &SetupMenu::clickPrintingEnabled, true);
+    add(printing_, t::BackOfCard, &SetupMenu::clickBackOfCard, true);
+    add(this, t::PinChange, &SetupMenu::togglePinChange, true);
+    add(this, t::CommandAccess, &SetupMenu::clickCommandAccess, true);
+    addSeparator();
+    add(this, t::Shortcut, &SetupMenu::createShortcut);
+    backup_ = addMenu(QLatin1String(t::BackupRestore));
+    backup_->setFont(font());
+    addLater(backup_, t::Backup);
+    addLater(backup_, t::Restore);
+    // Entries this program keeps hidden and disabled.
+    for (const char* hidden : {t::EmailNotifications, t::Alarms, t::ProjectList, t::Messaging}) {
+        QAction* a = addAction(QLatin1String(hidden));
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    QMenu* tuneUp = addMenu(QLatin1String(t::TuneUp));
+    tuneUp->addAction(QLatin1String(t::CreateArchive))->setEnabled(false);
+    tuneUp->addAction(QLatin1String(t::RetrieveArchive))->setEnabled(false);
+    tuneUp->menuAction()->setVisible(false);
+    tuneUp->menuAction()->setEnabled(false);
+
+    connect(this, &QMenu::aboutToShow, this, &SetupMenu::showMarks);
+    showMarks();
+}
+
+QAction* SetupMenu::add(QMenu* menu, const char* caption, void (SetupMenu::*handler)(), bool checkable) {
+    QAction* a = menu->addAction(QLatin1String(caption));
+    a->setCheckable(checkable);
+    connect(a, &QAction::triggered, this, [this, handler] {
+        (this->*handler)();
+        showMarks();
+    });
+    return a;
+}
+
+QAction* SetupMenu::addLater(QMenu* menu, const char* caption) {
+    QAction* a = menu->addAction(QLatin1String(caption));
+    connect(a, &QAction::triggered, this, [this, caption] { Q_EMIT notAvailable(QLatin1String(caption)); });
+    return a;
+}
+
+QAction* SetupMenu::entry(const char* caption) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->text() == QLatin1String(caption)) return a;
+    return nullptr;
+}
+
+void SetupMenu::setManagementShown(bool on) {
+    for (const char* caption : {t::EditProgramDefaults, t::PinChange, t::CommandAccess}) entry(caption)->setVisible(on);
+    printing_->menuAction()->setVisible(on);
+    backup_->menuAction()->setVisible(on);
+}
+
+void SetupMenu::showMarks() {
+    const SetupMarks m = options_.marks();
+    entry(t::SoundOn)->setChecked(m.sound);
+    entry(t::PrintingEnabled)->setChecked(m.printingEnabled);
+    entry(t::BackOfCard)->setChecked(m.backOfCard);
+    entry(t::PinChange)->setChecked(m.pinChangeDisabled);
+    entry(t::CommandAccess)->setChecked(m.commandAccessDisabled);
+}
+
+void SetupMenu::editProgramDefaults() {
+    ProgramDefaultsForm form(folder_, state_.settings, store_, prompter_);
+    Form16::Run(form, parentWidget());
+    Q_EMIT defaultsChanged();
+}
+
+void SetupMenu::toggleSound() { options_.toggleSound(); }
+void SetupMenu::clickPrintingEnabled() { options_.clickPrintingEnabled(); }
+void SetupMenu::clickBackOfCard() { options_.clickBackOfCard(); }
+void SetupMenu::togglePinChange() { options_.togglePinChange(); }
+void SetupMenu::clickCommandAccess() { options_.clickCommandAccess(); }
+
+void SetupMenu::createShortcut() {
+    DesktopShortcut s;
+    s.program = programPath_;
+    s.folder = folder_.root();
+    if (s.folder.size() > 1 && s.folder.back() == '/') s.folder.pop_back();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    s.icon = (data + "/icons/hicolor/256x256/apps/quorvel-basic.png").toStdString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ui::programIconPixmap(256).save(&buffer, "PNG");
+    s.iconBytes = png.toStdString();
+    s.places = {QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString(),
+                QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation).toStdString()};
+    // A launcher that could not be written was reported to the user.
+    (void)createDesktopShortcut(s, prompter_);
+}
+
+}  // namespace qvl

@@ -1,0 +1,56 @@
+// The setup menu the clock window's Options button pops up: program
+// defaults, sound, employee card printing, PIN change, Command/MS-DOS
+// access, the desktop shortcut, and the entries of later work.
+#pragma once
+
+#include <QMenu>
+#include <functional>
+#include <string>
+
+#include "admin/setup_options.h"
+#include "clock/startup.h"
+
+namespace qvl {
+
+class SetupMenu : public QMenu {
+    Q_OBJECT
+public:
+    SetupMenu(const ProgramFolder& folder, StationState& state, SettingsStore& store, const Clock& clock,
+              Prompter& prompter, std::function<bool(PasswordPurpose)> askPassword, std::string programPath,
+              QWidget* parent);
+
+    // The entries that belong to management are shown only with it.
+    void setManagementShown(bool on);
+    // An entry by its caption (submenus included).
+    QAction* entry(const char* caption) const;
+    const SetupOptions& options() const { return options_; }
+
+Q_SIGNALS:
+    // The program defaults window closed: the company name, the clock and
+    // the hour format may have changed.
+    void defaultsChanged();
+    void notAvailable(const QString& what);
+
+private:
+    QAction* add(QMenu* menu, const char* caption, void (SetupMenu::*handler)(), bool checkable = false);
+    QAction* addLater(QMenu* menu, const char* caption);
+    void showMarks();
+    void editProgramDefaults();
+    void toggleSound();
+    void clickPrintingEnabled();
+    void clickBackOfCard();
+    void togglePinChange();
+    void clickCommandAccess();
+    void createShortcut();
+
+    const ProgramFolder& folder_;
+    StationState& state_;
+    SettingsStore& store_;
+    Prompter& prompter_;
+    std::string programPath_;
+    SetupOptions options_;
+    QMenu* printing_ = nullptr;
+    QMenu* backup_ = nullptr;
+};
+
+}  // namespace qvl

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "admin/desktop_shortcut.h"
+#include "store/files.h"
+#include "support/temp_folder.h"
+
+using namespace qvl;
+using qvl::test::TempFolder;
+
+namespace {
+
+// How a desktop reads the values back: the string escapes first, then
+// (for Exec) the quoting and the doubled '%'.
+std::string unescapeString(const std::string& v) {
+    std::string out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] != '\\' || i + 1 == v.size()) {
+            out += v[i];
+            continue;
+        }
+        switch (v[++i]) {
+            case 's': out += ' '; break;
+            case 'n': out += '\n'; break;
+            case 't': out += '\t'; break;
+            case 'r': out += '\r'; break;
+            case '\\': out += '\\'; break;
+            default: out += '\\', out += v[i];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> execArguments(const std::string& value) {
+    const std::string line = unescapeString(value);
+    std::vector<std::string> args;
+    std::string cur;
+    bool quoted = false, any = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < line.size() && std::string("\"`$\\").find(line[i + 1]) != std::string::npos)
+                cur += line[++i];
+            else if (c == '"')
+                quoted = false;
+            else if (c == '%' && i + 1 < line.size() && line[i + 1] == '%')
+                cur += line[++i];
+            else
+                cur += c;
+        } else if (c == '"') {
+            quoted = any = true;
+        } else if (c == ' ') {
+            if (any) args.push_back(cur);
+            cur.clear();
+            any = false;
+        } else {
+            cur += c;
+            any = true;
+        }
+    }
+    if (any) args.push_back(cur);
+    return args;
+}
+
+std::string valueOf(const std::string& text, const std::string& key) {
+    const size_t at = text.find("\n" + key + "=");
+    if (at == std::string::npos) return "(missing)";
+    const size_t start = at + key.size() + 2;
+    return text.substr(start, text.find('\n', start) - start);
+}
+
+TEST(DesktopShortcut, PathsWithBlanksQuotesAndShellCharactersComeBackUnchanged) {
+    const char* folders[] = {
+        "/home/ann/Time Clock",
+        "/srv/50% \"off\"/q",
+        "/srv/$HOME/`date`",
+        "/srv/back\\slash\\\\two",
+        "/srv/it's; a & b | c > d < e ~ * ? # ( )",
+        "/srv/new\nline\ttab",
+        "/srv/caf\xc3\xa9",
+    };
+    for (const char* folder : folders) {
+        SCOPED_TRACE(folder);
+        DesktopShortcut s;
+        s.folder = folder;
+        s.program = std::string(folder) + "/QVLBWS";
+        s.icon = std::string(folder) + "/icon.png";
+        const auto text = desktopEntryText(s);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(execArguments(valueOf(*text, "Exec")), std::vector<std::string>{s.program});
+        EXPECT_EQ(unescapeString(valueOf(*text, "Path")), s.folder);
+        EXPECT_EQ(unescapeString(valueOf(*text, "Icon")), s.icon);
+    }
+}
+
+TEST(DesktopShortcut, TheLauncherText) {
+    DesktopShortcut s;
+    s.program = "/opt/50% off/\"q\"/$x\\y/QVLBWS";
+    s.folder = "/srv/Time Clock";
+    s.icon = "/home/ann/.local/share/icons/hicolor/256x256/apps/quorvel-basic.png";
+    const auto text = desktopEntryText(s);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->substr(0, 16), "[Desktop Entry]\n");
+    EXPECT_EQ(valueOf(*text, "Type"), "Application");
+    EXPECT_EQ(valueOf(*text, "Name"), "Quorvel Basic");
+    EXPECT_EQ(valueOf(*text, "Exec"), R"("/opt/50%% off/\\"q\\"/\\$x\\\\y/QVLBWS")");
+    EXPECT_EQ(valueOf(*text, "Path"), "/srv/Time Clock");
+    EXPECT_EQ(valueOf(*text, "Terminal"), "false");
+    // A folder starting with a blank keeps it.
+    s.folder = " spaced";
+    EXPECT_EQ(valueOf(*desktopEntryText(s), "Path"), "\\sspaced");
+}
+
+TEST(DesktopShortcut, APathWithAControlCharacterCannotBeWritten) {
+    DesktopShortcut s;
+    s.program = "/opt/a\x01/QVLBasic";
+    s.folder = "/opt";
+    EXPECT_FALSE(desktopEntryText(s));
+}
+
+class DesktopShortcutFiles : public ::testing::Test {
+protected:
+    TempFolder t;
+    ScriptedPrompter prompter;
+    DesktopShortcut s;
+    void SetUp() override {
+        s.program = t.file("bin/QVLBasic");
+        s.folder = t.path();
+        s.icon = t.file("icons/quorvel-basic.png");
+        s.iconBytes = "PNG";
+        s.places = {t.file("Desktop"), t.file("applications")};
+    }
+};
+
+TEST_F(DesktopShortcutFiles, NoWritesNothing) {
+    prompter.answers = {false};
+    EXPECT_FALSE(createDesktopShortcut(s, prompter));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, " Create Shortcut");
+    EXPECT_EQ(prompter.shown[0].text,
+              "Are you sure you want to create a new desktop shortcut ?     \n\n"
+              "If a shortcut already exists you may end up with multiple shortcuts on the desktop.     ");
+    EXPECT_FALSE(folderExists(t.file("Desktop")));
+    EXPECT_FALSE(fileExists(s.icon));
+}
+
+TEST_F(DesktopShortcutFiles, YesWritesAnExecutableLauncherInEveryPlaceAndTheIcon) {
+    prompter.answers = {true};
+    EXPECT_TRUE(createDesktopShortcut(s, prompter));
+    EXPECT_EQ(prompter.shown.size(), 1u);  // the question only
+    for (const std::string& place : s.places) {
+        const std::string path = place + "/quorvel-basic.desktop";
+        EXPECT_EQ(test::readBytes(path), *desktopEntryText(s));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_TRUE(st.st_mode & S_IXUSR) << path;
+    }
+    EXPECT_EQ(test::readBytes(s.icon), "PNG");
+}
+
+TEST_F(DesktopShortcutFiles, APlaceThatCannotBeWrittenIsReportedAndTheOthersAreStillWritten) {
+    test::writeBytes(t.file("blocker"), "a file, not a folder");
+    s.places = {t.file("blocker/Desktop"), t.file("applications")};
+    prompter.answers = {true};
+    EXPECT_FALSE(createDesktopShortcut(s, prompter));
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(prompter.shown[1].title, shortcut_text::FailedTitle);
+    EXPECT_NE(prompter.shown[1].text.find("blocker/Desktop/quorvel-basic.desktop"), std::string::npos);
+    EXPECT_TRUE(fileExists(t.file("applications/quorvel-basic.desktop")));
+}
+
+}  // namespace

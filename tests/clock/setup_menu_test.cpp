@@ -1,0 +1,306 @@
+// The setup menu of the Options button, the rack's quick view menu and the
+// minimise menu, driven through the clock window on the offscreen platform.
+#include <QtTest>
+
+#include <QMenu>
+#include <QPainter>
+
+#include "admin/program_defaults_window.h"
+#include "admin/security_file.h"
+#include "clock/clock_window.h"
+#include "clock/quick_view_menu.h"
+#include "clock/rack_view.h"
+#include "clock/setup_menu.h"
+#include "clock/startup.h"
+#include "store/card_fixture.h"
+#include "store/employee_fixture.h"
+#include "store/files.h"
+#include "support/modal_watchdog.h"
+#include "support/scripted_questions.h"
+#include "ui/look.h"
+#include "clock/window_minimizer.h"
+
+using namespace qvl;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    ProgramFolder folder{dir.path().toStdString(), "FRONTDESK"};
+    MemorySettingsStore store;
+    ScriptedPrompter prompter;
+    EmployeeStore employees{folder, prompter};
+    FixedClock clock{DateTime::make(Date{2026, 3, 5}, 18, 15, 9)};
+    test::ScriptedQuestions questions;
+    std::vector<PasswordPurpose> asked;
+    bool acceptPassword = true;
+    StartupResult started;
+    ClockWindowHooks hooks;
+
+    // A host/server with or without management access, one employee with a
+    // card for this week.
+    explicit Fixture(bool management, bool requirePassword = true) {
+        SecurityRecord rec;
+        rec.AllowManagement = management ? -1 : 0;
+        rec.RequireMgmtPassword = requirePassword ? -1 : 0;
+        if (writeHostSecurity(folder, rec) != 0) qFatal("security file");
+        employees.slots[1] = test::person("Adams", "Ann", "1");
+        if (employees.SaveEmployeeFile() != 0) qFatal("employee file");
+        const std::string cards = folder.path(cardFolderName(employees.slots[1]));
+        createFolder(cards);
+        Card card = test::sampleCard(1);
+        if (writeCard(cards + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1')), card) != 0)
+            qFatal("card");
+        StartupHooks startHooks;
+        started = runStartup(folder, Role::Host, store, employees, prompter, startHooks, '1', "");
+        hooks.askPassword = [this](PasswordPurpose p) {
+            asked.push_back(p);
+            return acceptPassword;
+        };
+        hooks.programPath = dir.path().toStdString() + "/QVLBasic";
+    }
+    std::unique_ptr<Form1> window() {
+        auto w = std::make_unique<Form1>(folder, started.state, employees, store, clock, prompter, questions, hooks);
+        w->resize(1024, 740);
+        w->show();
+        return w;
+    }
+    std::string file(const char* name) const { return dir.path().toStdString() + "/" + name; }
+};
+
+QString labelText(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
+
+}  // namespace
+
+class SetupMenuTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { test::startModalWatchdog(this); }
+
+    void optionsAsksForThePasswordWhereManagementHasIt() {
+        struct Case {
+            bool management;
+            bool require;
+            bool accept;
+            bool asked;
+            bool shown;
+        };
+        for (const Case c : {Case{true, true, false, true, false}, Case{true, true, true, true, true},
+                             Case{true, false, false, false, true}, Case{false, true, false, false, true}}) {
+            Fixture f(c.management, c.require);
+            f.acceptPassword = c.accept;
+            auto w = f.window();
+            w->button("IconButton3")->click();
+            QCOMPARE(!f.asked.empty(), c.asked);
+            if (c.asked) QCOMPARE(f.asked.front(), PasswordPurpose::ProgramOptions);
+            QCOMPARE(w->setupMenu()->isVisible(), c.shown);
+            // Management's entries only with management.
+            QCOMPARE(w->setupMenu()->entry("Edit Program Defaults")->isVisible(), c.management);
+            QCOMPARE(w->setupMenu()->entry("Employee Time Card Printing")->isVisible(), c.management);
+            QCOMPARE(w->setupMenu()->entry("Disable Command/MS-DOS Access")->isVisible(), c.management);
+            QCOMPARE(w->setupMenu()->entry("Backup / Restore Data")->isVisible(), c.management);
+            QVERIFY(w->setupMenu()->entry("Sound On")->isVisible());
+            QVERIFY(w->setupMenu()->entry("Create Desktop Shortcut")->isVisible());
+            QVERIFY(!w->setupMenu()->entry("Set Email Notifications")->isVisible());
+            QVERIFY(!w->setupMenu()->entry("Tune Up")->isVisible());
+            w->setupMenu()->hide();
+        }
+    }
+
+    void theMarksFollowTheSettingsAndAClickSavesIt() {
+        Fixture f(true);
+        f.started.state.settings.nepa = "0005";
+        f.started.state.settings.pinChange = "1000";
+        f.started.state.settings.sound = false;
+        auto w = f.window();
+        w->button("IconButton3")->click();
+        SetupMenu* menu = w->setupMenu();
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->entry("Enabled")->isChecked());
+        QVERIFY(menu->entry("Include Back of Card")->isChecked());
+        QVERIFY(menu->entry("Disable Employee PIN Number Change")->isChecked());
+        QVERIFY(!menu->entry("Sound On")->isChecked());
+        QVERIFY(menu->entry("Disable Command/MS-DOS Access")->isChecked());
+
+        menu->entry("Include Back of Card")->trigger();
+        QCOMPARE(f.store.get(keys::Setup, keys::NEPA, ""), std::string("0000"));
+        QVERIFY(menu->entry("Enabled")->isChecked());
+        QVERIFY(!menu->entry("Include Back of Card")->isChecked());
+        QCOMPARE((*readBroadcast(f.folder, names::NepaBroadcast))[1], std::string("0000"));
+
+        menu->entry("Sound On")->trigger();
+        QCOMPARE(f.store.get(keys::Setup, keys::Sound, ""), std::string("True"));
+        QVERIFY(f.started.state.settings.sound);
+
+        // The Command/MS-DOS question, answered Yes: off at every start.
+        f.prompter.answers = {true};
+        menu->entry("Disable Command/MS-DOS Access")->trigger();
+        QCOMPARE(f.asked.back(), PasswordPurpose::CommandPrograms);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Deactivate Command/MS-DOS Access"));
+        QVERIFY(folderExists(f.file("QVLCOMACCESS")));
+        QVERIFY(!menu->entry("Disable Command/MS-DOS Access")->isChecked());
+    }
+
+    void laterWorkSaysItIsNotAvailableYet() {
+        Fixture f(true);
+        auto w = f.window();
+        for (const char* caption : {"Select Default Printer", "Backup Data", "Restore Data"}) {
+            w->setupMenu()->entry(caption)->trigger();
+            QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString(caption));
+            QCOMPARE(QString::fromStdString(f.prompter.shown.back().text), QString(clock_text::NotAvailable));
+        }
+    }
+
+    void programDefaultsRefreshTheCompanyNameAndTheClock() {
+        Fixture f(true);
+        auto w = f.window();
+        QCOMPARE(labelText(w.get(), "timeCaption"), QString("06:15 pm"));
+        bool ran = false;
+        test::whenModal<Form16>(
+            [](Form16* d) {
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->companyName()));
+                d->companyName()->setText("Acme Foods");
+                d->twentyFourHour()->setChecked(true);
+                d->applyClicked();
+            },
+            &ran);
+        w->setupMenu()->entry("Edit Program Defaults")->trigger();
+        QVERIFY(ran);
+        bool companyShown = false;
+        for (QLabel* l : w->findChildren<QLabel*>()) companyShown = companyShown || l->text() == "Acme Foods";
+        QVERIFY(companyShown);
+        QCOMPARE(labelText(w.get(), "timeCaption"), QString("18:15"));
+        QVERIFY(fileExists(f.file("24hr.rsc")));
+        QCOMPARE(readProgramDefaults(f.folder)->companyName, std::string("Acme Foods"));
+    }
+
+    void theShortcutGoesOnTheDesktopAndIntoTheApplicationsMenu() {
+        Fixture f(false);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+        auto w = f.window();
+        f.prompter.answers = {true};
+        w->setupMenu()->entry("Create Desktop Shortcut")->trigger();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldData);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString(" Create Shortcut"));
+        const QString desktop = home.path() + "/Desktop/quorvel-basic.desktop";
+        const QString menu = home.path() + "/data/applications/quorvel-basic.desktop";
+        QVERIFY(QFileInfo(desktop).isExecutable());
+        QVERIFY(QFileInfo(menu).isExecutable());
+        const std::string text = readWholeFile(desktop.toStdString()).value_or("");
+        QVERIFY(text.find("Exec=\"" + f.dir.path().toStdString() + "/QVLBasic\"\n") != std::string::npos);
+        QVERIFY(text.find("Path=" + f.dir.path().toStdString() + "\n") != std::string::npos);
+        const QString icon = home.path() + "/data/icons/hicolor/256x256/apps/quorvel-basic.png";
+        QVERIFY(text.find("Icon=" + icon.toStdString() + "\n") != std::string::npos);
+        QCOMPARE(QImage(icon).size(), QSize(256, 256));
+    }
+
+    void quickViewIsSwitchedOnWithThePasswordAndOffAgain() {
+        Fixture f(false);
+        auto w = f.window();
+        QuickViewMenu* menu = w->quickViewMenu();
+        QPushButton* button = w->rack()->quickViewButton();
+        QVERIFY(button->isVisible());
+        button->click();
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        QVERIFY(menu->enableEntry()->isEnabled());
+        QVERIFY(!menu->disableEntry()->isEnabled());
+
+        menu->informationEntry()->trigger();
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Card Quick View"));
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().text),
+                 QString("When Quick View is enabled you can RIGHT CLICK on any card in the rack to view the "
+                         "employee's current status.       \n\nYou CANNOT edit the card while Quick View mode.\n"));
+
+        f.acceptPassword = false;
+        menu->enableEntry()->trigger();
+        QCOMPARE(f.asked.back(), PasswordPurpose::QuickView);
+        QVERIFY(!f.started.state.quickView);
+
+        f.acceptPassword = true;
+        menu->enableEntry()->trigger();
+        QVERIFY(f.started.state.quickView);
+        QVERIFY(fileExists(f.file("8LVQ/FRONTDESKInf.txt")));
+        QVERIFY(!menu->enableEntry()->isEnabled());
+        QVERIFY(menu->disableEntry()->isEnabled());
+        w->quickView(0);
+        QVERIFY(w->openCardState() && w->openCardState()->quickView);
+
+        // Switched off while a card is on show: the card is put away.
+        menu->disableEntry()->trigger();
+        QVERIFY(!w->openCardState());
+        QVERIFY(!f.started.state.quickView);
+        QVERIFY(!fileExists(f.file("8LVQ/FRONTDESKInf.txt")));
+        QVERIFY(menu->enableEntry()->isEnabled());
+        w->quickView(0);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().text), QString("Time Card Quick View is not enabled."));
+    }
+
+    void aMinimiseChoiceIsSavedAndCarriedOut() {
+        Fixture f(false);
+        auto w = f.window();
+        QMenu* menu = w->findChild<WindowMinimizer*>()->menu();
+        QAction* toTaskBar = menu->actions().at(0);
+        QCOMPARE(toTaskBar->text(), QString("Minimize To Task Bar"));
+        toTaskBar->trigger();
+        QCOMPARE(f.store.get(keys::Setup, keys::Minimize, ""), std::string("0"));
+        QTRY_VERIFY(w->isMinimized());
+    }
+
+    // With QVL_SHOTS set to a folder: the program defaults window, the
+    // setup menu with a submenu open, and the quick view menu, each over
+    // the clock window, as PNG files for a person to look at.
+    void screenshots() {
+        const QString shots = qEnvironmentVariable("QVL_SHOTS");
+        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
+        Fixture f(true, false);
+        f.started.state.settings.companyName = "Acme Foods";
+        f.started.state.settings.nepa = "0005";
+        auto w = f.window();
+        QTest::qWait(100);
+        // Menus are windows of their own: painted over the window's picture
+        // where they stand.
+        auto over = [&](std::initializer_list<QWidget*> menus, const char* name) {
+            QPixmap pm = w->grab();
+            QPainter p(&pm);
+            for (QWidget* m : menus) p.drawPixmap(w->mapFromGlobal(m->pos()), m->grab());
+            p.end();
+            QVERIFY(pm.save(shots + "/" + name + ".png"));
+        };
+        w->button("IconButton3")->click();
+        SetupMenu* menu = w->setupMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QMenu* printing = menu->entry("Employee Time Card Printing")->menu();
+        menu->setActiveAction(printing->menuAction());
+        printing->popup(menu->pos() + QPoint(menu->width() - 4, menu->actionGeometry(printing->menuAction()).top()));
+        QVERIFY(QTest::qWaitForWindowExposed(printing));
+        QTest::qWait(100);
+        over({menu, printing}, "setup-menu");
+        printing->hide();
+        menu->hide();
+
+        w->rack()->quickViewButton()->click();
+        QVERIFY(QTest::qWaitForWindowExposed(w->quickViewMenu()));
+        QTest::qWait(100);
+        over({w->quickViewMenu()}, "quick-view-menu");
+        w->quickViewMenu()->hide();
+
+        ProgramDefaultsForm form(f.folder, f.started.state.settings, f.store, f.prompter);
+        Form16 d(form);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::qWait(100);
+        QVERIFY(d.grab().save(shots + "/form16.png"));
+        d.closeClicked();
+        QVERIFY(ui::programIconPixmap(128).save(shots + "/program-icon.png"));
+    }
+};
+
+QTEST_MAIN(SetupMenuTest)
+#include "setup_menu_test.moc"
