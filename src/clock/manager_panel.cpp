@@ -40,6 +40,7 @@ const char* const kStyle =
     " padding: 2px 6px; }"
     "QListWidget#cardList { background: #ffffff; color: #1b1f24; border: 1px solid #9c8a5c; border-radius: 4px; }"
     "QListWidget#cardList::item:selected { background: #2d5379; color: #ffffff; }"
+    "QFrame#managerControls QLabel#panelHeading { color: #1f3b57; }"
     "QLabel#cardCaption { color: #f4f1e8; font-weight: bold; }"
     "QLabel#department { color: #e9d9a6; }"
     "QLabel#listCaption { color: #f4f1e8; font-weight: bold; }"
@@ -160,6 +161,11 @@ QWidget* ManagerPanel::buildChoosers() {
     searching_->setObjectName(QStringLiteral("searching"));
     searching_->setVisible(false);
     first->addWidget(searching_);
+    first->addSpacing(10);
+    auto* heading = new QLabel(QStringLiteral("Manage Cards"), box);
+    heading->setObjectName(QStringLiteral("panelHeading"));
+    heading->setFont(ui::font(12, true));
+    first->addWidget(heading);
 
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(10, 4, 10, 4);
