@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
                                        prompter};
         qvl::Form4::Run(windowPtr, cards);
     };
+    // The manager panel's project chooser follows the same restriction.
+    windowHooks.departmentRestriction = [&] { return departmentRestriction; };
     windowHooks.showMissingCard = [&](int slot) {
         qvl::MissingCard card(folder, employees, slot, clock, start.state.settings.dates);
         return qvl::MissingCardPanel::Show(

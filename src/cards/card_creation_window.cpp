@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "cards/calendar_window.h"
+#include "cards/card_scan_panel.h"
 #include "cards/holiday_editor.h"
 #include "ui/look.h"
 #include "ui/stepper.h"
@@ -148,6 +149,8 @@ Form4::Form4(CardCreationContext& context, QWidget* parent)
                                    style()->standardIcon(QStyle::SP_FileDialogNewFolder).pixmap(28, 28), this));
     root->addLayout(body, 1);
     creating_ = buildCreatingPanel();
+    scan_ = new CardScanPanel(this);
+    connect(scan_, &CardScanPanel::hidden, this, [this] { settings_->setEnabled(true); });
 
     connect(autoCreate_, &QCheckBox::clicked, this, [this](bool on) { answer(form_.setAutoCreate(on)); });
     connect(createButton_, &QPushButton::clicked, this, &Form4::createCards);
@@ -249,9 +252,7 @@ QWidget* Form4::buildStartDate() {
     auto* calendar = ui::iconButton(QStyle::SP_FileDialogDetailedView, QStringLiteral("Calendar"), "calendar", box, 16);
     connect(calendar, &QPushButton::clicked, this, &Form4::pickStartDate);
     listCards_ = ui::iconButton(QStyle::SP_FileDialogListView, QLatin1String(t::ListCardsButton), "listCards", box, 16);
-    connect(listCards_, &QPushButton::clicked, this, [this] {
-        context_.prompter.notify({t::ListCardsLater, t::ListCardsTitle, Icon::Information});
-    });
+    connect(listCards_, &QPushButton::clicked, this, &Form4::listCards);
     layout->addWidget(startDate_, 0, 0);
     layout->addWidget(day, 0, 1, Qt::AlignRight);
     layout->addWidget(startWeekday_, 1, 0, 1, 2);
@@ -436,7 +437,8 @@ QWidget* Form4::buildEmployees() {
     auto* layout = new QVBoxLayout(box);
     employees_ = new QListWidget(box);
     employees_->setObjectName(QStringLiteral("employees"));
-    employees_->setSelectionMode(QAbstractItemView::NoSelection);
+    // A click highlights a name (for "List Cards"); its box marks it for a run.
+    employees_->setSelectionMode(QAbstractItemView::SingleSelection);
     employees_->setFont(QFont(QStringLiteral("monospace"), ui::font(10).pointSize()));
     layout->addWidget(employees_, 1);
     auto* row = new QHBoxLayout;
@@ -489,7 +491,7 @@ void Form4::fillEmployees() {
     employees_->clear();
     for (const EmployeeListEntry& e : form_.employeeList()) {
         auto* item = new QListWidgetItem(text(e.text), employees_);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
 }
@@ -590,6 +592,33 @@ void Form4::pickStartDate() {
         form_.setStartDate(*picked->start);
         showForm();
     }
+}
+
+// ---- The cards of one employee ---------------------------------------------------------------
+
+void Form4::listCards() {
+    const QList<QListWidgetItem*> highlighted = employees_->selectedItems();
+    const int row = highlighted.isEmpty() ? -1 : employees_->row(highlighted.front());
+    const auto& list = form_.employeeList();
+    if (row < 0 || row >= static_cast<int>(list.size())) {
+        context_.prompter.notify({card_status_text::scanWithoutEmployee(form_.startLabel()),
+                                  card_status_text::ScanTitle, Icon::Information});
+        return;
+    }
+    const EmployeeListEntry& entry = list[static_cast<size_t>(row)];
+    settings_->setEnabled(false);
+    // Over the settings, leaving the window's banner and buttons in view.
+    const QRect area = settings_->geometry();
+    scan_->setGeometry(area.adjusted(area.width() / 6, 12, -area.width() / 6, -12));
+    scan_->showScanning();
+    scan_->show();
+    scan_->raise();
+    scan_->repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CardScan scan = ScanForCards(context_.folder, context_.employees.slots[static_cast<size_t>(entry.slot)],
+                                       entry.text, form_.startDate(), context_.dates);
+    QApplication::restoreOverrideCursor();
+    scan_->showScan(scan);
 }
 
 // ---- Creating the cards -----------------------------------------------------------------------

@@ -25,6 +25,8 @@ class QRadioButton;
 
 namespace qvl {
 
+class CardScanPanel;
+
 namespace ui {
 class Stepper;
 }
@@ -83,6 +85,10 @@ public:
     void editHoliday(int entry);
     // The calendar for the start date.
     void pickStartDate();
+    // "List Cards": the cards of the highlighted employee from the start
+    // date on, in the list panel; the settings wait until "Hide".
+    void listCards();
+    CardScanPanel* scanPanel() const { return scan_; }
 
 protected:
     // Escape does nothing: it would drop every setting changed since opening.
@@ -113,6 +119,7 @@ private:
 
     QWidget* settings_ = nullptr;
     QFrame* creating_ = nullptr;
+    CardScanPanel* scan_ = nullptr;
     std::array<QRadioButton*, kPayPeriodKinds> kinds_{};
     QLabel* firstCaption_ = nullptr;
     QComboBox* firstDays_ = nullptr;

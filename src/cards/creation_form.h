@@ -227,16 +227,13 @@ inline constexpr const char* SecondProject =
     "Shift Adjustment can only be applied to time cards with a single project.    ";
 inline constexpr const char* SaveErrorTitle = "Error Occured";
 inline constexpr const char* FailedTitle = "Time Cards Not Written";
+inline constexpr const char* ListCardsButton = "List Cards";
 // Buttons whose windows come with later versions.
 inline constexpr const char* ProjectListButton = "Edit Projects";
 inline constexpr const char* ProjectListTitle = "Project List";
 inline constexpr const char* ProjectListLater =
     "The project list is not available yet in this version of Quorvel Basic.\n\n"
     "New time cards carry the General Purpose assignment.";
-inline constexpr const char* ListCardsButton = "List Cards";
-inline constexpr const char* ListCardsTitle = "List Time Cards";
-inline constexpr const char* ListCardsLater =
-    "The list of time cards is not available yet in this version of Quorvel Basic.";
 }  // namespace creation_form_text
 
 }  // namespace qvl

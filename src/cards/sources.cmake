@@ -14,12 +14,14 @@ target_sources(qvl_core PRIVATE
   cards/card_status.cpp
   cards/creation_form.cpp
   cards/holidays.cpp
+  cards/manager_session.cpp
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     cards/calendar_window.cpp
     cards/card_creation_window.cpp
     cards/conflict_window.cpp
+    cards/card_scan_panel.cpp
     cards/holiday_editor.cpp
   )
 endif()

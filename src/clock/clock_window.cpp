@@ -8,6 +8,7 @@
 
 #include "clock/employee_column.h"
 #include "clock/management_bar.h"
+#include "clock/manager_panel.h"
 #include "clock/quick_view_menu.h"
 #include "clock/rack_view.h"
 #include "clock/setup_menu.h"
@@ -53,7 +54,8 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
       hooks_(std::move(hooks)),
       session_(folder, state, employees, store, clock, prompter, questions),
       tick_(folder, clock, state.role, state.settings, employees, state.alarms),
-      alarm_(state.alarms) {
+      alarm_(state.alarms),
+      managerDates_(clock.today()) {
     setObjectName("Form1");
     setWindowTitle(clock_text::Caption);
     setStyleSheet(kStyle);
@@ -136,9 +138,14 @@ QWidget* Form1::buildCardArea() {
     cardPanel_ = new CardPanel(session_, store_, state_.settings, clock_, prompter_, hooks_.card, this);
     connect(cardPanel_, &CardPanel::closed, this, &Form1::showRack);
     connect(cardPanel_, &CardPanel::notAvailable, this, &Form1::notAvailableYet);
+    managerPanel_ = new ManagerPanel(folder_, employees_, state_.settings, clock_, prompter_, managerDates_, this);
+    connect(managerPanel_, &ManagerPanel::finished, this, &Form1::closeManagerPanel);
+    connect(managerPanel_, &ManagerPanel::notAvailable, this, &Form1::notAvailableYet);
+    connect(managerPanel_, &ManagerPanel::cardsChanged, this, [this] { EmpSlider(session_.rackPosition()); });
     cardArea_ = new QStackedWidget(this);
     cardArea_->addWidget(rackView_);
     cardArea_->addWidget(cardPanel_);
+    cardArea_->addWidget(managerPanel_);
 
     auto* area = new QWidget(this);
     rackTitle_ = new QLabel("Time Card Rack", area);
@@ -208,6 +215,7 @@ void Form1::showRack() {
     const RackButtonsState b = session_.rackButtons();
     rackView_->showPlaces(session_.places(), session_.rackListSize(), session_.rackPosition());
     rackView_->showRackButtons(b.personalInUse, b.page, b.rack);
+    if (cardArea_->currentWidget() == managerPanel_) return;  // refilled behind the panel
     cardArea_->setCurrentWidget(rackView_);
     rackTitle_->setText("Time Card Rack");
     fitCardArea();
@@ -332,6 +340,8 @@ void Form1::openSecuritySettings() {
 void Form1::managementClicked(const QString& caption) {
     if (caption == QLatin1String(management_text::CreateCards))
         openCardCreation();
+    else if (caption == QLatin1String(management_text::ManageCards))
+        openManagerPanel();
     else
         notAvailableYet(caption);
 }
@@ -345,6 +355,22 @@ void Form1::openCardCreation() {
     hooks_.showCardCreation();
     // New cards for today show in the rack at once.
     if (!session_.open()) EmpSlider(session_.rackPosition());
+}
+
+void Form1::openManagerPanel() {
+    if (session_.open()) return;
+    if (hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::CardManagement)) return;
+    managerPanel_->open(hooks_.departmentRestriction ? hooks_.departmentRestriction() : kNoDepartmentRestriction);
+    managementBar_->setVisible(false);
+    cardArea_->setCurrentWidget(managerPanel_);
+    rackTitle_->setText("Manage Cards");
+    fitCardArea();
+}
+
+void Form1::closeManagerPanel() {
+    cardArea_->setCurrentWidget(rackView_);
+    SetManagementControls(state_.security.AllowManagement == -1);
+    EmpSlider(session_.rackPosition());
 }
 
 void Form1::notAvailableYet(const QString& what) {
@@ -395,8 +421,10 @@ void Form1::closeEvent(QCloseEvent* e) {
 void Form1::fitCardArea() {
     // On a small screen the open card needs the clock column's room, and
     // on a low one the room of the title above it.
+    // The manager panel takes the clock column's room at every size.
     const bool rackShown = cardArea_->currentWidget() == rackView_;
-    employeeColumn_->setVisible(rackShown || width() >= 1200);
+    const bool panelShown = cardArea_->currentWidget() == managerPanel_;
+    employeeColumn_->setVisible(rackShown || (!panelShown && width() >= 1200));
     rackTitle_->setVisible(rackShown || height() >= 800);
 }
 

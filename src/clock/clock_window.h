@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "cards/manager_session.h"
 #include "clock/card_panel.h"
 #include "clock/clock_window_hooks.h"
 #include "clock/clock_session.h"
@@ -28,6 +29,7 @@ namespace qvl {
 
 class EmployeeColumn;
 class ManagementBar;
+class ManagerPanel;
 class QuickViewMenu;
 class RackView;
 class SetupMenu;
@@ -64,6 +66,7 @@ public:
     const OpenCard* openCardState() const { return session_.open(); }
     RackView* rack() const { return rackView_; }
     CardPanel* cardPanel() const { return cardPanel_; }
+    ManagerPanel* managerPanel() const { return managerPanel_; }
     QTimer* timer(const char* name) const;
     QPushButton* button(const char* name) const;
     SetupMenu* setupMenu() const { return setupMenu_; }
@@ -82,6 +85,9 @@ private:
     void sendAlert();
     void managementClicked(const QString& caption);
     void openCardCreation();
+    // "Manage Cards": the manager panel in place of the rack, and back.
+    void openManagerPanel();
+    void closeManagerPanel();
     void openSecuritySettings();
     void notAvailableYet(const QString& what);
     void openOptions();
@@ -101,6 +107,7 @@ private:
     AlarmTimer alarm_;
     NotifySchedule notifySchedule_;
     bool managementShown_ = false;
+    ManagerDateRange managerDates_;  // the manager panel's dates, kept for the run
     bool ending_ = false;
 
     TitleBar* titleBar_ = nullptr;
@@ -113,6 +120,7 @@ private:
     QuickViewMenu* quickViewMenu_ = nullptr;
     RackView* rackView_ = nullptr;
     CardPanel* cardPanel_ = nullptr;
+    ManagerPanel* managerPanel_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
     QLabel* rackTitle_ = nullptr;
 

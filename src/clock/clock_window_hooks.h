@@ -30,6 +30,9 @@ struct ClockWindowHooks {
     std::function<std::optional<std::pair<std::string, std::string>>()> askAlert;
     // "Create Cards": the card creation window, after the password.
     std::function<void()> showCardCreation;
+    // The department the accepted password limits the manager to, or
+    // kNoDepartmentRestriction (also when not set).
+    std::function<std::string()> departmentRestriction;
     // The missing-card panel for the employee in a slot whose card the
     // rack does not hold: whether an alert went out, a card was made.
     std::function<MissingCardAnswer(int slot)> showMissingCard;

@@ -27,7 +27,7 @@ ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
     } items[] = {
         {"IconButton2", "Employee Info", QStyle::SP_FileDialogInfoView},
         {"IconButton4", management_text::CreateCards, QStyle::SP_FileDialogNewFolder},
-        {"IconButton6", "Manage Cards", QStyle::SP_DirOpenIcon},
+        {"IconButton6", management_text::ManageCards, QStyle::SP_DirOpenIcon},
         {"Image29", "Status", QStyle::SP_ComputerIcon},
         {"Image13_2", "Message Center", QStyle::SP_DialogHelpButton},
         {"Image3_2", "Bulletins", QStyle::SP_FileIcon},

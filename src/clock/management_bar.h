@@ -11,6 +11,7 @@ namespace qvl {
 
 namespace management_text {
 inline constexpr const char* CreateCards = "Create Cards";
+inline constexpr const char* ManageCards = "Manage Cards";
 }  // namespace management_text
 
 class ManagementBar : public QFrame {

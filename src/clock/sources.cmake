@@ -20,6 +20,7 @@ if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     clock/card_display.cpp
     clock/card_panel.cpp
+    clock/manager_panel.cpp
     clock/clock_face.cpp
     clock/clock_questions_window.cpp
     clock/clock_ribbon.cpp

@@ -16,6 +16,7 @@
 #include "admin/password_check.h"
 #include "cards/calendar_window.h"
 #include "cards/card_creation_window.h"
+#include "cards/card_scan_panel.h"
 #include "cards/conflict_window.h"
 #include "cards/holiday_editor.h"
 #include "messages/missing_card_panel.h"
@@ -330,6 +331,39 @@ private Q_SLOTS:
         QCOMPARE(*c.session().dates().start, (Date{2026, 11, 5}));
     }
 
+    void listCardsScansTheHighlightedEmployee() {
+        Fixture f;
+        auto write = [&](const Date& first) {
+            const CardRange week{first, first.addDays(6)};
+            Card c = newCard(f.employees.slots[2], week, {kGeneralPurpose}, CardCreationSettings::defaults(), f.dates);
+            const std::string path = newCardPath(f.folder, f.employees.slots[2], week, f.dates);
+            createFolder(path.substr(0, path.rfind('/')));
+            QCOMPARE(writeCard(path, c), 0);
+        };
+        write(kMonday.addDays(-7));  // ends the day before the start date
+        write(kMonday);
+        Form4 w(f.context);
+        w.show();
+        auto* listCards = child<QPushButton>(&w, "listCards");
+        listCards->click();
+        QCOMPARE(f.titles(), std::vector<std::string>{"Scan For Time Cards"});
+        QVERIFY(!w.scanPanel()->isVisible());
+
+        child<QListWidget>(&w, "employees")->setCurrentRow(1);  // Baker
+        listCards->click();
+        QVERIFY(w.scanPanel()->isVisible());
+        QVERIFY(!child<QRadioButton>(&w, "kind0")->isEnabled());
+        QVERIFY(labelText(w.scanPanel(), "scanHeading").contains("Cards available "));
+        QVERIFY(labelText(w.scanPanel(), "scanHeading").contains("Baker"));
+        QStringList lines;
+        for (int i = 0; i < w.scanPanel()->list()->count(); ++i) lines << w.scanPanel()->list()->item(i)->text();
+        QCOMPARE(lines, QStringList{QString::fromStdString(cardFileName(kMonday, kSunday, f.dates) + "  ")});
+
+        child<QPushButton>(w.scanPanel(), "hideScan")->click();
+        QVERIFY(!w.scanPanel()->isVisible());
+        QVERIFY(child<QRadioButton>(&w, "kind0")->isEnabled());
+    }
+
     // With QVL_SHOTS set to a folder, each window is drawn there as a PNG
     // at the screen's size, for a person to look at.
     void screenshots() {
@@ -352,6 +386,14 @@ private Q_SLOTS:
             Form4 w(f.context);
             w.findChild<QListWidget*>("employees")->item(2)->setCheckState(Qt::Checked);
             save(&w, "form4");
+            const CardRange week{kMonday, kSunday};
+            Card c = newCard(f.employees.slots[2], week, {kGeneralPurpose}, CardCreationSettings::defaults(), f.dates);
+            const std::string path = newCardPath(f.folder, f.employees.slots[2], week, f.dates);
+            createFolder(path.substr(0, path.rfind('/')));
+            QCOMPARE(writeCard(path, c), 0);
+            w.findChild<QListWidget*>("employees")->setCurrentRow(1);
+            w.listCards();
+            save(&w, "form4-list-cards");
         }
         Form6 conflict({"Ann Q Adams 101", cardFileName(kMonday, kSunday, f.dates), {"a.Crd", "b.Crd"}});
         save(&conflict, "form6");

@@ -12,6 +12,7 @@ target_sources(qvl_core_tests PRIVATE
   cards/card_settings_test.cpp
   cards/creation_form_test.cpp
   cards/holidays_test.cpp
+  cards/manager_session_test.cpp
 )
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_card_creation_windows_tests cards/card_creation_windows_test.cpp support/temp_folder.cpp)

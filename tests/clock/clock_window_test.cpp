@@ -160,9 +160,9 @@ private Q_SLOTS:
 
         // A button whose window is not there yet says so.
         const size_t before = f.prompter.shown.size();
-        w.button("IconButton6")->click();
+        w.button("Image29")->click();
         QCOMPARE(f.prompter.shown.size(), before + 1);
-        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Manage Cards"));
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Status"));
     }
 
     void createCardsAsksThePasswordAndRefillsTheRack() {
@@ -470,8 +470,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         // The open card gets the room its layout needs: the tips caption
         // stands below the tips total, not across it.
-        auto* caption = w.findChild<QLabel*>("Label29_caption");
-        auto* total = w.findChild<QLabel*>("Label29_1");
+        auto* caption = w.cardPanel()->findChild<QLabel*>("Label29_caption");
+        auto* total = w.cardPanel()->findChild<QLabel*>("Label29_1");
         QVERIFY(caption && total);
         const QRect captionBox(caption->mapTo(&w, QPoint(0, 0)), caption->size());
         const QRect totalBox(total->mapTo(&w, QPoint(0, 0)), total->size());
