@@ -347,7 +347,7 @@ void Form1::managementClicked(const QString& caption) {
 }
 
 void Form1::openCardCreation() {
-    if (hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::CardCreation)) return;
+    if (!managementPasswordGiven(PasswordPurpose::CardCreation)) return;
     if (!hooks_.showCardCreation) {
         notAvailableYet(QLatin1String(management_text::CreateCards));
         return;
@@ -359,7 +359,7 @@ void Form1::openCardCreation() {
 
 void Form1::openManagerPanel() {
     if (session_.open()) return;
-    if (hooks_.askPassword && !hooks_.askPassword(PasswordPurpose::CardManagement)) return;
+    if (!managementPasswordGiven(PasswordPurpose::CardManagement)) return;
     managerPanel_->open(hooks_.departmentRestriction ? hooks_.departmentRestriction() : kNoDepartmentRestriction);
     managementBar_->setVisible(false);
     cardArea_->setCurrentWidget(managerPanel_);
@@ -373,15 +373,20 @@ void Form1::closeManagerPanel() {
     EmpSlider(session_.rackPosition());
 }
 
+bool Form1::managementPasswordGiven(PasswordPurpose purpose) {
+    // Management's windows ask only while the security settings require a
+    // password for management functions.
+    if (state_.security.RequireMgmtPassword != -1 || !hooks_.askPassword) return true;
+    return hooks_.askPassword(purpose);
+}
+
 void Form1::notAvailableYet(const QString& what) {
     prompter_.notify({clock_text::NotAvailable, what.toLatin1().toStdString(), Icon::Information});
 }
 
 void Form1::openOptions() {
     // The password guards the menu where it stands in the management toolbar.
-    if (managementShown_ && state_.security.RequireMgmtPassword == -1 && hooks_.askPassword &&
-        !hooks_.askPassword(PasswordPurpose::ProgramOptions))
-        return;
+    if (managementShown_ && !managementPasswordGiven(PasswordPurpose::ProgramOptions)) return;
     setupMenu_->popup(options_->mapToGlobal(QPoint(0, options_->height())));
 }
 

@@ -91,6 +91,8 @@ private:
     void openSecuritySettings();
     void notAvailableYet(const QString& what);
     void openOptions();
+    // The password of a management window, when the security settings require one.
+    bool managementPasswordGiven(PasswordPurpose purpose);
     void showAbout();
     void minimizeWindow();
     void fitCardArea();

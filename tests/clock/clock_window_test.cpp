@@ -191,6 +191,7 @@ private Q_SLOTS:
             Card c = test::sampleCard(1);
             QCOMPARE(writeCard(path, c), 0);
         };
+        r.state.security.RequireMgmtPassword = -1;
         Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
         w.show();
         QCOMPARE(w.rack()->place(0)->statusName(), QString(""));
@@ -202,6 +203,11 @@ private Q_SLOTS:
         QCOMPARE(asked, (std::vector<PasswordPurpose>{PasswordPurpose::CardCreation, PasswordPurpose::CardCreation}));
         // The new card shows in the rack at once.
         QVERIFY(!w.rack()->place(0)->statusName().isEmpty());
+        // Without the security settings' password rule nothing is asked.
+        r.state.security.RequireMgmtPassword = 0;
+        w.button("IconButton4")->click();
+        QCOMPARE(opened, 2);
+        QCOMPARE(asked.size(), size_t{2});
     }
 
     void findYourCardOffersTheMissingCardPanel() {
