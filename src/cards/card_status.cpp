@@ -68,40 +68,50 @@ std::optional<std::string> readCardBytes(const std::string& path, StatusError& e
     return bytes;
 }
 
-// Sets `CardClosed` of the card at `path` and gives the file `newName`; the
-// rest of the file keeps every byte. The new content is staged under the
-// new name before the old file goes, so a failure leaves the card as it was.
-StatusResult setClosed(const std::string& given, int16_t closed, const std::string& newName) {
+// Runs `change` on the card at `given` (in its stored letter case) while
+// this station holds the card's lock; a missing card, or one a station has
+// open, is reported instead and left as it is.
+template <class Change>
+StatusResult changeHeldCard(const std::string& given, Change change) {
     StatusResult res;
-    const std::string path = resolveCase(given);
-    res.path = path;
-    if (!fileExists(path)) {
+    res.path = resolveCase(given);
+    if (!fileExists(res.path)) {
         res.error = StatusError::Missing;
         return res;
     }
-    HeldCard held(path);
+    HeldCard held(res.path);
     if (!held.held()) {
         res.error = StatusError::InUse;
         return res;
     }
-    auto bytes = readCardBytes(path, res.error);
-    if (!bytes) return res;
-    if (getI16(*bytes, kClosedAt) == closed) return res;  // already so: left alone
-    putI16(*bytes, kClosedAt, closed);
-    ResetFileAttributes(path);
-    const std::string target = folderOf(path) + "/" + newName;
-    int err = 0;
-    if (newName == baseName(path)) {
-        err = writeFileAtomic(path, *bytes);
-        if (err != 0) res.error = StatusError::WriteFailed;
-    } else {
-        err = moveWithNewContent(path, target, *bytes);
-        if (err == EEXIST) res.error = StatusError::NameTaken;
-        else if (err != 0) res.error = StatusError::RenameFailed;
-        else res.path = target;
-    }
-    res.changed = err == 0;
+    const std::string path = res.path;
+    change(path, res);
     return res;
+}
+
+// Sets `CardClosed` of the card at `path` and gives the file `newName`; the
+// rest of the file keeps every byte. The new content is staged under the
+// new name before the old file goes, so a failure leaves the card as it was.
+StatusResult setClosed(const std::string& given, int16_t closed, const std::string& newName) {
+    return changeHeldCard(given, [&](const std::string& path, StatusResult& res) {
+        auto bytes = readCardBytes(path, res.error);
+        if (!bytes) return;
+        if (getI16(*bytes, kClosedAt) == closed) return;  // already so: left alone
+        putI16(*bytes, kClosedAt, closed);
+        ResetFileAttributes(path);
+        const std::string target = folderOf(path) + "/" + newName;
+        int err = 0;
+        if (newName == baseName(path)) {
+            err = writeFileAtomic(path, *bytes);
+            if (err != 0) res.error = StatusError::WriteFailed;
+        } else {
+            err = moveWithNewContent(path, target, *bytes);
+            if (err == EEXIST) res.error = StatusError::NameTaken;
+            else if (err != 0) res.error = StatusError::RenameFailed;
+            else res.path = target;
+        }
+        res.changed = err == 0;
+    });
 }
 
 struct NameDates {
@@ -189,24 +199,12 @@ std::optional<std::string> reopenConflict(const std::string& given, const DateFo
 }
 
 StatusResult deleteCard(const std::string& given) {
-    StatusResult res;
-    const std::string path = resolveCase(given);
-    res.path = path;
-    if (!fileExists(path)) {
-        res.error = StatusError::Missing;
-        return res;
-    }
-    HeldCard held(path);
-    if (!held.held()) {
-        res.error = StatusError::InUse;
-        return res;
-    }
-    if (removeFile(path) != 0) {
-        res.error = StatusError::WriteFailed;
-        return res;
-    }
-    res.changed = true;
-    return res;
+    return changeHeldCard(given, [](const std::string& path, StatusResult& res) {
+        if (removeFile(path) != 0)
+            res.error = StatusError::WriteFailed;
+        else
+            res.changed = true;
+    });
 }
 
 // ---- The menu operations -------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "clock/rack_view.h"
 #include "clock/startup.h"
 #include "store/employee_fixture.h"
+#include "support/clock_window_fixture.h"
 #include "support/modal_watchdog.h"
 #include "support/scripted_questions.h"
 
@@ -33,43 +34,20 @@ namespace {
 const Date kToday{2026, 12, 11};  // a Friday
 const Date kMonday{2026, 12, 7};
 
-struct Fixture {
-    QTemporaryDir dir;
-    ProgramFolder folder{dir.path().toStdString(), "FRONTDESK"};
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
-    EmployeeStore employees{folder, prompter};
-    FixedClock clock{DateTime::make(kToday, 10, 0)};
-    test::ScriptedQuestions questions;
-    StartupHooks startupHooks;
-    StartupResult started;
-    std::vector<PasswordPurpose> asked;
-    bool acceptPassword = true;
-    ClockWindowHooks hooks;
+struct Fixture : test::ClockWindowFixture {
     std::unique_ptr<Form1> window;
 
-    Fixture() {
+    Fixture() : ClockWindowFixture(DateTime::make(kToday, 10, 0)) {
         SecurityRecord rec;
         rec.AllowManagement = -1;
         rec.RequireMgmtPassword = -1;
-        if (writeHostSecurity(folder, rec) != 0) qFatal("security file");
         employees.slots[1] = test::person("Adams", "Ann", "101");
         employees.slots[2] = test::person("Baker", "Bob", "102");
-        if (employees.SaveEmployeeFile() != 0) qFatal("employee file");
-        started = runStartup(folder, Role::Host, store, employees, prompter, startupHooks, '1', "");
-        if (!started.proceed) qFatal("start-up");
-        hooks.askPassword = [this](PasswordPurpose p) {
-            asked.push_back(p);
-            return acceptPassword;
-        };
+        startHost(rec);
     }
 
     // The clock window with the hooks as the test left them.
-    void build() {
-        window = std::make_unique<Form1>(folder, started.state, employees, store, clock, prompter, questions, hooks);
-        window->resize(1024, 740);
-        window->show();
-    }
+    void build() { window = makeWindow(); }
 
     std::string card(int slot, const Date& first) {
         const EmployeeRecord& e = employees.slots[size_t(slot)];

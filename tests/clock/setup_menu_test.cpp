@@ -15,6 +15,7 @@
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "support/clock_window_fixture.h"
 #include "support/modal_watchdog.h"
 #include "support/scripted_questions.h"
 #include "ui/look.h"
@@ -24,47 +25,24 @@ using namespace qvl;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    ProgramFolder folder{dir.path().toStdString(), "FRONTDESK"};
-    MemorySettingsStore store;
-    ScriptedPrompter prompter;
-    EmployeeStore employees{folder, prompter};
-    FixedClock clock{DateTime::make(Date{2026, 3, 5}, 18, 15, 9)};
-    test::ScriptedQuestions questions;
-    std::vector<PasswordPurpose> asked;
-    bool acceptPassword = true;
-    StartupResult started;
-    ClockWindowHooks hooks;
-
+struct Fixture : test::ClockWindowFixture {
     // A host/server with or without management access, one employee with a
     // card for this week.
-    explicit Fixture(bool management, bool requirePassword = true) {
+    explicit Fixture(bool management, bool requirePassword = true)
+        : ClockWindowFixture(DateTime::make(Date{2026, 3, 5}, 18, 15, 9)) {
         SecurityRecord rec;
         rec.AllowManagement = management ? -1 : 0;
         rec.RequireMgmtPassword = requirePassword ? -1 : 0;
-        if (writeHostSecurity(folder, rec) != 0) qFatal("security file");
         employees.slots[1] = test::person("Adams", "Ann", "1");
-        if (employees.SaveEmployeeFile() != 0) qFatal("employee file");
         const std::string cards = folder.path(cardFolderName(employees.slots[1]));
         createFolder(cards);
         Card card = test::sampleCard(1);
         if (writeCard(cards + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1')), card) != 0)
             qFatal("card");
-        StartupHooks startHooks;
-        started = runStartup(folder, Role::Host, store, employees, prompter, startHooks, '1', "");
-        hooks.askPassword = [this](PasswordPurpose p) {
-            asked.push_back(p);
-            return acceptPassword;
-        };
+        startHost(rec);
         hooks.programPath = dir.path().toStdString() + "/QVLBasic";
     }
-    std::unique_ptr<Form1> window() {
-        auto w = std::make_unique<Form1>(folder, started.state, employees, store, clock, prompter, questions, hooks);
-        w->resize(1024, 740);
-        w->show();
-        return w;
-    }
+    std::unique_ptr<Form1> window() { return makeWindow(); }
     std::string file(const char* name) const { return dir.path().toStdString() + "/" + name; }
 };
 
