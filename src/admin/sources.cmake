@@ -13,6 +13,7 @@ if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     admin/password_prompt.cpp
     admin/program_defaults_window.cpp
+    admin/project_picker.cpp
     admin/security_window.cpp
   )
 endif()
