@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "admin/project_list_rules.h"
 #include "store/card.h"
 #include "store/program_folder.h"
 #include "store/prompter.h"
@@ -13,16 +14,6 @@
 class QWidget;
 
 namespace qvl {
-
-// What the picker did to the card.
-struct ProjectPick {
-    // True when "Add" or "Replace" changed the card buffer; the editor then
-    // asks for its own "Save" (the card file itself is not written here).
-    bool changed = false;
-    // The record the editor shows next (an index into `Card::records`,
-    // 0 = record 1): the new record after "Add", else the shown one.
-    int shownRecord = 0;
-};
 
 class ProjectPicker {
 public:

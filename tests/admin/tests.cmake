@@ -4,6 +4,7 @@ target_sources(qvl_core_tests PRIVATE
   admin/desktop_shortcut_test.cpp
   admin/password_check_test.cpp
   admin/program_defaults_form_test.cpp
+  admin/project_list_rules_test.cpp
   admin/security_level_test.cpp
   admin/setup_options_test.cpp
 )
