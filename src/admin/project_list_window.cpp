@@ -18,13 +18,16 @@ const char* const kStyle =
     "QListWidget { background: #ffffff; border: 1px solid #c9b98f; border-radius: 4px; padding: 2px; }"
     "QListWidget::item { padding: 3px 8px; border-bottom: 1px solid #efe9da; }"
     "QListWidget::item:selected { background: #1f3b57; color: #ffffff; }"
-    "QListWidget:disabled { color: #8a8478; }"
-    "QLabel#caption { font-weight: bold; color: #1f3b57; }"
-    "QLabel#count { color: #1f3b57; background: #efe6cf; border: 1px solid #c9b98f; border-radius: 9px;"
-    " padding: 0 8px; font-weight: bold; }"
-    "QLabel#panel { background: #fffdf6; border: 1px solid #c9b98f; border-left: 4px solid #c9a14a;"
-    " border-radius: 4px; padding: 8px 10px; }"
-    "QLineEdit#editBox { border: 2px solid #c9a14a; border-radius: 2px; padding: 0 6px; background: #fffbe9; }";
+    "QListWidget:disabled { color: #8a8478; }";
+const char* const kCaptionStyle = "QLabel { font-weight: bold; color: #1f3b57; }";
+const char* const kCountStyle =
+    "QLabel { color: #1f3b57; background: #efe6cf; border: 1px solid #c9b98f; border-radius: 9px;"
+    " padding: 0 8px; font-weight: bold; }";
+const char* const kPanelStyle =
+    "QLabel { background: #fffdf6; border: 1px solid #c9b98f; border-left: 4px solid #c9a14a;"
+    " border-radius: 4px; padding: 8px 10px; }";
+const char* const kEditStyle =
+    "QLineEdit { border: 2px solid #c9a14a; border-radius: 2px; padding: 0 6px; background: #fffbe9; }";
 
 }  // namespace
 
@@ -58,8 +61,10 @@ void Form23::build(const char* panelText) {
     // The caption with the count beside it, over the list and its scroll bar.
     auto* caption = new QLabel(QLatin1String(t::NameCaption), this);
     caption->setObjectName(QStringLiteral("caption"));
+    caption->setStyleSheet(QLatin1String(kCaptionStyle));
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("count"));
+    count_->setStyleSheet(QLatin1String(kCountStyle));
     count_->setVisible(form_ != nullptr);
     auto* heading = new QHBoxLayout;
     heading->addWidget(caption);
@@ -92,6 +97,7 @@ void Form23::build(const char* panelText) {
     edit_->setObjectName(QStringLiteral("editBox"));
     edit_->setMaxLength(static_cast<int>(kProjectNameWidth));
     edit_->setFont(ui::font(11));
+    edit_->setStyleSheet(QLatin1String(kEditStyle));
     edit_->hide();
     ui::keepPunctuationPlain(edit_);
     connect(edit_, &QLineEdit::returnPressed, this, &Form23::saveClicked);
@@ -134,6 +140,7 @@ void Form23::build(const char* panelText) {
     if (panelText) {
         auto* panel = new QLabel(QLatin1String(panelText), this);
         panel->setObjectName(QStringLiteral("panel"));
+        panel->setStyleSheet(QLatin1String(kPanelStyle));
         panel->setWordWrap(true);
         body->addWidget(panel);
     }
@@ -170,11 +177,18 @@ void Form23::showLines(int select) {
     for (const ProjectLine& l : lines) {
         auto* item = new QListWidgetItem(ui::latin1(l.name), list_);
         item->setData(Qt::UserRole, l.entry);
+        // The picker's own lines (the department, "General Purpose") stand
+        // apart from the company's project names.
+        if (picker_ && l.entry == 0) {
+            QFont f = list_->font();
+            f.setItalic(true);
+            item->setFont(f);
+        }
     }
     {
         const QSignalBlocker quietScroll(scroll_);
         scroll_->setRange(0, std::max(0, list_->count() - 1));
-        scroll_->setPageStep(10);
+        scroll_->setPageStep(5);
         scroll_->setValue(0);
     }
     if (form_) count_->setText(QString::number(form_->count()));
@@ -221,6 +235,9 @@ void Form23::placeEditBox() {
     if (!edit_->isVisible() || !form_ || form_->editedLine() < 0) return;
     QListWidgetItem* item = list_->item(form_->editedLine());
     if (!item) return;
+    // The line's place is known only once the window and the list are laid out.
+    if (layout()) layout()->activate();
+    list_->doItemsLayout();
     const QRect r = list_->visualItemRect(item);
     const QPoint at = list_->viewport()->mapTo(this, r.topLeft());
     edit_->setGeometry(at.x(), at.y() - 1, r.width(), std::max(r.height() + 2, edit_->minimumSizeHint().height()));
@@ -228,6 +245,11 @@ void Form23::placeEditBox() {
 
 void Form23::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
+    placeEditBox();
+}
+
+void Form23::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
     placeEditBox();
 }
 

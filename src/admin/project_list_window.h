@@ -43,6 +43,7 @@ protected:
     // Escape while editing cancels the edit; otherwise it closes.
     void reject() override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void build(const char* panelText);
