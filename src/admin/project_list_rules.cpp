@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "cards/card_creation.h"
 #include "cards/card_projects.h"
 #include "store/text.h"
 
@@ -46,7 +47,7 @@ std::vector<ProjectLine> listedProjects(const ProjectList& list) {
 std::vector<ProjectLine> pickerLines(const ProjectList& list, const std::string& department) {
     std::vector<ProjectLine> lines;
     if (std::string d = trim(department); !d.empty()) lines.push_back({std::move(d), 0});
-    lines.push_back({t::GeneralPurpose, 0});
+    lines.push_back({kGeneralPurpose, 0});
     for (ProjectLine& l : listedProjects(list)) lines.push_back(std::move(l));
     return lines;
 }

@@ -122,7 +122,6 @@ inline constexpr const char* Save = "Save";
 inline constexpr const char* Add = "Add";
 inline constexpr const char* Replace = "Replace";
 inline constexpr const char* Close = "Close";
-inline constexpr const char* GeneralPurpose = "General Purpose";
 inline constexpr const char* ListFull = "You have reached the Project List limit of 100 entries.    ";
 inline constexpr const char* ListFullTitle = " Project List Full";
 inline constexpr const char* SelectToEdit = "Select a project name to edit.     ";
