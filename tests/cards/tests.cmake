@@ -11,6 +11,7 @@ target_sources(qvl_core_tests PRIVATE
   cards/card_edit_session_test.cpp
   cards/card_editor_test.cpp
   cards/card_periods_test.cpp
+  cards/card_projects_test.cpp
   cards/card_settings_test.cpp
   cards/creation_form_test.cpp
   cards/holidays_test.cpp
