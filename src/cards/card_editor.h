@@ -156,15 +156,16 @@ private:
         enum Kind { Time, Comp, Miles } kind = Time;
         int index = 0;  // slot, or day for miles
         std::string entry, date;
-        int compType = -1;
-        int compMinutes = 0;  // signed: taken (+) or given back (-)
+        // Minutes taken from (+) or given back to (-) the balance copy, by type.
+        std::array<int, kBalanceTypes> taken{};
     };
 
     CardRecord& rec();
     const CardRecord& rec() const;
     std::string dayDate(int day) const;
     void clearSelectionState();
-    bool shortfallAccepted(const CompType& type, int minutes);
+    bool shortfallAccepted(const CompType& type, int minutes, int givenBack);
+    void remember(Change::Kind kind, int index);
 
     Card& card_;
     int record_;

@@ -1,10 +1,12 @@
 # Card management: card creation with its settings, holidays and date
-# conflicts, the card list with close, re-open and delete, and the month
-# calendar. Core files go into qvl_core; windows
+# conflicts, the card list with close, re-open and delete, the card
+# editor with its keypad and leave balances, and the month calendar. Core files go into qvl_core; windows
 # into qvl_ui, only when it is built.
 target_sources(qvl_core PRIVATE
   cards/calendar.cpp
   cards/card_creation.cpp
+  cards/card_edit_session.cpp
+  cards/card_editor.cpp
   cards/card_creation_run.cpp
   cards/card_folder_dates.cpp
   cards/card_list.cpp
@@ -14,7 +16,9 @@ target_sources(qvl_core PRIVATE
   cards/card_status.cpp
   cards/creation_form.cpp
   cards/holidays.cpp
+  cards/leave_balance.cpp
   cards/manager_session.cpp
+  cards/time_keypad.cpp
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE

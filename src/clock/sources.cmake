@@ -13,6 +13,7 @@ target_sources(qvl_core PRIVATE
   clock/quick_view.cpp
   clock/rack.cpp
   clock/security_choice.cpp
+  clock/self_edit.cpp
   clock/startup.cpp
   clock/time_sync.cpp
 )
