@@ -30,18 +30,18 @@ namespace {
 const char* const kStyle =
     "QFrame#CardEditor { background: #f8f6f0; border: 1px solid #c9b98f; border-radius: 8px; }"
     "QFrame#CardEditor QLabel, QFrame#CardEditor QRadioButton, QFrame#CardEditor QCheckBox { color: #1b1f24; }"
-    "QLabel#editorTitle { background: #1f3b57; color: #ffffff; border-bottom: 2px solid #c9a14a;"
+    "QFrame#CardEditor QLabel#editorTitle { background: #1f3b57; color: #ffffff; border-bottom: 2px solid #c9a14a;"
     " border-top-left-radius: 7px; border-top-right-radius: 7px; padding: 4px 8px; }"
     "QLabel#selectText { color: #1f3b57; }"
     "QLabel[box=\"true\"] { background: #ffffff; border: 1px solid #9c8a5c; border-radius: 3px; }"
     "QLabel.available { color: #1f3b57; }"
     "QLabel.head { color: #6b5a33; font-weight: bold; }"
     "QPushButton.key { background: #ffffff; color: #13253a; border: 1px solid #8c7b55; border-radius: 5px;"
-    " font-weight: bold; min-height: 24px; }"
+    " font-weight: bold; min-height: 22px; }"
     "QPushButton.key:pressed { background: #c9a14a; }"
     "QPushButton.key:disabled { color: #b5b0a4; border-color: #cfc7b2; }"
     "QPushButton.command { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 6px;"
-    " padding: 4px 4px; font-weight: bold; }"
+    " padding: 3px 2px; font-weight: bold; }"
     "QPushButton.command:hover { background: #fff4d6; }"
     "QPushButton.command:disabled { color: #a29f98; background: #d8d3c5; }"
     "QPushButton.command[primary=\"true\"] { background: #2d5379; color: #ffffff; border-color: #c9a14a; }"
@@ -77,11 +77,12 @@ CardEditorPanel::CardEditorPanel(Prompter& prompter, QWidget* parent) : QFrame(p
     setStyleSheet(QLatin1String(kStyle));
     setFont(ui::font(9));
     setFocusPolicy(Qt::StrongFocus);  // the panel itself takes the keys
+    setFixedWidth(kWidth);
 
     auto* title = new QLabel(QLatin1String(t::PanelTitle), this);
     title->setObjectName(QStringLiteral("editorTitle"));
     title->setFont(ui::font(11, true));
-    auto* help = new QToolButton(this);
+    auto* help = new QToolButton(title);
     help->setObjectName(QStringLiteral("keyboardHelp"));
     help->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     help->setToolTip(QLatin1String(t::KeyboardTitle));
@@ -98,6 +99,7 @@ CardEditorPanel::CardEditorPanel(Prompter& prompter, QWidget* parent) : QFrame(p
         r->setFont(ui::font(9, true));
         noFocus(r);
     }
+    compMode_->setFont(ui::font(8, true));
     auto* modes = new QButtonGroup(this);
     modes->addButton(timeMode_, 0);
     modes->addButton(compMode_, 1);
@@ -115,14 +117,12 @@ CardEditorPanel::CardEditorPanel(Prompter& prompter, QWidget* parent) : QFrame(p
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 4, 8, 8);
     body->setSpacing(4);
-    auto* modeRow = new QHBoxLayout;
-    auto* modeColumn = new QVBoxLayout;
-    modeColumn->setSpacing(0);
-    modeColumn->addWidget(timeMode_);
-    modeColumn->addWidget(compMode_);
-    modeRow->addLayout(modeColumn, 1);
-    modeRow->addWidget(help, 0, Qt::AlignTop);
-    body->addLayout(modeRow);
+    auto* titleRow = new QHBoxLayout(title);
+    titleRow->setContentsMargins(0, 0, 2, 0);
+    titleRow->addStretch(1);
+    titleRow->addWidget(help);
+    body->addWidget(timeMode_);
+    body->addWidget(compMode_);
     body->addWidget(pages_, 1);
     body->addWidget(buildCommands());
     auto* layout = new QVBoxLayout(this);
@@ -151,7 +151,7 @@ QWidget* CardEditorPanel::buildTimePage() {
     // The time boxes: two hour digits, ":", two minute digits, AM/PM.
     QFont boxFont(QStringLiteral("DejaVu Sans Mono"));
     boxFont.setStyleHint(QFont::TypeWriter);
-    boxFont.setPointSize(13);
+    boxFont.setPointSize(12);
     boxFont.setBold(true);
     auto* boxRow = new QHBoxLayout;
     boxRow->setSpacing(2);
@@ -161,7 +161,7 @@ QWidget* CardEditorPanel::buildTimePage() {
         b->setProperty("box", true);
         b->setFont(boxFont);
         b->setAlignment(Qt::AlignCenter);
-        b->setFixedSize(i == 4 ? 34 : 22, 28);
+        b->setFixedSize(i == 4 ? 30 : 20, 26);
         boxes_[i] = b;
     }
     colon_ = new QLabel(QStringLiteral(":"), page);
@@ -370,6 +370,7 @@ QWidget* CardEditorPanel::buildCommands() {
     g->addWidget(cancel_, 1, 1);
     g->addWidget(save_, 2, 0);
     g->addWidget(updateInfo_, 2, 1);
+    for (QPushButton* b : {insert_, undo_, erase_, cancel_, save_, updateInfo_}) b->setMinimumWidth(0);
     return box;
 }
 

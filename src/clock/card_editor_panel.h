@@ -40,6 +40,9 @@ namespace qvl {
 class CardEditorPanel : public QFrame {
     Q_OBJECT
 public:
+    // The panel's width: it stands beside the card in a 1024-pixel window.
+    static constexpr int kWidth = 176;
+
     CardEditorPanel(Prompter& prompter, QWidget* parent = nullptr);
     ~CardEditorPanel() override;
 

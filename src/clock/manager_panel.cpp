@@ -55,6 +55,10 @@ const char* const kStyle =
     "QPushButton.command[primary=\"true\"] { background: #2d5379; color: #ffffff; border-color: #c9a14a; }"
     "QPushButton.command[primary=\"true\"]:hover { background: #3a6994; }";
 
+// The column of the list, and of the card editor while a card is edited.
+constexpr int kListWidth = 150;
+constexpr int kEditorWidth = CardEditorPanel::kWidth;
+
 QPushButton* commandButton(const char* caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(QLatin1String(caption), parent);
     b->setObjectName(QLatin1String(name));
@@ -186,7 +190,8 @@ QWidget* ManagerPanel::buildChoosers() {
 QWidget* ManagerPanel::buildListColumn() {
     auto* column = new QFrame(this);
     column->setObjectName(QStringLiteral("managerList"));
-    column->setFixedWidth(150);
+    column->setFixedWidth(kListWidth);
+    listColumn_ = column;
     column->setFont(ui::font(10));
 
     // The column is narrow: its texts are set condensed.
@@ -525,6 +530,7 @@ void ManagerPanel::editCard() {
     display_->setUpdateInfoShown(false);
     display_->setCard(&edit_->card(), path, &neighbours_, edit_->project());
     listPart_->setVisible(false);
+    listColumn_->setFixedWidth(kEditorWidth);
     editor_->setVisible(true);
     editor_->setCancelCaption(QLatin1String(editor_text::Cancel));
     editor_->setManagementCommands(true);
@@ -554,6 +560,7 @@ void ManagerPanel::closeEditor() {
     projects_->setEnabled(true);
     list_->setEnabled(true);
     listPart_->setVisible(true);
+    listColumn_->setFixedWidth(kListWidth);
     showSelectedCard(project);
 }
 

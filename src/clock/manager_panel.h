@@ -110,6 +110,7 @@ private:
     std::unique_ptr<ManagerCardEdit> edit_;
     CardEditorPanel* editor_ = nullptr;
     QWidget* listPart_ = nullptr;  // the list and the commands, put away while editing
+    QWidget* listColumn_ = nullptr;
 
     QPushButton* startButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
