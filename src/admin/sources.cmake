@@ -1,9 +1,10 @@
 # Security settings, the password prompt, the program defaults, the setup
-# menu's rules and the desktop shortcut.
+# menu's rules, the desktop shortcut and the project list with its picker.
 target_sources(qvl_core PRIVATE
   admin/desktop_shortcut.cpp
   admin/password_check.cpp
   admin/program_defaults_form.cpp
+  admin/project_list_rules.cpp
   admin/security_file.cpp
   admin/security_level.cpp
   admin/security_settings.cpp
@@ -13,6 +14,8 @@ if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     admin/password_prompt.cpp
     admin/program_defaults_window.cpp
+    admin/project_list_window.cpp
+    admin/project_picker.cpp
     admin/security_window.cpp
   )
 endif()

@@ -12,6 +12,7 @@ target_sources(qvl_core PRIVATE
   cards/card_list.cpp
   cards/card_transfer.cpp
   cards/card_periods.cpp
+  cards/card_projects.cpp
   cards/card_settings.cpp
   cards/card_status.cpp
   cards/creation_form.cpp

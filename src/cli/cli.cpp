@@ -20,12 +20,14 @@
 #include "cli/check.h"
 #include "cli/demo.h"
 #include "cli/employee_json.h"
+#include "cli/projects_cmd.h"
 #include "cli/totals.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
 #include "store/format.h"
 #include "store/program_folder.h"
+#include "store/projects.h"
 #include "store/prompter.h"
 #include "store/text.h"
 #include "version.h"
@@ -53,6 +55,9 @@ const char* const kMainHelp =
     "  card-settings import JSON  write the card creation settings from JSON\n"
     "  employee list              the current employees as JSON\n"
     "  employee import JSON       write employees from JSON\n"
+    "  projects list              the project list as JSON\n"
+    "  projects add NAME          add a project name to the list\n"
+    "  projects delete            delete a project by --entry N or --name NAME\n"
     "  demo                       fill the folder with demo employees and cards\n"
     "  check                      report damaged or inconsistent data files\n"
     "\n"
@@ -244,6 +249,24 @@ const char* const kEmployeeImportHelp =
     "longer than its field, or an employee in use outside slots 1 to 20 is an\n"
     "error naming the key, and nothing is written.\n";
 
+const char* const kProjectsHelp =
+    "Usage: qvl projects list\n"
+    "       qvl projects add NAME\n"
+    "       qvl projects delete --entry N | --name NAME\n"
+    "\n"
+    "The project list \"Tasks.rsc\": up to 100 project names, each in an entry\n"
+    "numbered 1 to 100, that cards book time to.\n"
+    "\n"
+    "  list     prints the names as a JSON array of {\"entry\": n, \"name\": text}\n"
+    "           in entry order\n"
+    "  add      puts NAME (at most 20 characters) in the lowest free entry and\n"
+    "           prints its number; exit status 1 when the list is full, 2 when\n"
+    "           the name is blank, too long or holds a character the list\n"
+    "           cannot store (nothing is cut)\n"
+    "  delete   frees entry N, or every entry holding NAME (letter case\n"
+    "           respected), and prints each entry deleted; exit status 1 when\n"
+    "           no such project is listed\n";
+
 const char* const kDemoHelp =
     "Usage: qvl demo [--employees N] [--weeks W] [--seed S]\n"
     "\n"
@@ -348,6 +371,7 @@ public:
         if (cmd == "card") return card(args, at + 1);
         if (cmd == "card-settings") return cardSettings(args, at + 1);
         if (cmd == "employee") return employee(args, at + 1);
+        if (cmd == "projects") return projects(args, at + 1);
         if (cmd == "demo") return demo(args, at + 1);
         if (cmd == "check") return check(args, at + 1);
         throw UsageError("unknown command '" + cmd + "'");
@@ -756,6 +780,47 @@ private:
                 out_ << fmt::format("  {:<28} {}\n", clockListText(e), e.PIN);
             }
         return kDone;
+    }
+
+    // -- projects --
+
+    int projects(const std::vector<std::string>& args, size_t at) {
+        if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
+            if (at >= args.size()) throw UsageError("projects: a command is missing (list, add, delete)");
+            out_ << kProjectsHelp;
+            return kDone;
+        }
+        const std::string& sub = args[at];
+        if (sub != "list" && sub != "add" && sub != "delete")
+            throw UsageError("projects: unknown command '" + sub + "'");
+        const Parsed p = parseArgs(args, at + 1, sub == "delete" ? std::set<std::string>{"entry", "name"}
+                                                                 : std::set<std::string>{});
+        if (p.help) return help(kProjectsHelp);
+        if (sub == "list") {
+            expectPositional(p, 0, "qvl projects list");
+            if (!ensureFolder()) return kUsage;
+            return report(projectsListCommand(folder_));
+        }
+        if (sub == "add") {
+            expectPositional(p, 1, "qvl projects add NAME");
+            if (!ensureFolder()) return kUsage;
+            return report(projectsAddCommand(folder_, p.positional[0]));
+        }
+        expectPositional(p, 0, "qvl projects delete --entry N | --name NAME");
+        const bool byEntry = p.options.count("entry") != 0, byName = p.options.count("name") != 0;
+        if (byEntry == byName) throw UsageError("projects delete takes either --entry N or --name NAME");
+        if (!ensureFolder()) return kUsage;
+        std::optional<int> entry;
+        std::optional<std::string> name;
+        if (byEntry) entry = static_cast<int>(numberOption(p, "entry", 0, 1, kMaxProjectNames));
+        if (byName) name = p.options.at("name");
+        return report(projectsDeleteCommand(folder_, entry, name));
+    }
+
+    int report(const ProjectsCommandResult& r) {
+        out_ << r.out;
+        for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        return r.status;
     }
 
     // -- check --

@@ -6,6 +6,7 @@
 
 #include "admin/desktop_shortcut.h"
 #include "admin/program_defaults_window.h"
+#include "admin/project_list_window.h"
 #include "ui/look.h"
 
 namespace qvl {
@@ -42,8 +43,9 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     backup_->setFont(font());
     addLater(backup_, t::Backup);
     addLater(backup_, t::Restore);
+    add(this, t::ProjectList, &SetupMenu::editProjectList);
     // Entries this program keeps hidden and disabled.
-    for (const char* hidden : {t::EmailNotifications, t::Alarms, t::ProjectList, t::Messaging}) {
+    for (const char* hidden : {t::EmailNotifications, t::Alarms, t::Messaging}) {
         QAction* a = addAction(QLatin1String(hidden));
         a->setVisible(false);
         a->setEnabled(false);
@@ -81,7 +83,8 @@ QAction* SetupMenu::entry(const char* caption) const {
 }
 
 void SetupMenu::setManagementShown(bool on) {
-    for (const char* caption : {t::EditProgramDefaults, t::PinChange, t::CommandAccess}) entry(caption)->setVisible(on);
+    for (const char* caption : {t::EditProgramDefaults, t::PinChange, t::CommandAccess, t::ProjectList})
+        entry(caption)->setVisible(on);
     printing_->menuAction()->setVisible(on);
     backup_->menuAction()->setVisible(on);
 }
@@ -100,6 +103,8 @@ void SetupMenu::editProgramDefaults() {
     Form16::Run(form, parentWidget());
     Q_EMIT defaultsChanged();
 }
+
+void SetupMenu::editProjectList() { Form23::Run(folder_, prompter_, parentWidget()); }
 
 void SetupMenu::toggleSound() { options_.toggleSound(); }
 void SetupMenu::clickPrintingEnabled() { options_.clickPrintingEnabled(); }

@@ -1,6 +1,7 @@
 // The setup menu the clock window's Options button pops up: program
 // defaults, sound, employee card printing, PIN change, Command/MS-DOS
-// access, the desktop shortcut, and the entries of later work.
+// access, the desktop shortcut, the project list, and the entries of later
+// work.
 #pragma once
 
 #include <QMenu>
@@ -36,6 +37,7 @@ private:
     QAction* addLater(QMenu* menu, const char* caption);
     void showMarks();
     void editProgramDefaults();
+    void editProjectList();
     void toggleSound();
     void clickPrintingEnabled();
     void clickBackOfCard();

@@ -4,9 +4,11 @@ target_sources(qvl_core_tests PRIVATE
   admin/desktop_shortcut_test.cpp
   admin/password_check_test.cpp
   admin/program_defaults_form_test.cpp
+  admin/project_list_rules_test.cpp
   admin/security_level_test.cpp
   admin/setup_options_test.cpp
 )
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_program_defaults_window_tests admin/program_defaults_window_test.cpp)
+  qvl_add_window_test(qvl_project_list_window_tests admin/project_list_window_test.cpp)
 endif()

@@ -9,6 +9,7 @@ target_sources(qvl_core_tests PRIVATE
   cards/card_conflicts_test.cpp
   cards/card_creation_test.cpp
   cards/card_periods_test.cpp
+  cards/card_projects_test.cpp
   cards/card_settings_test.cpp
   cards/creation_form_test.cpp
   cards/holidays_test.cpp

@@ -10,6 +10,7 @@ target_sources(qvl_core_tests PRIVATE
   cli/employee_command_test.cpp
   cli/output_digest_test.cpp
   cli/program_test.cpp
+  cli/projects_command_test.cpp
 )
 target_link_libraries(qvl_core_tests PRIVATE qvl_cli)
 target_compile_definitions(qvl_core_tests PRIVATE QVL_PROGRAM="$<TARGET_FILE:qvl>")

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "admin/program_defaults_window.h"
+#include "admin/project_list_window.h"
 #include "admin/security_file.h"
 #include "clock/clock_window.h"
 #include "clock/quick_view_menu.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
             QCOMPARE(w->setupMenu()->entry("Employee Time Card Printing")->isVisible(), c.management);
             QCOMPARE(w->setupMenu()->entry("Disable Command/MS-DOS Access")->isVisible(), c.management);
             QCOMPARE(w->setupMenu()->entry("Backup / Restore Data")->isVisible(), c.management);
+            QCOMPARE(w->setupMenu()->entry("Edit Project List")->isVisible(), c.management);
             QVERIFY(w->setupMenu()->entry("Sound On")->isVisible());
             QVERIFY(w->setupMenu()->entry("Create Desktop Shortcut")->isVisible());
             QVERIFY(!w->setupMenu()->entry("Set Email Notifications")->isVisible());
@@ -150,6 +152,28 @@ private Q_SLOTS:
         QCOMPARE(labelText(w.get(), "timeCaption"), QString("18:15"));
         QVERIFY(fileExists(f.file("24hr.rsc")));
         QCOMPARE(readProgramDefaults(f.folder)->companyName, std::string("Acme Foods"));
+    }
+
+    void editProjectListOpensTheListOnTheFolder() {
+        Fixture f(true);
+        ProjectList list;
+        list.names[4] = "Roofing";
+        list.flags[4] = kProjectInUse;
+        QCOMPARE(writeProjects(f.folder, list), 0);
+        auto w = f.window();
+        QVERIFY(w->setupMenu()->entry("Edit Project List")->isEnabled());
+        bool ran = false;
+        test::whenModal<Form23>(
+            [](Form23* d) {
+                QCOMPARE(d->list()->count(), 1);
+                QCOMPARE(d->list()->item(0)->text(), QString("Roofing"));
+                QVERIFY(d->button("New")->isVisible());
+                QVERIFY(!d->button("Add"));
+                d->button("Cancel")->click();
+            },
+            &ran);
+        w->setupMenu()->entry("Edit Project List")->trigger();
+        QVERIFY(ran);
     }
 
     void theShortcutGoesOnTheDesktopAndIntoTheApplicationsMenu() {
