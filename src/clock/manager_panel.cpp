@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "admin/project_picker.h"
 #include "cards/calendar_window.h"
 #include "cards/card_edit_session.h"
 #include "cards/card_editor_text.h"
@@ -285,8 +286,7 @@ QWidget* ManagerPanel::buildListColumn() {
     connect(editor_, &CardEditorPanel::saveClicked, this, &ManagerPanel::saveEdit);
     connect(editor_, &CardEditorPanel::cancelClicked, this, &ManagerPanel::cancelEdit);
     connect(editor_, &CardEditorPanel::updateInfoClicked, this, &ManagerPanel::updateInfo);
-    connect(editor_, &CardEditorPanel::projectListClicked, this,
-            [this] { Q_EMIT notAvailable(QStringLiteral("Project List")); });
+    connect(editor_, &CardEditorPanel::projectListClicked, this, &ManagerPanel::pickProject);
 
     listPart_ = new QWidget(column);
     auto* part = new QVBoxLayout(listPart_);
@@ -562,6 +562,18 @@ void ManagerPanel::closeEditor() {
     listPart_->setVisible(true);
     listColumn_->setFixedWidth(kListWidth);
     showSelectedCard(project);
+}
+
+// The project list in its picker form: "Add" or "Replace" change the card
+// being edited, which the editor's Save writes. The editor stays on its
+// project; the card's project menu shows the change at once.
+void ManagerPanel::pickProject() {
+    if (!edit_) return;
+    const ProjectPick pick = ProjectPicker::pick(this, folder_, session_.selectedDepartment(), edit_->card(),
+                                                 edit_->project(), *beeping_);
+    if (!pick.changed) return;
+    edit_->projectListChanged();
+    display_->DisplayCardTimes();
 }
 
 void ManagerPanel::updateInfo() {

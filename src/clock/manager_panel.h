@@ -68,6 +68,7 @@ public:
     void saveEdit();
     void cancelEdit();
     void updateInfo();
+    void pickProject();
     bool editing() const { return edit_ != nullptr; }
     // The calendar for the start (false) or end (true) date.
     void pickDate(bool end);

@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "admin/project_list_window.h"
 #include "admin/security_file.h"
 #include "cards/card_creation.h"
 #include "cards/card_editor_text.h"
@@ -199,6 +201,29 @@ private Q_SLOTS:
         QVERIFY(bytesOf(path) == before);
         QCOMPARE(f.cell(d, "TimeLabel_29")->text().trimmed(), QString());
         QVERIFY(!cardInUse(path));
+    }
+
+    void theProjectListAddsAProjectThatSaveWrites() {
+        Fixture f;
+        const std::string path = f.card();
+        f.editFirstCard();
+        CardDisplay* d = f.panel()->display();
+        test::whenModal<Form23>([](Form23* w) {
+            w->list()->setCurrentRow(0);  // the employee's department
+            w->button("Add")->click();
+        });
+        f.click(f.managerEditor(), "projectList");
+        QCOMPARE(f.lastTitle(), std::string(editor_text::ProjectListChangedTitle));
+        QCOMPARE(d->shownProject(), 0);  // the editor stays on its project
+        QStringList menu;
+        for (QAction* a : d->findChild<QMenu*>("menu_Project")->actions())
+            if (a->isVisible()) menu << a->text().trimmed();
+        QVERIFY(menu.contains("Sales"));
+        QCOMPARE(f.onDisk(path).projectCount(), 1);
+        f.click(f.managerEditor(), "editorSave");
+        const Card saved = f.onDisk(path);
+        QCOMPARE(saved.projectCount(), 2);
+        QCOMPARE(QString::fromStdString(saved.records[1].ProjectName).trimmed(), QString("Sales"));
     }
 
     void compensationTakesFromTheBalanceShownBesideItsType() {
