@@ -8,6 +8,8 @@ target_sources(qvl_core_tests PRIVATE
   cards/card_status_test.cpp
   cards/card_conflicts_test.cpp
   cards/card_creation_test.cpp
+  cards/card_edit_session_test.cpp
+  cards/card_editor_test.cpp
   cards/card_periods_test.cpp
   cards/card_projects_test.cpp
   cards/card_settings_test.cpp
