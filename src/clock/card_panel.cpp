@@ -100,6 +100,9 @@ CardPanel::CardPanel(ClockSession& session, EmployeeStore& employees, const Prog
         (void)session_.cardEdited();
     });
     connect(display_, &CardDisplay::closeRequested, this, &CardPanel::save);
+    connect(display_, &CardDisplay::cellClicked, this, [this](CardCell kind, int index) {
+        if (kind == CardCell::Tip && !editor_->editor()) declareTips(index);  // the editor takes its own
+    });
     // The ribbon is put away while the card's back is shown.
     connect(display_, &CardDisplay::flipped, this, [this](bool back) {
         const OpenCard* open = session_.open();
@@ -163,6 +166,23 @@ void CardPanel::edit(EditMode mode) {
     editor_->setCancelCaption(QLatin1String(selfEdit_->cancelCaption()));
     editor_->setVisible(true);
     editor_->attach(&selfEdit_->editor(), display_, mode);
+}
+
+void CardPanel::declareTips(int day) {
+    restartIdleTimer();
+    const OpenCard* open = session_.open();
+    Card* card = session_.card();
+    if (!open || open->quickView || !hooks_.askTips || day < 0 || day >= card->dayCount()) return;
+    const std::optional<std::string> text = hooks_.askTips(true);
+    if (!text) return;
+    if (selfEdit_) {
+        // Edits wait in the card for the ribbon's Save or Undo; the tips with them.
+        (void)selfEdit_->editor().setTip(day, *text);  // the day was checked above
+    } else {
+        card->header().DayTips[static_cast<size_t>(day + 1)] = *text;
+        (void)session_.cardEdited();  // a card that cannot be written was reported
+    }
+    redraw();
 }
 
 // "Finish": the editor is put away; the edits wait in the card for the

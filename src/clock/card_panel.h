@@ -57,6 +57,8 @@ public:
     // whose self-edit right allows it; "Finish" puts it away.
     void edit(EditMode mode);
     void finishEdit();
+    // A click on a day's tips cell: the amount the employee declares.
+    void declareTips(int day);
 
 Q_SIGNALS:
     // The card is closed: the clock window shows the rack again.

@@ -322,6 +322,33 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(f.onDisk(path).records[0].Entries[17]).trimmed().isEmpty());
     }
 
+    void anEmployeeDeclaresTipsFromTheTipsCellOfTheOpenCard() {
+        Fixture f;
+        const std::string path = f.card();
+        std::vector<bool> asked;
+        f.hooks.card.askTips = [&](bool byEmployee) -> std::optional<std::string> {
+            asked.push_back(byEmployee);
+            return std::string("12.50**");
+        };
+        f.window = f.makeWindow();
+        f.window->openCard(0);
+        CardDisplay* d = f.window->cardPanel()->display();
+        clickCell(f.cell(d, "EnterTip_4"));
+        QCOMPARE(asked, std::vector<bool>{true});
+        QCOMPARE(f.cell(d, "EnterTip_4")->text().trimmed(), QString("12.50**"));
+        QCOMPARE(f.cell(d, "Label29_1")->text().trimmed(), QString("12.50"));
+        // On disk at once, as every change of the open card is.
+        QCOMPARE(QString::fromStdString(f.onDisk(path).header().DayTips[5]).trimmed(), QString("12.50**"));
+        f.window->button("RibbonSave")->click();
+
+        // A quick view only looks.
+        f.started.state.quickView = true;
+        f.window->quickView(0);
+        QVERIFY(f.window->openCardState() && f.window->openCardState()->quickView);
+        clickCell(f.cell(d, "EnterTip_3"));
+        QCOMPARE(asked.size(), size_t(1));
+    }
+
     void theSelfEditRightDecidesWhichRibbonButtonsShow() {
         const struct {
             const char* right;
@@ -415,6 +442,17 @@ private Q_SLOTS:
         QTest::keyClicks(cp->editorPanel(), "07");
         QTest::qWait(50);
         QVERIFY(f.window->grab().save(shots + "/editor-employee.png"));
+        f.window->cardPanel()->save();
+
+        Fixture m;
+        m.card();
+        m.window = m.makeWindow();
+        m.window->resize(1024, 768);
+        m.window->button("IconButton6")->click();
+        m.click(m.panel(), "showCards");
+        m.panel()->display()->flip(true);
+        QTest::qWait(50);
+        QVERIFY(m.window->grab().save(shots + "/card-back-update-info.png"));
     }
 
 private:
