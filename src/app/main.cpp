@@ -110,6 +110,9 @@ int main(int argc, char** argv) {
                                 current);
     };
     windowHooks.card.askMiles = [&](int current) { return qvl::MilesWindow::Ask(windowPtr, current); };
+    windowHooks.card.askTips = [&](bool openedByEmployee) {
+        return qvl::Form7::AskTips(windowPtr, pins, openedByEmployee);
+    };
     windowHooks.askAlert = [&]() -> std::optional<std::pair<std::string, std::string>> {
         const qvl::PinResult who = qvl::Form7::AskAlertName(windowPtr, pins);
         if (!who.accepted) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -60,6 +61,7 @@ constexpr const char* Factor = "Factor";
 constexpr const char* Earned = "Earned";
 constexpr const char* Comment = "Comment";
 constexpr const char* AllProjectsStamp = "ALL PROJECTS";
+constexpr const char* UpdateInfo = "Update Info";
 }  // namespace display_text
 
 // Colours of the paper card.
@@ -324,6 +326,7 @@ QWidget* CardDisplay::buildFront() {
                 if (line == 2) cell->setProperty("last", true);
                 g->addWidget(cell, top + line, 2 + k);
                 TimeLabel_[static_cast<size_t>(index)] = cell;
+                watchCell(cell, CardCell::Time, index);
             }
         for (int i = 0; i < 2; ++i) {
             QLabel* comp = label(grid_, nullptr, QStringLiteral("comp"));
@@ -331,12 +334,15 @@ QWidget* CardDisplay::buildFront() {
             comp->setFont(cellFont);
             g->addWidget(comp, top + i, 6);
             OtherHrs_[static_cast<size_t>(2 * d + i)] = comp;
+            watchCell(comp, CardCell::Comp, 2 * d + i);
         }
 
         r.miles = label(grid_, nullptr, QStringLiteral("box"));
         r.miles->setObjectName(indexed("Label50", 7 + d));
         r.tip = label(grid_, nullptr, QStringLiteral("box"));
         r.tip->setObjectName(indexed("EnterTip", d));
+        watchCell(r.miles, CardCell::Miles, d);
+        watchCell(r.tip, CardCell::Tip, d);
         r.regular = label(grid_, nullptr, QStringLiteral("box"));
         r.regular->setObjectName(indexed("RegHours", d));
         r.overtime = label(grid_, nullptr, QStringLiteral("box"));
@@ -553,9 +559,20 @@ QWidget* CardDisplay::buildBack() {
     auto* numberCaption = new QLabel(display_text::EmployeeNo, back);
     numberCaption->setProperty("role", "small");
 
+    updateInfo_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), display_text::UpdateInfo, back);
+    updateInfo_->setObjectName(QStringLiteral("updateInfo"));
+    updateInfo_->setCursor(Qt::PointingHandCursor);
+    updateInfo_->setAutoDefault(false);
+    updateInfo_->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 6px;"
+        " padding: 3px 10px; font-weight: bold; } QPushButton:hover { background: #fff4d6; }"));
+    updateInfo_->setVisible(false);
+    connect(updateInfo_, &QPushButton::clicked, this, &CardDisplay::updateInfoClicked);
+
     auto* head = new QGridLayout;
     head->setHorizontalSpacing(6);
     head->addWidget(title, 0, 0, 1, 2);
+    head->addWidget(updateInfo_, 0, 3, Qt::AlignRight);
     head->addWidget(Label21_[2], 1, 0, 1, 2);
     auto* number = new QHBoxLayout;
     number->addWidget(numberCaption);
@@ -870,6 +887,7 @@ void CardDisplay::drawFront() {
     if (f.timeCellsDrawn)
         for (int i = 0; i < kCardTimeSlots; ++i) paint(TimeLabel_[static_cast<size_t>(i)], f.timeCells[static_cast<size_t>(i)]);
     for (size_t c = 0; c < OtherHrs_.size(); ++c) OtherHrs_[c]->setText(q(f.compCells[c]));
+    markCells();
 
     TotalHours_[0]->setText(q(f.totalRegular));
     TotalHours_[1]->setText(q(f.totalOvertime));
@@ -1093,5 +1111,60 @@ void CardDisplay::noteTyped(bool management, const QString& text) {
 }
 
 void CardDisplay::setCloseButtonShown(bool on) { close_->setVisible(on); }
+
+void CardDisplay::setUpdateInfoShown(bool on) { updateInfo_->setVisible(on); }
+
+// ---- The card editor's cells --------------------------------------------------------------
+
+void CardDisplay::watchCell(QLabel* cell, CardCell kind, int index) {
+    cell->setProperty("cellKind", static_cast<int>(kind));
+    cell->setProperty("cellIndex", index);
+    cell->installEventFilter(this);
+}
+
+bool CardDisplay::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QVariant kind = watched->property("cellKind");
+        if (kind.isValid() && card_) {
+            Q_EMIT cellClicked(static_cast<CardCell>(kind.toInt()), watched->property("cellIndex").toInt());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CardDisplay::setCellMarks(CellMarks marks) {
+    marks_ = std::move(marks);
+    markCells();
+}
+
+// Colours and pointer of every cell the editor marks; the others as the
+// card shows them.
+void CardDisplay::markCells() {
+    auto apply = [this](QLabel* l, CardCell kind, int index, const QString& plain) {
+        const std::optional<CellMark> m = marks_ && card_ ? marks_(kind, index) : std::nullopt;
+        QString style = plain;
+        if (m && (m->ink || m->paper)) {
+            style.clear();
+            if (m->ink) style += QStringLiteral("color: %1;").arg(rgb(*m->ink));
+            if (m->paper) style += QStringLiteral(" background: %1;").arg(rgb(*m->paper));
+        }
+        if (l->styleSheet() != style) l->setStyleSheet(style);
+        if (m && m->selectable)
+            l->setCursor(Qt::PointingHandCursor);
+        else
+            l->unsetCursor();
+    };
+    for (int i = 0; i < kCardTimeSlots; ++i) {
+        const CellView& c = view_.front.timeCells[static_cast<size_t>(i)];
+        apply(TimeLabel_[static_cast<size_t>(i)], CardCell::Time, i,
+              QStringLiteral("color: %1; background: %2;").arg(rgb(c.ink), rgb(c.paper)));
+    }
+    for (int c = 0; c < static_cast<int>(OtherHrs_.size()); ++c) apply(OtherHrs_[static_cast<size_t>(c)], CardCell::Comp, c, {});
+    for (int d = 0; d < 7; ++d) {
+        apply(rows_[static_cast<size_t>(d)].miles, CardCell::Miles, d, {});
+        apply(rows_[static_cast<size_t>(d)].tip, CardCell::Tip, d, {});
+    }
+}
 
 }  // namespace qvl

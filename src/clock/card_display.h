@@ -40,6 +40,8 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "clock/card_view.h"
@@ -55,6 +57,19 @@ class QStackedWidget;
 class QToolButton;
 
 namespace qvl {
+
+// The cells of the front a click can choose (the card editor's cells).
+enum class CardCell { Time, Comp, Miles, Tip };
+
+// How the card editor marks a cell: it can be chosen (pointing hand), and
+// its ink and paper when the editor colours it.
+struct CellMark {
+    bool selectable = false;
+    std::optional<Rgb> ink, paper;
+};
+// The marks of the cells, asked at every drawing; nothing: the cell as the
+// card shows it.
+using CellMarks = std::function<std::optional<CellMark>(CardCell kind, int index)>;
 
 class CardDisplay : public QWidget {
     Q_OBJECT
@@ -108,12 +123,22 @@ public:
     void setEditorShown(bool on) { editorShown_ = on; }
     // The card's own close button; hide it when the clock ribbon has one.
     void setCloseButtonShown(bool on);
+    // The card editor's marks on the front (empty: none); redraws.
+    void setCellMarks(CellMarks marks);
+    // "Update Info" on the back (the manager's selected card, editor closed).
+    void setUpdateInfoShown(bool on);
 
 Q_SIGNALS:
     void flipped(bool backShown);
     void projectChosen(int project);
     void noteEdited(int weekday);
     void closeRequested();
+    // A left click on a time, compensation, miles or tips cell of the front.
+    void cellClicked(qvl::CardCell kind, int index);
+    void updateInfoClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildFront();
@@ -130,6 +155,8 @@ private:
     void showLinkDay(const LinkDayView& day, QWidget* button);
     void placeLinkPanel(QWidget* button);
     void noteTyped(bool management, const QString& text);
+    void watchCell(QLabel* cell, CardCell kind, int index);
+    void markCells();
 
     const Settings& settings_;
     const Clock& clock_;
@@ -143,6 +170,7 @@ private:
     bool managerPanel_ = false;
     bool editorShown_ = false;
     int noteWeekday_ = 0;
+    CellMarks marks_;
 
     QStackedWidget* faces_ = nullptr;
     QWidget* front_ = nullptr;
@@ -216,6 +244,7 @@ private:
     std::array<QCheckBox*, 4> filing_{};
     QLabel* Label10_1_ = nullptr;
     QLabel* Label15_ = nullptr;
+    QPushButton* updateInfo_ = nullptr;
 };
 
 }  // namespace qvl

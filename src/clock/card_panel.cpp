@@ -1,23 +1,53 @@
 #include "clock/card_panel.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
 
 #include "clock/card_display.h"
+#include "clock/card_editor_panel.h"
 #include "clock/clock_ribbon.h"
+#include "clock/self_edit.h"
 
 namespace qvl {
 
-CardPanel::CardPanel(ClockSession& session, SettingsStore& store, const Settings& settings, const Clock& clock,
-                     Prompter& prompter, CardPanelHooks hooks, QWidget* parent)
-    : QWidget(parent), session_(session), store_(store), hooks_(std::move(hooks)) {
+CardPanel::CardPanel(ClockSession& session, EmployeeStore& employees, const ProgramFolder& folder,
+                     SettingsStore& store, const Settings& settings, const Clock& clock, Prompter& prompter,
+                     CardPanelHooks hooks, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      employees_(employees),
+      folder_(folder),
+      store_(store),
+      settings_(settings),
+      prompter_(prompter),
+      hooks_(std::move(hooks)) {
     ribbon_ = new ClockRibbon(this);
     display_ = new CardDisplay(settings, clock, prompter, this);
     display_->setCloseButtonShown(false);
+    // The card editor stands beside the card while the employee edits.
+    editor_ = new CardEditorPanel(prompter, this);
+    editor_->setManagementCommands(false);
+    editor_->setVisible(false);
+    editor_->setAskTips([this]() -> std::optional<std::string> {
+        return hooks_.askTips ? hooks_.askTips(true) : std::nullopt;
+    });
+    connect(editor_, &CardEditorPanel::cancelClicked, this, &CardPanel::finishEdit);
+    connect(editor_, &CardEditorPanel::saveClicked, this, &CardPanel::save);
+    connect(editor_, &CardEditorPanel::edited, this, [this] {
+        restartIdleTimer();
+        offerUndo();
+    });
+    auto* cardRow = new QHBoxLayout;
+    cardRow->setContentsMargins(0, 0, 0, 0);
+    cardRow->setSpacing(4);
+    cardRow->addWidget(display_, 1);
+    cardRow->addWidget(editor_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ribbon_);
-    layout->addWidget(display_, 1);
+    layout->addLayout(cardRow, 1);
 
     Timer8 = new QTimer(this);
     Timer8->setObjectName("Timer8");
@@ -25,6 +55,14 @@ CardPanel::CardPanel(ClockSession& session, SettingsStore& store, const Settings
     Timer8->setSingleShot(true);
     connect(Timer8, &QTimer::timeout, this, [this] {
         if (!session_.open()) return;
+        if (selfEdit_) {
+            // An editor left open: the edits are saved as the ribbon's Save does.
+            if (selfEdit_->save())
+                finishClose();
+            else
+                Timer8->start();
+            return;
+        }
         session_.idleClose();
         if (!session_.open())
             finishClose();
@@ -38,12 +76,21 @@ CardPanel::CardPanel(ClockSession& session, SettingsStore& store, const Settings
     connect(ribbon_, &ClockRibbon::noteChosen, this, &CardPanel::enterNote);
     connect(ribbon_, &ClockRibbon::saveClicked, this, &CardPanel::save);
     connect(ribbon_, &ClockRibbon::hideQuickViewClicked, this, &CardPanel::hideQuickView);
+    connect(ribbon_, &ClockRibbon::editClicked, this, [this](bool compensation) {
+        edit(compensation ? EditMode::OtherCompensation : EditMode::TimeEntries);
+    });
     connect(ribbon_, &ClockRibbon::otherClicked, this, [this](const QString& caption) {
         restartIdleTimer();
         Q_EMIT notAvailable(caption);
     });
     connect(ribbon_, &ClockRibbon::carryOverMenuRequested, this, &CardPanel::carryOverMenu);
     connect(display_, &CardDisplay::projectChosen, this, [this](int project) {
+        if (selfEdit_ && project != selfEdit_->editor().record()) {
+            // The edits belong to one project until they are saved or undone.
+            QApplication::beep();
+            display_->showProject(selfEdit_->editor().record());
+            return;
+        }
         session_.setProject(project);
         restartIdleTimer();
     });
@@ -53,6 +100,9 @@ CardPanel::CardPanel(ClockSession& session, SettingsStore& store, const Settings
         (void)session_.cardEdited();
     });
     connect(display_, &CardDisplay::closeRequested, this, &CardPanel::save);
+    connect(display_, &CardDisplay::cellClicked, this, [this](CardCell kind, int index) {
+        if (kind == CardCell::Tip && !editor_->editor()) declareTips(index);  // the editor takes its own
+    });
     // The ribbon is put away while the card's back is shown.
     connect(display_, &CardDisplay::flipped, this, [this](bool back) {
         const OpenCard* open = session_.open();
@@ -68,10 +118,14 @@ void CardPanel::showOpenCard() {
     display_->setCard(session_.card(), open->path, &open->neighbours, open->project);
     if (display_->backShown()) display_->flip();  // a card always opens face up
     ribbon_->setQuickView(open->quickView);
-    ribbon_->setUndoOffered(session_.undoOffered());
+    const SelfEditRight right = selfEditRight(employees_.slots[static_cast<size_t>(open->slot)]);
+    ribbon_->setSelfEdit(right == SelfEditRight::TimesAndCompensation, right != SelfEditRight::None);
+    offerUndo();
     ribbon_->setVisible(true);
     if (session_.idleCloseWanted()) Timer8->start();
 }
+
+CardPanel::~CardPanel() = default;
 
 void CardPanel::restartIdleTimer() {
     if (Timer8->isActive()) Timer8->start();
@@ -79,8 +133,11 @@ void CardPanel::restartIdleTimer() {
 
 void CardPanel::redraw() {
     display_->DisplayCardTimes();
-    ribbon_->setUndoOffered(session_.undoOffered());
+    offerUndo();
 }
+
+// Undo is offered after a punch, and after an edit of the card.
+void CardPanel::offerUndo() { ribbon_->setUndoOffered(session_.undoOffered() || (selfEdit_ && selfEdit_->changed())); }
 
 void CardPanel::punch(PunchKind kind, bool breakPunch) {
     restartIdleTimer();
@@ -89,7 +146,61 @@ void CardPanel::punch(PunchKind kind, bool breakPunch) {
 
 void CardPanel::undo() {
     restartIdleTimer();
+    if (selfEdit_) {
+        // Everything since the opening goes, the edits with the punches.
+        if (!selfEdit_->undoAll()) return;
+        closeEditor();
+        showOpenCard();
+        return;
+    }
     if (session_.undo()) redraw();
+}
+
+void CardPanel::edit(EditMode mode) {
+    restartIdleTimer();
+    if (!selfEdit_) {
+        selfEdit_ = SelfEdit::open(session_, employees_, folder_, settings_, prompter_, mode);
+        if (!selfEdit_) return;  // not allowed here; the employee was told
+    }
+    if (display_->backShown()) display_->flip();
+    editor_->setCancelCaption(QLatin1String(selfEdit_->cancelCaption()));
+    editor_->setVisible(true);
+    editor_->attach(&selfEdit_->editor(), display_, mode);
+}
+
+void CardPanel::declareTips(int day) {
+    restartIdleTimer();
+    const OpenCard* open = session_.open();
+    Card* card = session_.card();
+    if (!open || open->quickView || !hooks_.askTips || day < 0 || day >= card->dayCount()) return;
+    const std::optional<std::string> text = hooks_.askTips(true);
+    if (!text) return;
+    if (selfEdit_) {
+        // Edits wait in the card for the ribbon's Save or Undo; the tips with them.
+        (void)selfEdit_->editor().setTip(day, *text);  // the day was checked above
+    } else {
+        card->header().DayTips[static_cast<size_t>(day + 1)] = *text;
+        (void)session_.cardEdited();  // a card that cannot be written was reported
+    }
+    redraw();
+}
+
+// "Finish": the editor is put away; the edits wait in the card for the
+// ribbon's Save or Undo.
+void CardPanel::finishEdit() {
+    restartIdleTimer();
+    if (!selfEdit_) return;
+    selfEdit_->finish();
+    editor_->setCancelCaption(QLatin1String(selfEdit_->cancelCaption()));
+    editor_->detach();
+    editor_->setVisible(false);
+    redraw();
+}
+
+void CardPanel::closeEditor() {
+    editor_->detach();
+    editor_->setVisible(false);
+    selfEdit_.reset();
 }
 
 void CardPanel::enterMiles() {
@@ -115,7 +226,8 @@ void CardPanel::enterNote(bool statusMessage) {
 }
 
 void CardPanel::save() {
-    if (!session_.save()) return;  // the card stays open; the user was told why
+    // The card stays open when it could not be written; the user was told why.
+    if (selfEdit_ ? !selfEdit_->save() : !session_.save()) return;
     finishClose();
 }
 
@@ -126,6 +238,7 @@ void CardPanel::hideQuickView() {
 
 void CardPanel::finishClose() {
     Timer8->stop();
+    closeEditor();
     if (display_->backShown()) display_->flip();
     display_->clearCard();
     Q_EMIT closed();

@@ -68,10 +68,9 @@ ClockRibbon::ClockRibbon(QWidget* parent) : QFrame(parent) {
     connect(miles, &QPushButton::clicked, this, &ClockRibbon::milesClicked);
     connect(save, &QPushButton::clicked, this, &ClockRibbon::saveClicked);
     connect(hideQuickView_, &QPushButton::clicked, this, &ClockRibbon::hideQuickViewClicked);
-    for (QPushButton* b : {edit, print, comp}) {
-        const QString caption = b->text().trimmed();
-        connect(b, &QPushButton::clicked, this, [this, caption] { Q_EMIT otherClicked(caption); });
-    }
+    connect(edit, &QPushButton::clicked, this, [this] { Q_EMIT editClicked(false); });
+    connect(comp, &QPushButton::clicked, this, [this] { Q_EMIT editClicked(true); });
+    connect(print, &QPushButton::clicked, this, [this, print] { Q_EMIT otherClicked(print->text().trimmed()); });
     for (QPushButton* b : {in, out, brk}) {
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, this,
@@ -88,6 +87,11 @@ void ClockRibbon::setQuickView(bool on) {
 void ClockRibbon::setUndoOffered(bool on) {
     button("RibbonUndo")->setEnabled(on);
     button("RibbonNote")->setEnabled(on);
+}
+
+void ClockRibbon::setSelfEdit(bool times, bool compensation) {
+    button("RibbonEdit")->setVisible(times);
+    button("RibbonComp")->setVisible(compensation);
 }
 
 QPushButton* ClockRibbon::button(const char* name) const { return findChild<QPushButton*>(name); }

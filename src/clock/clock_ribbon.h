@@ -23,6 +23,9 @@ public:
     void setQuickView(bool on);
     // Undo and Note are offered after the first punch of an opening.
     void setUndoOffered(bool on);
+    // The employee's self-edit right: "Edit" for times, "Comp." for
+    // compensation; a button the right does not allow is not shown.
+    void setSelfEdit(bool times, bool compensation);
     QPushButton* button(const char* name) const;
 
 Q_SIGNALS:
@@ -33,7 +36,9 @@ Q_SIGNALS:
     void hideQuickViewClicked();
     // The Note menu: the status message (true) or the card's comment.
     void noteChosen(bool statusMessage);
-    // Edit, Print and Comp. (the caption).
+    // "Edit" (false) and "Comp." (true): the card editor.
+    void editClicked(bool compensation);
+    // Print (the caption).
     void otherClicked(const QString& caption);
     // A right click on IN, OUT or Break, at a global position.
     void carryOverMenuRequested(const QPoint& globalPos);

@@ -135,10 +135,14 @@ QWidget* Form1::buildCardArea() {
     connect(quickViewMenu_, &QuickViewMenu::disabled, this, [this] {
         if (session_.open() && session_.open()->quickView) cardPanel_->hideQuickView();
     });
-    cardPanel_ = new CardPanel(session_, store_, state_.settings, clock_, prompter_, hooks_.card, this);
+    cardPanel_ =
+        new CardPanel(session_, employees_, folder_, store_, state_.settings, clock_, prompter_, hooks_.card, this);
     connect(cardPanel_, &CardPanel::closed, this, &Form1::showRack);
     connect(cardPanel_, &CardPanel::notAvailable, this, &Form1::notAvailableYet);
     managerPanel_ = new ManagerPanel(folder_, employees_, state_.settings, clock_, prompter_, managerDates_, this);
+    managerPanel_->setAskTips([this]() -> std::optional<std::string> {
+        return hooks_.card.askTips ? hooks_.card.askTips(false) : std::nullopt;
+    });
     connect(managerPanel_, &ManagerPanel::finished, this, &Form1::closeManagerPanel);
     connect(managerPanel_, &ManagerPanel::notAvailable, this, &Form1::notAvailableYet);
     connect(managerPanel_, &ManagerPanel::cardsChanged, this, [this] { EmpSlider(session_.rackPosition()); });

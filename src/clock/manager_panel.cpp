@@ -19,8 +19,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "admin/project_picker.h"
 #include "cards/calendar_window.h"
+#include "cards/card_edit_session.h"
+#include "cards/card_editor_text.h"
 #include "clock/card_display.h"
+#include "clock/card_editor_panel.h"
 #include "store/card.h"
 #include "ui/look.h"
 #include "ui/stepper.h"
@@ -52,6 +56,10 @@ const char* const kStyle =
     "QPushButton.command[primary=\"true\"] { background: #2d5379; color: #ffffff; border-color: #c9a14a; }"
     "QPushButton.command[primary=\"true\"]:hover { background: #3a6994; }";
 
+// The column of the list, and of the card editor while a card is edited.
+constexpr int kListWidth = 150;
+constexpr int kEditorWidth = CardEditorPanel::kWidth;
+
 QPushButton* commandButton(const char* caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(QLatin1String(caption), parent);
     b->setObjectName(QLatin1String(name));
@@ -78,10 +86,12 @@ private:
 
 }  // namespace
 
-ManagerPanel::ManagerPanel(const ProgramFolder& folder, const EmployeeStore& employees, const Settings& settings,
+ManagerPanel::ManagerPanel(const ProgramFolder& folder, EmployeeStore& employees, const Settings& settings,
                            const Clock& clock, Prompter& prompter, ManagerDateRange& range, QWidget* parent)
     : QWidget(parent),
       prompter_(prompter),
+      folder_(folder),
+      employeeStore_(employees),
       settings_(settings),
       clock_(clock),
       beeping_(std::make_unique<BeepingPrompter>(prompter)),
@@ -94,6 +104,11 @@ ManagerPanel::ManagerPanel(const ProgramFolder& folder, const EmployeeStore& emp
     display_ = new CardDisplay(settings_, clock_, prompter_, this);
     display_->setManagerPanel(true);
     display_->setCloseButtonShown(false);
+    connect(display_, &CardDisplay::updateInfoClicked, this, &ManagerPanel::updateInfo);
+    connect(display_, &CardDisplay::projectChosen, this, [this](int project) {
+        // Another project while editing: save or cancel first.
+        if (edit_ && !edit_->chooseProject(project)) display_->showProject(edit_->project());
+    });
     auto* body = new QHBoxLayout;
     body->setSpacing(6);
     body->addWidget(buildListColumn());
@@ -176,7 +191,8 @@ QWidget* ManagerPanel::buildChoosers() {
 QWidget* ManagerPanel::buildListColumn() {
     auto* column = new QFrame(this);
     column->setObjectName(QStringLiteral("managerList"));
-    column->setFixedWidth(150);
+    column->setFixedWidth(kListWidth);
+    listColumn_ = column;
     column->setFont(ui::font(10));
 
     // The column is narrow: its texts are set condensed.
@@ -249,7 +265,7 @@ QWidget* ManagerPanel::buildListColumn() {
     cardColumn->setContentsMargins(0, 0, 0, 0);
     cardColumn->setSpacing(4);
     QPushButton* edit = commandButton(t::EditCard, "editCard", cardCommands_);
-    connect(edit, &QPushButton::clicked, this, [this] { Q_EMIT notAvailable(QLatin1String(t::EditCard)); });
+    connect(edit, &QPushButton::clicked, this, &ManagerPanel::editCard);
     statusButton_ = commandButton(t::ChangeStatus, "changeStatus", cardCommands_);
     printButton_ = commandButton(t::Print, "print", cardCommands_);
     emailButton_ = commandButton(t::EmailCards, "emailCards", cardCommands_);
@@ -264,21 +280,36 @@ QWidget* ManagerPanel::buildListColumn() {
     finished->setProperty("finish", true);
     connect(finished, &QPushButton::clicked, this, &ManagerPanel::finish);
 
+    // The card editor takes the place of the list and the commands.
+    editor_ = new CardEditorPanel(prompter_, column);
+    editor_->setVisible(false);
+    connect(editor_, &CardEditorPanel::saveClicked, this, &ManagerPanel::saveEdit);
+    connect(editor_, &CardEditorPanel::cancelClicked, this, &ManagerPanel::cancelEdit);
+    connect(editor_, &CardEditorPanel::updateInfoClicked, this, &ManagerPanel::updateInfo);
+    connect(editor_, &CardEditorPanel::projectListClicked, this, &ManagerPanel::pickProject);
+
+    listPart_ = new QWidget(column);
+    auto* part = new QVBoxLayout(listPart_);
+    part->setContentsMargins(0, 0, 0, 0);
+    part->setSpacing(4);
+    part->addWidget(show);
+    part->addSpacing(4);
+    part->addLayout(captionRow);
+    part->addWidget(list_, 1);
+    part->addWidget(cardCaption_);
+    part->addWidget(department_);
+    part->addSpacing(2);
+    part->addWidget(cardCommands_);
+    part->addWidget(transportButton_);
+    part->addWidget(timesheet);
+
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addWidget(employees_);
     layout->addWidget(projects_);
-    layout->addWidget(show);
-    layout->addSpacing(4);
-    layout->addLayout(captionRow);
-    layout->addWidget(list_, 1);
-    layout->addWidget(cardCaption_);
-    layout->addWidget(department_);
-    layout->addSpacing(2);
-    layout->addWidget(cardCommands_);
-    layout->addWidget(transportButton_);
-    layout->addWidget(timesheet);
+    layout->addWidget(listPart_, 1);
+    layout->addWidget(editor_, 1);
     layout->addSpacing(6);
     layout->addWidget(finished);
     return column;
@@ -395,8 +426,9 @@ void ManagerPanel::showList() {
     showSelectedCard();
 }
 
-void ManagerPanel::showSelectedCard() {
+void ManagerPanel::showSelectedCard(int project) {
     const std::string path = session_.selectedPath();
+    display_->setUpdateInfoShown(!path.empty());
     cardCaption_->setText(ui::latin1(session_.cardCaption()));
     cardCaption_->setVisible(!cardCaption_->text().isEmpty());
     const std::string department = session_.selectedDepartment();
@@ -418,7 +450,7 @@ void ManagerPanel::showSelectedCard() {
     if (prev.error) prompter_.notify(*prev.error);
     neighbours_ = std::move(prev.cards);
     if (display_->backShown()) display_->flip();
-    display_->setCard(&card_, path, &neighbours_, 0);
+    display_->setCard(&card_, path, &neighbours_, project);
 }
 
 // ---- Commands -------------------------------------------------------------------------------
@@ -462,6 +494,101 @@ void ManagerPanel::finish() {
     if (!session_.finish()) return;
     display_->clearCard();
     Q_EMIT finished();
+}
+
+// ---- The card editor -----------------------------------------------------------------------
+
+void ManagerPanel::setAskTips(std::function<std::optional<std::string>()> askTips) {
+    editor_->setAskTips(std::move(askTips));
+}
+
+const EmployeeRecord* ManagerPanel::selectedEmployee() const {
+    const ListedCard* card = session_.selectedCard();
+    if (!card || session_.source() != EmployeeSource::Current || card->slot <= 0 ||
+        card->slot >= static_cast<int>(employeeStore_.slots.size()))
+        return nullptr;
+    return &employeeStore_.slots[static_cast<size_t>(card->slot)];
+}
+
+void ManagerPanel::editCard() {
+    if (edit_ || !session_.selectedCard()) return;
+    const std::string path = session_.selectedPath();
+    const int slot = selectedEmployee() ? session_.selectedCard()->slot : 0;
+    // The lists wait while the card's lock is taken.
+    employees_->setEnabled(false);
+    projects_->setEnabled(false);
+    list_->setEnabled(false);
+    edit_ = ManagerCardEdit::open(folder_, employeeStore_, settings_, *beeping_, path, slot, display_->shownProject());
+    if (!edit_) {  // refused or held: the user was told
+        employees_->setEnabled(true);
+        projects_->setEnabled(true);
+        list_->setEnabled(true);
+        return;
+    }
+    session_.setEditorOpen(true);
+    if (display_->backShown()) display_->flip();
+    display_->setUpdateInfoShown(false);
+    display_->setCard(&edit_->card(), path, &neighbours_, edit_->project());
+    listPart_->setVisible(false);
+    listColumn_->setFixedWidth(kEditorWidth);
+    editor_->setVisible(true);
+    editor_->setCancelCaption(QLatin1String(editor_text::Cancel));
+    editor_->setManagementCommands(true);
+    editor_->attach(&edit_->editor(), display_, EditMode::TimeEntries);
+}
+
+void ManagerPanel::saveEdit() {
+    if (!edit_ || !edit_->save()) return;  // not written: the user was told, the editor stays
+    closeEditor();
+}
+
+void ManagerPanel::cancelEdit() {
+    if (!edit_) return;
+    edit_->cancel();
+    closeEditor();
+}
+
+// The editor is put away and the card shown again from its file.
+void ManagerPanel::closeEditor() {
+    const int project = edit_->project();
+    editor_->detach();
+    editor_->setVisible(false);
+    display_->clearCard();
+    edit_.reset();
+    session_.setEditorOpen(false);
+    employees_->setEnabled(true);
+    projects_->setEnabled(true);
+    list_->setEnabled(true);
+    listPart_->setVisible(true);
+    listColumn_->setFixedWidth(kListWidth);
+    showSelectedCard(project);
+}
+
+// The project list in its picker form: "Add" or "Replace" change the card
+// being edited, which the editor's Save writes. The editor stays on its
+// project; the card's project menu shows the change at once.
+void ManagerPanel::pickProject() {
+    if (!edit_) return;
+    const ProjectPick pick = ProjectPicker::pick(this, folder_, session_.selectedDepartment(), edit_->card(),
+                                                 edit_->project(), *beeping_);
+    if (!pick.changed) return;
+    edit_->projectListChanged();
+    display_->DisplayCardTimes();
+}
+
+void ManagerPanel::updateInfo() {
+    const EmployeeRecord* employee = selectedEmployee();
+    if (edit_) {
+        // Written under the editor's lock; the other edits stay unsaved.
+        if (edit_->updateInfo(employee)) display_->DisplayCardTimes();
+        return;
+    }
+    const std::string path = session_.selectedPath();
+    if (path.empty()) return;
+    const bool back = display_->backShown();
+    if (!UpdateCardInfo(path, employee, *beeping_)) return;
+    showSelectedCard(display_->shownProject());
+    if (back && !display_->backShown()) display_->flip(true);
 }
 
 void ManagerPanel::pickDate(bool end) {

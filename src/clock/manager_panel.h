@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cards/manager_session.h"
@@ -24,6 +26,8 @@ class QRadioButton;
 namespace qvl {
 
 class CardDisplay;
+class CardEditorPanel;
+class ManagerCardEdit;
 
 namespace ui {
 class Stepper;
@@ -33,7 +37,7 @@ class ManagerPanel : public QWidget {
     Q_OBJECT
 public:
     // `range` outlives the panel (the clock window keeps it for the run).
-    ManagerPanel(const ProgramFolder& folder, const EmployeeStore& employees, const Settings& settings,
+    ManagerPanel(const ProgramFolder& folder, EmployeeStore& employees, const Settings& settings,
                  const Clock& clock, Prompter& prompter, ManagerDateRange& range, QWidget* parent = nullptr);
     ~ManagerPanel() override;
 
@@ -43,6 +47,9 @@ public:
 
     ManagerSession& session() { return session_; }
     CardDisplay* display() const { return display_; }
+    CardEditorPanel* editorPanel() const { return editor_; }
+    // The tips of a day for the card editor (the PIN window's tip entry).
+    void setAskTips(std::function<std::optional<std::string>()> askTips);
     QListWidget* cardList() const { return list_; }
     QMenu* statusMenu() const { return statusMenu_; }
     QMenu* printMenu() const { return printMenu_; }
@@ -55,6 +62,14 @@ public:
     void runStatus(StatusCommand command);
     void transportOut();
     void finish();
+    // "Edit Card": the card editor on the selected card; its Save and
+    // Cancel close it again. "Update Info" of the card's back or the editor.
+    void editCard();
+    void saveEdit();
+    void cancelEdit();
+    void updateInfo();
+    void pickProject();
+    bool editing() const { return edit_ != nullptr; }
     // The calendar for the start (false) or end (true) date.
     void pickDate(bool end);
 
@@ -77,10 +92,14 @@ private:
     void showDates();
     void showChoosers();
     void showList();
-    void showSelectedCard();
+    void showSelectedCard(int project = 0);
+    void closeEditor();
+    const EmployeeRecord* selectedEmployee() const;
     void popUp(QMenu* menu, QPushButton* under);
 
     Prompter& prompter_;
+    ProgramFolder folder_;
+    EmployeeStore& employeeStore_;
     const Settings& settings_;
     const Clock& clock_;
     std::unique_ptr<Prompter> beeping_;  // the card operations' prompter: beeps with their failures
@@ -88,6 +107,11 @@ private:
     // The shown card and its neighbours, which the card display reads.
     Card card_;
     NeighbourCards neighbours_;
+    // The card being edited, with its lock; null while the editor is closed.
+    std::unique_ptr<ManagerCardEdit> edit_;
+    CardEditorPanel* editor_ = nullptr;
+    QWidget* listPart_ = nullptr;  // the list and the commands, put away while editing
+    QWidget* listColumn_ = nullptr;
 
     QPushButton* startButton_ = nullptr;
     QPushButton* endButton_ = nullptr;

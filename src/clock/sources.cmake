@@ -20,6 +20,7 @@ target_sources(qvl_core PRIVATE
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     clock/card_display.cpp
+    clock/card_editor_panel.cpp
     clock/card_panel.cpp
     clock/manager_panel.cpp
     clock/clock_face.cpp
