@@ -141,8 +141,11 @@ bool ManagerCardEdit::chooseProject(int project) {
     return false;
 }
 
-void ManagerCardEdit::projectListChanged() {
+void ManagerCardEdit::projectListChanged(int shownRecord) {
     prompter_->notify({editor_text::ProjectListChanged, editor_text::ProjectListChangedTitle, Icon::Information});
+    if (shownRecord == project_ || shownRecord < 0 || shownRecord >= card_.projectCount()) return;
+    project_ = shownRecord;
+    editor_->showRecord(shownRecord);
 }
 
 bool ManagerCardEdit::updateInfo(const EmployeeRecord* employee) {

@@ -56,8 +56,9 @@ public:
     // Another project of the card chosen while the editor is open: always
     // refused with "Save / Cancel Changes" (false).
     bool chooseProject(int project);
-    // The project list window reported a change: "Save Changes".
-    void projectListChanged();
+    // The project list window reported a change: "Save Changes". After an
+    // "Add", `shownRecord` is the new record, which the editor then edits.
+    void projectListChanged(int shownRecord);
 
     // "Update Info" on the card being edited: works under this editor's
     // lock, writes the refreshed header to the file and into the buffer

@@ -35,6 +35,14 @@ CardEditor::CardEditor(Card& card, int record, Editor editor, const EmployeeReco
     selectCell(firstEditableCell());
 }
 
+void CardEditor::showRecord(int record) {
+    record_ = std::clamp(record, 0, card_.projectCount() - 1);
+    selectedComp_ = -1;
+    selected_ = -1;
+    clearSelectionState();
+    if (mode_ == EditMode::TimeEntries) selectCell(firstEditableCell());
+}
+
 CardRecord& CardEditor::rec() { return card_.records[static_cast<size_t>(record_)]; }
 const CardRecord& CardEditor::rec() const { return card_.records[static_cast<size_t>(record_)]; }
 

@@ -59,6 +59,11 @@ public:
     const Card& card() const { return card_; }
 
     // ---- Mode
+    // Moves the editor to another record of the same buffer (a project
+    // just added to the card): the balance copy and the edits made so far
+    // stay; the selection starts again at the record's first cell.
+    void showRecord(int record);
+
     EditMode mode() const { return mode_; }
     // Switching keeps the buffer; the time mode selects nothing new, the
     // compensation mode leaves the miles off.

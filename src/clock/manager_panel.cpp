@@ -565,15 +565,16 @@ void ManagerPanel::closeEditor() {
 }
 
 // The project list in its picker form: "Add" or "Replace" change the card
-// being edited, which the editor's Save writes. The editor stays on its
-// project; the card's project menu shows the change at once.
+// being edited, which the editor's Save writes. An added project becomes
+// the one shown and edited; the card's project menu shows the change.
 void ManagerPanel::pickProject() {
     if (!edit_) return;
     const ProjectPick pick = ProjectPicker::pick(this, folder_, session_.selectedDepartment(), edit_->card(),
                                                  edit_->project(), *beeping_);
     if (!pick.changed) return;
-    edit_->projectListChanged();
-    display_->DisplayCardTimes();
+    edit_->projectListChanged(pick.shownRecord);
+    display_->setCard(&edit_->card(), edit_->path(), &neighbours_, edit_->project());
+    editor_->attach(&edit_->editor(), display_, edit_->editor().mode());
 }
 
 void ManagerPanel::updateInfo() {

@@ -214,7 +214,15 @@ private Q_SLOTS:
         });
         f.click(f.managerEditor(), "projectList");
         QCOMPARE(f.lastTitle(), std::string(editor_text::ProjectListChangedTitle));
-        QCOMPARE(d->shownProject(), 0);  // the editor stays on its project
+        // The added project is the one shown and edited now: a time typed
+        // goes into its record, and the first project keeps its cells.
+        QCOMPARE(d->shownProject(), 1);
+        QCOMPARE(f.managerEditor()->editor()->record(), 1);
+        QCOMPARE(f.managerEditor()->editor()->selectedCell(), 0);
+        QTest::keyClicks(f.managerEditor(), "0700");
+        QTest::keyClick(f.managerEditor(), Qt::Key_Plus);
+        QTest::keyClick(f.managerEditor(), Qt::Key_Enter);
+        QCOMPARE(f.cell(d, "TimeLabel_0")->text().trimmed(), QString("*07:00 am"));
         QStringList menu;
         for (QAction* a : d->findChild<QMenu*>("menu_Project")->actions())
             if (a->isVisible()) menu << a->text().trimmed();
@@ -224,6 +232,8 @@ private Q_SLOTS:
         const Card saved = f.onDisk(path);
         QCOMPARE(saved.projectCount(), 2);
         QCOMPARE(QString::fromStdString(saved.records[1].ProjectName).trimmed(), QString("Sales"));
+        QCOMPARE(QString::fromStdString(saved.records[1].Entries[0]).trimmed(), QString("*07:00 am"));
+        QVERIFY(saved.records[0].Entries[0].find_first_not_of(' ') == std::string::npos);
     }
 
     void compensationTakesFromTheBalanceShownBesideItsType() {
