@@ -10,6 +10,7 @@ add_library(qvl_cli STATIC
   cli/employee_json.cpp
   cli/ini_settings.cpp
   cli/json_fields.cpp
+  cli/timesheet_cmd.cpp
   cli/totals.cpp
 )
 find_package(Threads REQUIRED)
