@@ -82,8 +82,8 @@ public:
 void NormalDisplay(SheetRun& run, const std::vector<SheetEmployee>& employees) {
     const TimesheetOptions& o = run.o_;
     const DateRange range{o.start, o.end};
-    const std::vector<SheetCard> cards = FindEmp(run.folder_, employees, o.start, o.end, run.s_.dates);
     CardBatchReader reader(run.s_.dates);
+    const std::vector<SheetCard> cards = FindEmp(run.folder_, employees, o.start, o.end, run.s_.dates, &reader);
     std::optional<EmployeeSection> current;
     std::string currentId;
     for (const SheetCard& sc : cards) {
@@ -139,7 +139,7 @@ void ShowWeeklyBasis(SheetRun& run, const std::vector<SheetEmployee>& employees)
         // beside them (they only lend the day after a week its entries).
         std::vector<std::unique_ptr<Card>> taken, beside;
         CardBatchReader reader(f);
-        for (const SheetCard& sc : FindEmp(run.folder_, {e}, o.start, o.end, f)) {
+        for (const SheetCard& sc : FindEmp(run.folder_, {e}, o.start, o.end, f, &reader)) {
             if (run.cancelled()) return;
             CardReadResult r = reader.read(sc.path);
             if (!r.card) {

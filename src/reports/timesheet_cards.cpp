@@ -10,6 +10,8 @@ namespace qvl {
 
 namespace {
 
+constexpr int kCardDays = 7;
+
 std::string sortNameOf(const EmployeeRecord& r) {
     return trim(r.LastName) + ", " + trim(r.FirstName) + " " + trim(r.MiddleInitial) + "  " +
            trim(r.EmployeeNumber);
@@ -22,13 +24,22 @@ struct NamedCard {
 };
 
 std::vector<NamedCard> cardsCovering(const std::string& dir, const Date& first, const Date& last,
-                                     const DateFormats& f) {
+                                     const DateFormats& f, CardBatchReader* reader = nullptr) {
     std::vector<NamedCard> out;
-    for (std::string& name : listMatching(dir, "*.Crd")) {
+    // A card holds at most seven days: one that starts more than six days
+    // before the range cannot reach it, whatever its name says after the
+    // dash (most names of a long history are skipped on their first date).
+    const Date earliest = first.addDays(-(kCardDays - 1));
+    std::vector<std::string> listed;
+    const std::vector<std::string>& names = reader ? reader->listing(dir).names() : (listed = listMatching(dir, "*.Crd"));
+    for (const std::string& name : names) {
         if (!name.empty() && name[0] == '.') continue;  // a card being written by a station
+        if (name.size() < 11) continue;
+        const auto start = readCardDate(trim(std::string_view(name).substr(0, 11)), f);
+        if (!start || *start < earliest || *start > last) continue;
         const auto dates = sheetCardNameDates(name, f);
         if (!dates || dates->first > last || dates->second < first) continue;
-        out.push_back({std::move(name), dates->first, dates->second});
+        out.push_back({name, dates->first, dates->second});
     }
     return out;
 }
@@ -67,13 +78,13 @@ std::optional<std::pair<Date, Date>> sheetCardNameDates(const std::string& name,
 }
 
 std::vector<SheetCard> FindEmp(const ProgramFolder& folder, const std::vector<SheetEmployee>& employees,
-                               const Date& first, const Date& last, const DateFormats& f) {
+                               const Date& first, const Date& last, const DateFormats& f, CardBatchReader* reader) {
     std::vector<SheetCard> out;
     for (const SheetEmployee& e : employees) {
         if (e.cardFolder.empty()) continue;
         const std::string dir = resolveCase(folder.path(std::string(names::Cards) + "/" + e.cardFolder));
         if (!folderExists(dir)) continue;
-        for (NamedCard& c : cardsCovering(dir, first, last, f))
+        for (NamedCard& c : cardsCovering(dir, first, last, f, reader))
             out.push_back({e.sortName, dir + "/" + c.name, std::move(c.name), c.first, c.last});
     }
     // The sheet's order: employee, period, file name; a card listed twice

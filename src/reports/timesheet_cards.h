@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/card_batch.h"
 #include "store/datetime.h"
 #include "store/employee.h"
 #include "store/format.h"
@@ -43,9 +44,11 @@ std::optional<std::pair<Date, Date>> sheetCardNameDates(const std::string& name,
 // `FindEmp`: each employee's cards that cover a day from `first` to `last`,
 // ordered by sort name, then by date, then by file name. An employee
 // without a card folder has no cards. Whether a card holds the chosen
-// project is decided when the card is read.
+// project is decided when the card is read. With `reader`, each card
+// folder is listed through it, once for the choice and the reading.
 std::vector<SheetCard> FindEmp(const ProgramFolder& folder, const std::vector<SheetEmployee>& employees,
-                               const Date& first, const Date& last, const DateFormats& f);
+                               const Date& first, const Date& last, const DateFormats& f,
+                               CardBatchReader* reader = nullptr);
 
 // `FindPrevHrs`: the paths of one employee's cards that cover a day from
 // `first` to `last`, in the folder's name order.
