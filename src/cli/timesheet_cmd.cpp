@@ -173,7 +173,7 @@ TimesheetCmdResult timesheetCommand(const ProgramFolder& folder, const Timesheet
     switch (c.format) {
     case SheetFormat::Listing: r.out = linesText(listing.full); break;
     case SheetFormat::Condensed: r.out = linesText(listing.condensed); break;
-    case SheetFormat::Export: r.out = exportFullSheet(listing.full, settings.hrFormat); break;
+    case SheetFormat::Export: r.out = exportFullSheet(listing.full, settings.hrFormat, o.kind); break;
     case SheetFormat::CondensedExport:
         r.out = exportCondensedSheet(listing.condensed, settings.hrFormat, o.kind);
         break;

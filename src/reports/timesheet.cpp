@@ -46,7 +46,12 @@ public:
         return result_.cancelled;
     }
 
-    void unreadable(const std::string& path, CardReadError e) { result_.unreadable.push_back({path, readProblem(e)}); }
+    // Named once, also when the prior days of a weekly basis meet it again.
+    void unreadable(const std::string& path, CardReadError e) {
+        for (const UnreadCard& u : result_.unreadable)
+            if (u.path == path) return;
+        result_.unreadable.push_back({path, readProblem(e)});
+    }
 
     // Step 6.10: the section is listed when Empty Cards is on or it has
     // hours or leave, and on the mileage sheet only with miles.

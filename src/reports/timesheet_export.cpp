@@ -64,7 +64,7 @@ std::string fillerLine() {
 
 }  // namespace
 
-std::string exportFullSheet(const std::vector<ListingLine>& full, int hrFormat) {
+std::string exportFullSheet(const std::vector<ListingLine>& full, int hrFormat, SheetKind kind) {
     std::string out;
     for (const SheetPage& page : cutPages(full)) {
         for (const std::string& line : page.lines) {
@@ -75,7 +75,7 @@ std::string exportFullSheet(const std::vector<ListingLine>& full, int hrFormat) 
             }
             const std::vector<std::string> f = splitFields(line);
             std::string hours = fieldAt(f, 3);
-            if (hrFormat != 1) {
+            if (hrFormat != 1 && kind == SheetKind::Hours) {
                 if (hours.find("Hours") != std::string::npos) {
                     hours = "Hrs.\tMins";
                 } else {

@@ -12,7 +12,9 @@
 
 namespace qvl {
 
-std::string exportFullSheet(const std::vector<ListingLine>& full, int hrFormat);
+// Hours split into hours and minutes only on the hours sheet with minutes
+// (the mileage sheet's third field is miles).
+std::string exportFullSheet(const std::vector<ListingLine>& full, int hrFormat, SheetKind kind = SheetKind::Hours);
 std::string exportCondensedSheet(const std::vector<ListingLine>& condensed, int hrFormat, SheetKind kind);
 
 namespace export_text {

@@ -64,6 +64,13 @@ TEST(TimesheetExport, FullExportSplitsHoursIntoHoursAndMinutes) {
     EXPECT_NE(text.find("Soc. Sec. # : 1\t \tHours\tWages Earned"), std::string::npos);
 }
 
+TEST(TimesheetExport, MileageSheetKeepsMilesInOneField) {
+    const std::vector<ListingLine> lines = {
+        {"\t \t( All Projects )  Total Miles & Fees :\t021\t$ 10.50\t   ", 1},
+    };
+    EXPECT_EQ(exportFullSheet(lines, 0, SheetKind::Mileage), " \t( All Projects )  Total Miles & Fees :\t021\t$ 10.50\t   \r\n");
+}
+
 // Two employees' condensed lines; `sep` is ":" (minutes) or "." (hundredths).
 std::vector<ListingLine> condensedOfTwo(const std::string& a, const std::string& b, const std::string& total,
                                         const std::string& sep) {
