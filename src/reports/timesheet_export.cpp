@@ -95,8 +95,9 @@ std::string exportCondensedSheet(const std::vector<ListingLine>& condensed, int 
     std::string out;
     const bool minutes = hrFormat != 1;
     std::array<long long, 6> sums{};
+    // The mileage totals line names itself in its second field.
     const std::string totalsName =
-        std::string(kind == SheetKind::Mileage ? 32 : 35, ' ') + "Time Sheet Totals";
+        kind == SheetKind::Mileage ? std::string(32, ' ') : std::string(35, ' ') + "Time Sheet Totals";
     for (size_t i = 0; i < condensed.size(); ++i) {
         const std::vector<std::string> f = splitFields(condensed[i].text);
         const bool last = i + 1 == condensed.size();

@@ -199,7 +199,7 @@ private:
         const std::string dates =
             formatDate(o_.start, s_.dates.card) + "  -  " + formatDate(o_.end, s_.dates.card) + "   Condensed Results";
         if (mileage_)
-            cond({dates, " ", " ", " ", " ", "Mileage", "Mileage Fees"});
+            cond({dates, " ", "Mileage", "Mileage Fees"});
         else
             cond({dates, " ", " ", " "});
         cond({" ", " ", " ", " ", " "});

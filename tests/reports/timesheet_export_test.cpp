@@ -97,6 +97,28 @@ std::vector<std::string> crlfLines(const std::string& text) {
     return out;
 }
 
+TEST(TimesheetExport, CondensedMileageExportAlignsMilesAndFees) {
+    const std::string dashes =
+        "\t" + std::string(46, '-') + "\t" + std::string(18, '-') + "\t" + std::string(18, '-') + "\t" + std::string(18, '-');
+    const std::vector<ListingLine> lines = {
+        {"\tMar 01 2026  -  Mar 07 2026   Condensed Results\t \tMileage\tMileage Fees", 1},
+        {"\t \t \t \t \t ", 1},
+        {"\tAdams , Ann   101\tAll Projects\t021\t\t10.50\t   ", 1},
+        {"\tBrown , Bob   102\tAll Projects\t005\t\t2.50\t   ", 1},
+        {dashes, 1},
+        {"\tMILEAGE SHEET TOTALS\t   \tMileage\tMileage Fees", 1},
+        {dashes, 1},
+        {"", 1},
+        {"\t \tTotal Miles & Fees :\t026\t\t$ 13.00\t   ", 1},
+    };
+    const std::vector<std::string> out = crlfLines(exportCondensedSheet(lines, 0, SheetKind::Mileage));
+    ASSERT_EQ(out.size(), 9u);
+    EXPECT_EQ(out[0], "Mar 01 2026  -  Mar 07 2026   Condensed Results \t\t   Mileage\tMileage Fees");
+    EXPECT_EQ(out[2], "Adams , Ann   101" + std::string(17, ' ') + "\tAll Projects\t       021\t       10.50");
+    EXPECT_EQ(out[6], std::string(52, ' ') + "\t  \t  \t  \t  \t  \t  ");
+    EXPECT_EQ(out[7], std::string(32, ' ') + "\tTotal Miles & Fees :\t       026\t     $ 13.00");
+}
+
 TEST(TimesheetExport, CondensedExportSumsTheHourAndMinuteColumnsSeparately) {
     const std::vector<std::string> out =
         crlfLines(exportCondensedSheet(condensedOfTwo("40:30", "38:45", "79:15", ":"), 0, SheetKind::Hours));
