@@ -140,9 +140,11 @@ void ShowWeeklyBasis(SheetRun& run, const std::vector<SheetEmployee>& employees)
     const DateFormats& f = run.s_.dates;
     const BasisWeeks basis = WeeklyBasisFindDates(o.start, o.end, o.basisDay);
     for (const SheetEmployee& e : employees) {
-        // The employee's cards: those taken first, then the next cards read
-        // beside them (they only lend the day after a week its entries).
-        std::vector<std::unique_ptr<Card>> taken, beside;
+        // The employee's cards: those taken, then the card after the last
+        // one (it only lends the day after the sheet its entries; the day
+        // after any earlier week lies on a card taken).
+        std::vector<std::unique_ptr<Card>> taken;
+        std::unique_ptr<Card> after;
         CardBatchReader reader(f);
         for (const SheetCard& sc : FindEmp(run.folder_, {e}, o.start, o.end, f, &reader)) {
             if (run.cancelled()) return;
@@ -151,14 +153,14 @@ void ShowWeeklyBasis(SheetRun& run, const std::vector<SheetEmployee>& employees)
                 run.unreadable(sc.path, r.error);
                 continue;
             }
-            if (reader.next()) beside.push_back(std::make_unique<Card>(*reader.next()));
+            after = reader.next() ? std::make_unique<Card>(*reader.next()) : nullptr;
             if (recordsInRange(*r.card, o).empty()) continue;
             taken.push_back(std::make_unique<Card>(std::move(*r.card)));
         }
         if (taken.empty()) continue;
-        std::vector<DatedCard> dated;
-        for (const auto& c : taken) dated.push_back(DatedCard::of(*c, f));
-        for (const auto& c : beside) dated.push_back(DatedCard::of(*c, f));
+        CardDays dated;
+        for (const auto& c : taken) dated.add(*c, f);
+        if (after) dated.add(*after, f);
 
         EmployeeSection section;
         describe(section, *taken.back());

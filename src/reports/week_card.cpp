@@ -8,18 +8,6 @@ namespace qvl {
 
 namespace {
 
-struct DaySource {
-    const Card* card = nullptr;
-    int day = -1;
-};
-
-DaySource sourceOf(const std::vector<DatedCard>& cards, const Date& date) {
-    for (const DatedCard& c : cards)
-        for (size_t d = 0; d < c.days.size(); ++d)
-            if (c.days[d] && *c.days[d] == date) return {c.card, static_cast<int>(d)};
-    return {};
-}
-
 const CardRecord* recordNamed(const Card& card, const std::string& upperName) {
     for (const CardRecord& r : card.records)
         if (upper(trim(r.ProjectName)) == upperName) return &r;
@@ -47,22 +35,25 @@ void clearDays(CardRecord& r) {
 
 }  // namespace
 
-DatedCard DatedCard::of(const Card& card, const DateFormats& f) {
-    DatedCard d;
-    d.card = &card;
-    for (int i = 0; i < card.dayCount(); ++i) d.days.push_back(readCardDate(card.header().DayDates[static_cast<size_t>(i + 1)], f));
-    return d;
+void CardDays::add(const Card& card, const DateFormats& f) {
+    for (int i = 0; i < card.dayCount(); ++i)
+        if (const auto d = readCardDate(card.header().DayDates[static_cast<size_t>(i + 1)], f))
+            days_.emplace(d->serial(), Source{&card, i});
 }
 
-std::optional<Card> buildWeekCard(const std::vector<DatedCard>& cards, const std::vector<Date>& days,
-                                  const DateFormats& f) {
+CardDays::Source CardDays::find(const Date& date) const {
+    const auto it = days_.find(date.serial());
+    return it == days_.end() ? Source{} : it->second;
+}
+
+std::optional<Card> buildWeekCard(const CardDays& cards, const std::vector<Date>& days, const DateFormats& f) {
     const size_t n = std::min<size_t>(days.size(), 7);
-    std::vector<DaySource> sources;
+    std::vector<CardDays::Source> sources;
     const Card* first = nullptr;
     std::vector<std::string> names;  // upper case, trimmed
     std::vector<std::string> shown;
     for (size_t i = 0; i < n; ++i) {
-        sources.push_back(sourceOf(cards, days[i]));
+        sources.push_back(cards.find(days[i]));
         const Card* c = sources.back().card;
         if (!c) continue;
         if (!first) first = c;
@@ -93,7 +84,7 @@ std::optional<Card> buildWeekCard(const std::vector<DatedCard>& cards, const std
     for (size_t i = 0; i < n; ++i) {
         const int to = static_cast<int>(i);
         h.DayDates[i + 1] = formatDate(days[i], f.card);
-        const DaySource& s = sources[i];
+        const CardDays::Source& s = sources[i];
         if (!s.card) continue;
         const CardRecord& sh = s.card->header();
         h.DayTips[i + 1] = sh.DayTips[static_cast<size_t>(s.day + 1)];

@@ -2,6 +2,8 @@
 // the employee's cards that cover them, put together as one card.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "store/card.h"
@@ -10,12 +12,19 @@
 
 namespace qvl {
 
-// A card read for the sheet, with the dates of its days.
-struct DatedCard {
-    const Card* card = nullptr;
-    std::vector<std::optional<Date>> days;  // card day d's date
+// The days of an employee's cards by date: which card holds a date, and
+// as which of its days. The first card added that holds a date keeps it.
+class CardDays {
+public:
+    struct Source {
+        const Card* card = nullptr;
+        int day = -1;
+    };
+    void add(const Card& card, const DateFormats& f);
+    Source find(const Date& date) const;
 
-    static DatedCard of(const Card& card, const DateFormats& f);
+private:
+    std::unordered_map<int64_t, Source> days_;
 };
 
 // A card of `days` (consecutive dates, at most seven) whose day i holds
@@ -25,7 +34,6 @@ struct DatedCard {
 // first appearance, at most ten). The header (rates, thresholds, names) is
 // that of the card covering the first covered day. Nothing when no card
 // covers any of the days.
-std::optional<Card> buildWeekCard(const std::vector<DatedCard>& cards, const std::vector<Date>& days,
-                                  const DateFormats& f);
+std::optional<Card> buildWeekCard(const CardDays& cards, const std::vector<Date>& days, const DateFormats& f);
 
 }  // namespace qvl
