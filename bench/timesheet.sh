@@ -40,10 +40,10 @@ hyperfine -N -w 2 -r 10 \
   "$qvl --folder $dir timesheet --from $first --to $last --format json" \
   "sh -c 'cd $dir && xargs -0 cat < $dir.all.list > /dev/null'"
 
-echo "== ten years: the full listing, the condensed export and weeks beginning on Wednesday"
-wednesday=$(date -d "$first + 3 days" +%F)
+echo "== ten years: the full listing, the condensed export and weeks beginning on Tuesday"
+thursday=$(date -d "$first + 3 days" +%F)
 hyperfine -N -w 1 -r 5 \
   "$qvl --folder $dir timesheet --from $first --to $last --format listing --projects" \
-  "$qvl --folder $dir timesheet --from $wednesday --to $last --basis tue" \
+  "$qvl --folder $dir timesheet --from $thursday --to $last --basis tue" \
   "$qvl --folder $dir timesheet --from $first --to $last --format condensed-export"
 rm -f "$dir.year.list" "$dir.all.list"
