@@ -7,6 +7,7 @@
 #
 # DIR gets a demo folder of 20 employees x 520 weekly cards (10,400 cards)
 # the first time. Run from the repository after scripts/setup.sh build.
+# bench/timesheet.sh times qvl timesheet on the same folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-/tmp/qvl-history}"

@@ -21,6 +21,7 @@
 #include "cli/demo.h"
 #include "cli/employee_json.h"
 #include "cli/projects_cmd.h"
+#include "cli/timesheet_cmd.h"
 #include "cli/totals.h"
 #include "store/card.h"
 #include "store/employee.h"
@@ -58,6 +59,7 @@ const char* const kMainHelp =
     "  projects list              the project list as JSON\n"
     "  projects add NAME          add a project name to the list\n"
     "  projects delete            delete a project by --entry N or --name NAME\n"
+    "  timesheet --from D --to D  the time sheet or mileage sheet of a date range\n"
     "  demo                       fill the folder with demo employees and cards\n"
     "  check                      report damaged or inconsistent data files\n"
     "\n"
@@ -266,6 +268,51 @@ const char* const kProjectsHelp =
     "  delete   frees entry N, or every entry holding NAME (letter case\n"
     "           respected), and prints each entry deleted; exit status 1 when\n"
     "           no such project is listed\n";
+const char* const kTimesheetHelp =
+    "Usage: qvl timesheet --from YYYY-MM-DD --to YYYY-MM-DD\n"
+    "                     [--employee SLOT | --past-employee NUMBER | --past-employees]\n"
+    "                     [--project NAME] [--basis sun|mon|tue|wed|thu|fri|sat [--override HOURS]]\n"
+    "                     [--mileage [--by-project]] [--no-earnings] [--no-empty] [--projects]\n"
+    "                     [--details] [--format json|listing|condensed|export|condensed-export]\n"
+    "                     [--output FILE]\n"
+    "\n"
+    "Makes the time sheet (or with --mileage the mileage sheet) of every card\n"
+    "that covers a day of the range, as the \"Time Sheet\" window does: hours\n"
+    "split into regular, overtime A and overtime B over all projects of a day\n"
+    "and the week, priced with each card's rates, with comp time earned,\n"
+    "leave, tips and miles, one section per employee and the totals.\n"
+    "\n"
+    "  --employee SLOT         one current employee (default: all of them)\n"
+    "  --past-employee NUMBER  the past employee with that employee number\n"
+    "  --past-employees        every past employee\n"
+    "  --project NAME          only that project's record of each card; cards\n"
+    "                          without it are left out (letter case ignored)\n"
+    "  --basis DAY             weekly overtime on weeks that begin on DAY; the\n"
+    "                          days of the first week before --from count toward\n"
+    "                          its threshold. DAY may not be later in the week\n"
+    "                          than the --from day; the --from day itself means\n"
+    "                          card by card\n"
+    "  --override HOURS        with --basis: the weekly threshold for every card,\n"
+    "                          20 to 300 (19: none, the cards' own)\n"
+    "  --no-earnings           amounts shown as \"- - - - - - -\" in the lines\n"
+    "  --no-empty              leave out employees without hours or leave\n"
+    "  --projects, --details   hours per project; lines whose values are zero\n"
+    "  --by-project            mileage sheet: miles per project\n"
+    "\n"
+    "Formats: json (default): {\"from\", \"to\", \"employees\": [{\"name\", \"number\",\n"
+    "\"regular\", \"overtime_a\", \"overtime_b\", \"comp_a\", \"comp_b\", \"leave\": {code:\n"
+    "minutes}, \"wages\": {\"regular\", \"overtime_a\", \"overtime_b\", \"leave\": {code:\n"
+    "amount}}, \"tips\", \"miles\", \"mileage_fee\", \"projects\": {name: minutes or\n"
+    "miles}}], \"totals\": {the same without name and number}}; hours in whole\n"
+    "minutes, amounts as numbers with two decimals. listing / condensed: the\n"
+    "full or condensed lines, tabs kept, one per line. export /\n"
+    "condensed-export: the text the window's \"Export Sheet\" writes (CR LF\n"
+    "lines). --output writes the sheet to FILE instead of stdout.\n"
+    "\n"
+    "Exit status 0 when the sheet is complete (an empty sheet too, with \"No\n"
+    "data found for the selected date range.\" on stderr); 1 when a card could\n"
+    "not be read (it is named on stderr and left out); 2 for a usage error,\n"
+    "the weekly basis refusal among them.\n";
 
 const char* const kDemoHelp =
     "Usage: qvl demo [--employees N] [--weeks W] [--seed S]\n"
@@ -372,6 +419,7 @@ public:
         if (cmd == "card-settings") return cardSettings(args, at + 1);
         if (cmd == "employee") return employee(args, at + 1);
         if (cmd == "projects") return projects(args, at + 1);
+        if (cmd == "timesheet") return timesheet(args, at + 1);
         if (cmd == "demo") return demo(args, at + 1);
         if (cmd == "check") return check(args, at + 1);
         throw UsageError("unknown command '" + cmd + "'");
@@ -820,6 +868,78 @@ private:
     int report(const ProjectsCommandResult& r) {
         out_ << r.out;
         for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        return r.status;
+    }
+
+    // -- timesheet --
+
+    int timesheet(std::vector<std::string> args, size_t at) {
+        TimesheetCmdOptions o;
+        // Switches without a value.
+        bool noEarnings = false, noEmpty = false;
+        const std::pair<const char*, bool*> switches[] = {
+            {"--mileage", &o.mileage},   {"--by-project", &o.byProject},    {"--projects", &o.projects},
+            {"--details", &o.details},   {"--past-employees", &o.allPast},  {"--no-earnings", &noEarnings},
+            {"--no-empty", &noEmpty}};
+        for (const auto& [name, flag] : switches) {
+            const auto it = std::find(args.begin() + static_cast<std::ptrdiff_t>(at), args.end(), name);
+            if (it != args.end()) {
+                *flag = true;
+                args.erase(it);
+            }
+        }
+        o.earnings = !noEarnings;
+        o.emptyCards = !noEmpty;
+        const Parsed p = parseArgs(args, at,
+                                   {"from", "to", "employee", "past-employee", "project", "basis", "override", "format",
+                                    "output"});
+        if (p.help) return help(kTimesheetHelp);
+        expectPositional(p, 0, "qvl timesheet --from YYYY-MM-DD --to YYYY-MM-DD [...]");
+        const auto from = isoDateOption(p, "from");
+        const auto to = isoDateOption(p, "to");
+        if (!from || !to) throw UsageError("timesheet needs --from and --to (YYYY-MM-DD)");
+        o.from = *from;
+        o.to = *to;
+        if ((p.options.count("employee") != 0) + (p.options.count("past-employee") != 0) + o.allPast > 1)
+            throw UsageError("--employee, --past-employee and --past-employees cannot go together");
+        if (p.options.count("employee"))
+            o.slot = static_cast<int>(numberOption(p, "employee", 0, 1, kEmployeeSlots));
+        if (p.options.count("past-employee"))
+            o.pastNumber = numberOption(p, "past-employee", 0, 0, std::numeric_limits<long long>::max());
+        if (const auto it = p.options.find("project"); it != p.options.end()) o.project = it->second;
+        if (const auto it = p.options.find("basis"); it != p.options.end()) {
+            const auto day = basisDayFromName(it->second);
+            if (!day) throw UsageError("--basis must be sun, mon, tue, wed, thu, fri or sat");
+            o.basisDay = *day;
+        }
+        if (p.options.count("override")) {
+            if (o.basisDay == 0) throw UsageError("--override goes with --basis");
+            o.overrideHours = static_cast<int>(numberOption(p, "override", 19, 19, 300));
+        }
+        if (o.byProject && !o.mileage) throw UsageError("--by-project goes with --mileage");
+        if (const auto it = p.options.find("format"); it != p.options.end()) {
+            const std::string& f = it->second;
+            if (f == "json") o.format = SheetFormat::Json;
+            else if (f == "listing") o.format = SheetFormat::Listing;
+            else if (f == "condensed") o.format = SheetFormat::Condensed;
+            else if (f == "export") o.format = SheetFormat::Export;
+            else if (f == "condensed-export") o.format = SheetFormat::CondensedExport;
+            else if (f == "pdf")
+                throw UsageError("--format pdf is not available here yet (printing comes with the time sheet "
+                                 "window); use json, listing, condensed, export or condensed-export");
+            else throw UsageError("--format must be json, listing, condensed, export or condensed-export");
+        }
+        if (!ensureFolder()) return kUsage;
+        const TimesheetCmdResult r = timesheetCommand(folder_, o, settings_);
+        for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        if (r.status == kUsage) return r.status;
+        if (const auto it = p.options.find("output"); it != p.options.end()) {
+            const std::string path = pathOf(it->second);
+            if (const int e = writeFileAtomic(path, r.out))
+                return error(it->second + ": cannot write: " + std::strerror(e));
+        } else {
+            out_ << r.out;
+        }
         return r.status;
     }
 

@@ -11,6 +11,7 @@ add_library(qvl_cli STATIC
   cli/ini_settings.cpp
   cli/json_fields.cpp
   cli/projects_cmd.cpp
+  cli/timesheet_cmd.cpp
   cli/totals.cpp
 )
 find_package(Threads REQUIRED)

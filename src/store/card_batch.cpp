@@ -46,15 +46,19 @@ CardReadResult CardBatchReader::read(const std::string& path) {
     if (!res.card) return res;
     const size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-    auto listing = listings_.find(folder);
-    if (listing == listings_.end()) listing = listings_.emplace(folder, CardFolderListing(folder)).first;
-    for (const std::string& candidate : listing->second.nextCandidates(*res.card, f_)) {
+    for (const std::string& candidate : listing(folder).nextCandidates(*res.card, f_)) {
         CardReadResult r = readCard(candidate);
         if (!r.card) continue;
         next_ = LoadedCard{candidate, std::move(*r.card)};
         break;
     }
     return res;
+}
+
+const CardFolderListing& CardBatchReader::listing(const std::string& cardFolder) {
+    auto it = listings_.find(cardFolder);
+    if (it == listings_.end()) it = listings_.emplace(cardFolder, CardFolderListing(cardFolder)).first;
+    return it->second;
 }
 
 }  // namespace qvl

@@ -39,6 +39,9 @@ public:
     // the following call.
     CardReadResult read(const std::string& path);
     const Card* next() const { return next_ ? &next_->card : nullptr; }
+    // The listing of a card folder, made once and kept for `read`: a caller
+    // that chooses cards from it lists each folder only once.
+    const CardFolderListing& listing(const std::string& cardFolder);
 
 private:
     const DateFormats f_;

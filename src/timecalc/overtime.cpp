@@ -85,7 +85,7 @@ void resplitCombinedWeek(WeekSplit& days, const OvertimeThresholds& t) {
             if (d.total() > t.daily) d = {t.daily, d.total() - t.daily};
     }
     if (t.hasWeekly() || (t.daily >= 40 * 60 && regularSum(days) > t.daily))
-        walkWeek(days, t.hasWeekly() ? t.weekly : t.daily, t.hasWeekly());
+        walkWeek(days, t.hasWeekly() ? t.weeklyLimit() : t.daily, t.hasWeekly());
 }
 
 int overtimeBMinutes(const WeekSplit& days, std::string_view afterA, std::string_view afterB,

@@ -56,7 +56,7 @@ void splitWeek(WeekSplit& days, const OvertimeThresholds& t);
 // The all-projects view: the days summed over the project records are split
 // again: each day by D when D ≤ 24 hours, then by the weekly walk when there
 // is a weekly threshold or (D ≥ 40 hours and the regular sum exceeds D × 60),
-// with the limit W × 60 (or D × 60) and no offset.
+// with the limit W × 60 plus the offset (or D × 60).
 void resplitCombinedWeek(WeekSplit& days, const OvertimeThresholds& t);
 
 // Overtime B: only when `OvertimeRateB` read as a number is above 0. DA is

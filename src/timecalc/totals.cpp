@@ -77,9 +77,10 @@ DayWalk planBreakWalk(const WorkCopy& w, int day, int lastDay, int prevLastStart
     return walk;
 }
 
-// Calls `pair(start, end)` for each pair of the walk; `pair` is not called
-// for pairs carried over to the previous day (either slot carried and both
-// in the day's own slots).
+// Calls `pair(start, end, carriedIn)` for each pair of the walk, with
+// `carriedIn` true for a pair that starts in the next day's slots; `pair`
+// is not called for pairs carried over to the previous day (either slot
+// carried and both in the day's own slots).
 template <typename Pair>
 void walkPairs(const WorkCopy& w, const DayWalk& walk, Pair pair) {
     const int own = 12 * walk.day;
@@ -98,7 +99,7 @@ void walkPairs(const WorkCopy& w, const DayWalk& walk, Pair pair) {
         }
         const WorkSlot& end = w.slots[static_cast<size_t>(e)];
         const bool ownSlots = s >= own && e <= walk.lastOwnSlot;
-        if (!((start.carried || end.carried) && ownSlots)) pair(start, end);
+        if (!((start.carried || end.carried) && ownSlots)) pair(start, end, s > walk.lastOwnSlot);
         s = e + 1;
     }
 }
@@ -174,7 +175,8 @@ PeriodTotals computeRecord(const RecordContext& c, const CardRecord& record, con
     for (int d = 0; d <= lastDay; ++d) {
         DayTotals& day = p.days[static_cast<size_t>(d)];
         day.date = c.dates[static_cast<size_t>(d)];
-        const DayWalk walk = planWorkWalk(w, d, lastDay, prevLastStart);
+        DayWalk walk = planWorkWalk(w, d, lastDay, prevLastStart);
+        walk.date = c.dates[static_cast<size_t>(d)];
         prevLastStart = walk.lastStart;
         const DayWork work = ComputeDayWork(w, walk, c.options.range);
         day.worked = work.minutes;
@@ -205,7 +207,8 @@ PeriodTotals computeRecord(const RecordContext& c, const CardRecord& record, con
     if (allowance > 0) {
         prevLastStart = -1;
         for (int d = 0; d <= lastDay; ++d) {
-            const DayWalk walk = planBreakWalk(w, d, lastDay, prevLastStart);
+            DayWalk walk = planBreakWalk(w, d, lastDay, prevLastStart);
+            walk.date = c.dates[static_cast<size_t>(d)];
             prevLastStart = walk.lastStart;
             const int paid = ComputeDayBreaks(w, walk, allowance, c.options.range);
             if (paid <= 0) continue;
@@ -263,9 +266,9 @@ WorkCopy buildWorkCopy(const CardRecord& record, const CardRecord* next, const D
 DayWork ComputeDayWork(const WorkCopy& w, const DayWalk& walk, const std::optional<DateRange>& range) {
     DayWork out;
     bool first = true;
-    walkPairs(w, walk, [&](const WorkSlot& in, const WorkSlot& out_) {
+    walkPairs(w, walk, [&](const WorkSlot& in, const WorkSlot& out_, bool carriedIn) {
         if (!in.when || !out_.when) return;
-        if (range && !range->contains(in.when->date)) return;
+        if (range && !range->contains(carriedIn && walk.date ? *walk.date : in.when->date)) return;
         const int minutes = minutesBetween(*in.when, *out_.when);
         if (minutes < 0) return;
         out.minutes += minutes;
@@ -280,9 +283,9 @@ DayWork ComputeDayWork(const WorkCopy& w, const DayWalk& walk, const std::option
 int ComputeDayBreaks(const WorkCopy& w, const DayWalk& walk, int allowance, const std::optional<DateRange>& range) {
     int paid = 0;
     if (allowance <= 0) return 0;
-    walkPairs(w, walk, [&](const WorkSlot& start, const WorkSlot& end) {
+    walkPairs(w, walk, [&](const WorkSlot& start, const WorkSlot& end, bool carriedIn) {
         if (!start.breakMark || !end.breakMark || !start.when || !end.when) return;
-        if (range && !range->contains(start.when->date)) return;
+        if (range && !range->contains(carriedIn && walk.date ? *walk.date : start.when->date)) return;
         const int length = std::abs(minutesBetween(*start.when, *end.when));
         paid += std::min(length, allowance);
     });

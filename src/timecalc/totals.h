@@ -145,6 +145,10 @@ struct DayWalk {
     int lastStart = 0;       // last slot a pair may start on (last carried IN, or break start)
     int lastEnd = 0;         // last slot a pair may end on (last carried OUT, or break end)
     int lastOwnSlot = 0;     // 12d + 11
+    // The day's date, when it reads. In time sheet mode a pair that starts
+    // in the next day's slots (a shift carried over midnight, after a break)
+    // belongs to this day and counts when this date lies in the range.
+    std::optional<Date> date;
 };
 
 struct DayWork {
@@ -156,7 +160,10 @@ struct DayWork {
 // to `lastStart` in steps of two, the OUT is the next slot with a date up to
 // `lastEnd`; the pair counts OUT − IN when both read and that is not
 // negative, unless either is carried and both lie in the day's own slots
-// (the previous day counted them), or its IN date lies outside `range`.
+// (the previous day counted them), or it lies outside `range`: a pair of
+// the day's own slots by its IN date, a pair carried in from the next day
+// by the day's date (`walk.date`), so that a shift over midnight counts
+// whole on the day it began, also after a break past midnight.
 DayWork ComputeDayWork(const WorkCopy& w, const DayWalk& walk, const std::optional<DateRange>& range);
 
 // Paid break minutes of one day: the same walk over OUT positions; a pair

@@ -397,6 +397,28 @@ TEST(CardTotals, TimeSheetRangeOverrideAndOffset) {
     EXPECT_EQ(before.overtime, 22 * 60);
 }
 
+TEST(CardTotals, ATimeSheetCountsAShiftOverMidnightWholeOnTheDayItBegan) {
+    // Saturday 10 pm to Sunday 6 am on the next card, with a paid break
+    // from 2:00 to 2:30 am: 8 hours on Saturday, whatever the range.
+    Card card = blankCard();
+    card.header().PaidBreakMinutes = "6";
+    putAll(card, {{6, 0, "10:00 pm", 6}});
+    Card next = blankCard(7, 1, test::kSunday.addDays(7));
+    next.header().PaidBreakMinutes = "6";
+    put(next.records[0], 0, 1, "cb02:00 am", dayDate(next, 0));
+    put(next.records[0], 0, 2, "cb02:30 am", dayDate(next, 0));
+    put(next.records[0], 0, 3, "c06:00 am", dayDate(next, 0));
+
+    EXPECT_EQ(ComputeCardTotals(card, 0, &next, kSettings).days[6].total(), 480);
+    TotalsOptions sheet;
+    sheet.range = DateRange{test::kSunday, test::kSunday.addDays(6)};
+    EXPECT_EQ(ComputeCardTotals(card, 0, &next, kSettings, sheet).days[6].total(), 480);
+    // The next card's sheet leaves the shift to the day it began on.
+    sheet.range = DateRange{test::kSunday.addDays(7), test::kSunday.addDays(13)};
+    EXPECT_EQ(ComputeCardTotals(next, 0, nullptr, kSettings, sheet).regular, 0);
+    EXPECT_EQ(ComputeCardTotals(card, 0, &next, kSettings, sheet).regular, 0);
+}
+
 TEST(CardTotals, BadInputCountsNothingAndNeverThrows) {
     Card card = blankCard(7, 3);
     CardRecord& h = card.header();
