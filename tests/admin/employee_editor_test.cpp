@@ -391,6 +391,25 @@ TEST_F(EmployeeEditorTest, MovingToPastAndBackKeepsTheIndexAndTheLimit) {
     EXPECT_EQ(onDisk(1).LastName, "Worker5");
 }
 
+TEST_F(EmployeeEditorTest, MovingToPastKeepsWhatAnotherStationSavedMeanwhile) {
+    hire(3);
+    Station a("FRONTDESK", "punch|" + t.path() + "|1|1|gone");
+    ASSERT_EQ(a.readLine(), "DONE");
+    Station b("BACKOFFICE", "punch|" + t.path() + "|2|1|stays");
+    ASSERT_EQ(b.readLine(), "DONE");
+    a.wait();
+    b.wait();
+    ASSERT_TRUE(editor->select(0));
+    prompter.answers = {true};
+    ASSERT_TRUE(editor->moveToPast());
+    EXPECT_EQ(onDisk(2).StatusText, "stays0");  // only the moved slot was written
+    SilentPrompter p;
+    EmployeeStore after(folder, p);
+    after.LoadEmployeeList(LoadMode::Full);
+    ASSERT_EQ(after.RestoreFromPastEmployees(1), 1);
+    EXPECT_EQ(after.slots[1].StatusText, "gone0");  // the past record has the last punch
+}
+
 TEST_F(EmployeeEditorTest, CopyNeedsBothAnswers) {
     hire(1);
     prompter.answers = {true, false};

@@ -5,6 +5,7 @@ target_sources(qvl_core_tests PRIVATE
   admin/employee_access_test.cpp
   admin/employee_editor_test.cpp
   admin/employee_keys_test.cpp
+  admin/employee_print_test.cpp
   admin/employee_rename_test.cpp
   admin/password_check_test.cpp
   admin/pay_rate_adjust_test.cpp
