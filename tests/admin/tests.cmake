@@ -1,8 +1,14 @@
 # Tests of the security functions, the program defaults, the setup menu's
-# rules and the desktop shortcut.
+# rules, the desktop shortcut and the employee database editor.
 target_sources(qvl_core_tests PRIVATE
   admin/desktop_shortcut_test.cpp
+  admin/employee_access_test.cpp
+  admin/employee_editor_test.cpp
+  admin/employee_keys_test.cpp
+  admin/employee_print_test.cpp
+  admin/employee_rename_test.cpp
   admin/password_check_test.cpp
+  admin/pay_rate_adjust_test.cpp
   admin/program_defaults_form_test.cpp
   admin/project_list_rules_test.cpp
   admin/security_level_test.cpp
