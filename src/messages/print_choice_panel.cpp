@@ -105,7 +105,7 @@ void PrintChoicePanel::print() {
     Q_EMIT finished();
 }
 
-PrintChoice PrintChoicePanel::Show(QWidget* parent, const PrintChoiceOptions& options, const PrintService& printers,
+PrintChoiceAnswer PrintChoicePanel::Show(QWidget* parent, const PrintChoiceOptions& options, const PrintService& printers,
                                    const std::string& printerSetting) {
     auto* panel = new PrintChoicePanel(options, printers, printerSetting);
     Form22 w(PanelMode::EmployeePrint, panel, ui::latin1(options.caption), parent);

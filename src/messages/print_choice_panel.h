@@ -31,7 +31,7 @@ struct PrintChoiceOptions {
 // with the leave balances ticked.
 PrintChoiceOptions employeePrintOptions();
 
-struct PrintChoice {
+struct PrintChoiceAnswer {
     int answer = 0;       // 0: cancelled
     std::string printer;  // the chosen printer, or kPdfPrinterChoice
     bool cancelled() const { return answer == 0; }
@@ -44,10 +44,10 @@ public:
                      QWidget* parent = nullptr);
 
     // Shows the panel in the panel window, modally.
-    static PrintChoice Show(QWidget* parent, const PrintChoiceOptions& options, const PrintService& printers,
+    static PrintChoiceAnswer Show(QWidget* parent, const PrintChoiceOptions& options, const PrintService& printers,
                             const std::string& printerSetting);
 
-    const PrintChoice& choice() const { return choice_; }
+    const PrintChoiceAnswer& choice() const { return choice_; }
     // "Print": the answer of the options as they are set.
     void print();
 
@@ -56,7 +56,7 @@ Q_SIGNALS:
 
 private:
     PrintChoiceOptions options_;
-    PrintChoice choice_;
+    PrintChoiceAnswer choice_;
     QRadioButton* first_ = nullptr;
     QCheckBox* include_ = nullptr;
     QComboBox* printer_ = nullptr;

@@ -50,7 +50,7 @@ bool drawPrintDocument(const PrintDocument& doc, QPainter& painter, QPagedPaintD
     for (size_t i = 0; i < doc.pages.size(); ++i) {
         if (i > 0 && !device.newPage()) return false;
         const PrintPage& page = doc.pages[i];
-        for (const PrintLine& l : page.lines) {
+        for (const PrintRule& l : page.lines) {
             painter.setPen(QPen(Qt::black, std::max(1.0, l.widthTwips * scale)));
             painter.drawLine(QPointF(l.x1 * scale, l.y1 * scale), QPointF(l.x2 * scale, l.y2 * scale));
         }

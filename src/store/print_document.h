@@ -24,14 +24,14 @@ struct PrintText {
 };
 
 // A straight line, e.g. a rule under a heading or a card's grid.
-struct PrintLine {
+struct PrintRule {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
     int widthTwips = 15;
 };
 
 struct PrintPage {
     std::vector<PrintText> texts;
-    std::vector<PrintLine> lines;
+    std::vector<PrintRule> lines;
 };
 
 struct PrintDocument {
