@@ -9,10 +9,12 @@ target_sources(qvl_core PRIVATE
   admin/employee_fields.cpp
   admin/employee_keys.cpp
   admin/employee_print.cpp
+  admin/employee_print_layout.cpp
   admin/employee_rename.cpp
   admin/employee_save.cpp
   admin/password_check.cpp
   admin/pay_rate_adjust.cpp
+  admin/pra_holidays.cpp
   admin/program_defaults_form.cpp
   admin/project_list_rules.cpp
   admin/security_file.cpp
@@ -22,7 +24,12 @@ target_sources(qvl_core PRIVATE
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    admin/employee_lists_view.cpp
+    admin/employee_options.cpp
+    admin/employee_panel.cpp
+    admin/employee_window.cpp
     admin/password_prompt.cpp
+    admin/pay_rate_window.cpp
     admin/program_defaults_window.cpp
     admin/project_list_window.cpp
     admin/project_picker.cpp
