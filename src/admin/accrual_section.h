@@ -90,7 +90,7 @@ public:
     AccrualPeriodPanel* periodPanel() const { return period_; }
     QMenu* updateMenu() const { return menu_; }
 
-signals:
+Q_SIGNALS:
     // The records of these slots were saved by an update.
     void employeesUpdated();
     // A leave label was renamed (the window's other captions may follow).

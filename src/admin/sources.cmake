@@ -1,7 +1,10 @@
-# Security settings, the password prompt, the program defaults, the setup
-# menu's rules, the desktop shortcut, the project list with its picker and
-# the employee database editor.
+# The employee database editor and its window, leave accrual with the
+# window's accrual section, security settings, the password prompt, the
+# program defaults, the setup menu's rules, the desktop shortcut and the
+# project list with its picker.
 target_sources(qvl_core PRIVATE
+  admin/accrual_update.cpp
+  admin/accrual_view.cpp
   admin/desktop_shortcut.cpp
   admin/employee_access.cpp
   admin/employee_editor.cpp
@@ -12,6 +15,7 @@ target_sources(qvl_core PRIVATE
   admin/employee_print_layout.cpp
   admin/employee_rename.cpp
   admin/employee_save.cpp
+  admin/leave_accrual.cpp
   admin/password_check.cpp
   admin/pay_rate_adjust.cpp
   admin/pra_holidays.cpp
@@ -24,6 +28,9 @@ target_sources(qvl_core PRIVATE
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    admin/accrual_period_panel.cpp
+    admin/accrual_questions_window.cpp
+    admin/accrual_section.cpp
     admin/employee_lists_view.cpp
     admin/employee_options.cpp
     admin/employee_panel.cpp

@@ -1,7 +1,8 @@
-# Tests of the security functions, the program defaults, the setup menu's
+# Tests of leave accrual, the security functions, the program defaults, the setup menu's
 # rules and the desktop shortcut.
 target_sources(qvl_core_tests PRIVATE
   admin/desktop_shortcut_test.cpp
+  admin/leave_accrual_test.cpp
   admin/password_check_test.cpp
   admin/program_defaults_form_test.cpp
   admin/project_list_rules_test.cpp
