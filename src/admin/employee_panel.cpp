@@ -282,7 +282,7 @@ bool EmployeePanel::handleKey(QKeyEvent* e) {
         editor_box_->setCursorPosition(r.cursor);
         break;
     case KeyVerdict::FinishField:
-        if (r.unit) editor_.setLeaveUnit(n - field::FirstLeave, *r.unit);
+        if (r.unit) editor_.finishLeave(r.text, *r.unit);
         afterMove();
         break;
     }
