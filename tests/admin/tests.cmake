@@ -10,6 +10,7 @@ target_sources(qvl_core_tests PRIVATE
   admin/setup_options_test.cpp
 )
 if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_employee_window_tests admin/employee_window_test.cpp)
   qvl_add_window_test(qvl_program_defaults_window_tests admin/program_defaults_window_test.cpp)
   qvl_add_window_test(qvl_project_list_window_tests admin/project_list_window_test.cpp)
 endif()
