@@ -33,7 +33,7 @@ EmployeeListsView::EmployeeListsView(EmployeeEditor& editor, QWidget* parent) : 
     current_->setObjectName(QStringLiteral("currentList"));
     current_->setEditable(true);
     current_->setInsertPolicy(QComboBox::NoInsert);
-    current_->setMinimumWidth(250);
+    current_->setMinimumWidth(200);
     current_->setFont(QFont(QStringLiteral("monospace"), 9));
     currentRow->addWidget(current_, 1);
     stepper_ = new QScrollBar(Qt::Vertical, this);
@@ -43,7 +43,7 @@ EmployeeListsView::EmployeeListsView(EmployeeEditor& editor, QWidget* parent) : 
     column->addLayout(currentRow);
     toPast_ = ui::makeButton(QLatin1String(text::ToPast), "toPast", this);
     column->addWidget(toPast_);
-    column->addSpacing(8);
+    column->addSpacing(4);
 
     auto* pastCaption = new QLabel(QLatin1String(text::PastEmployees), this);
     pastCaption->setFont(ui::font(10, true));

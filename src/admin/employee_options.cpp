@@ -32,7 +32,8 @@ QLabel* heading(const char* s, QWidget* parent) {
 }
 
 QRadioButton* radio(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QRadioButton(QLatin1String(caption), parent);
+    // "&" is shown as it stands, not taken as a shortcut mark.
+    auto* b = new QRadioButton(QString(QLatin1String(caption)).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     b->setObjectName(QLatin1String(name));
     return b;
 }
@@ -46,6 +47,16 @@ QToolButton* arrow(Qt::ArrowType type, QWidget* parent) {
     return b;
 }
 
+// A small square button ("?", the spinner arrow) without the dialog
+// buttons' minimum width.
+QPushButton* smallButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; min-height: 0px; padding: 0px; }"));
+    b->setFixedSize(22, 20);
+    return b;
+}
+
 }  // namespace
 
 EmployeeOptions::EmployeeOptions(EmployeeEditor& editor, const Settings& settings, Prompter& prompter,
@@ -54,7 +65,7 @@ EmployeeOptions::EmployeeOptions(EmployeeEditor& editor, const Settings& setting
     setObjectName(QStringLiteral("employeeOptions"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(3);
+    column->setSpacing(2);
 
     // Overtime as wages or comp time.
     column->addWidget(heading(text::EarnOvertimeAs, this));
@@ -108,6 +119,8 @@ EmployeeOptions::EmployeeOptions(EmployeeEditor& editor, const Settings& setting
     limit_ = new QCheckBox(QLatin1String(text::LimitAccess), this);
     limit_->setObjectName(QStringLiteral("limitAccess"));
     limitRow->addWidget(limit_);
+    auto* timesRow = new QHBoxLayout;
+    timesRow->setContentsMargins(22, 0, 0, 0);
     start_ = new QLabel(this);
     start_->setObjectName(QStringLiteral("accessStart"));
     end_ = new QLabel(this);
@@ -115,17 +128,17 @@ EmployeeOptions::EmployeeOptions(EmployeeEditor& editor, const Settings& setting
     allDay_ = new QLabel(QLatin1String(et::Access24Hours), this);
     allDay_->setObjectName(QStringLiteral("access24Hours"));
     allDay_->setStyleSheet(QStringLiteral("color: #2e6b3a; font-weight: bold;"));
-    spinOpen_ = new QPushButton(QStringLiteral("\u25BE"), this);
-    spinOpen_->setObjectName(QStringLiteral("accessSpinners"));
-    spinOpen_->setFixedSize(22, 20);
+    spinOpen_ = smallButton(QStringLiteral("\u25BE"), "accessSpinners", this);
     spinOpen_->setToolTip(QStringLiteral("Change the access times"));
-    limitRow->addWidget(start_);
-    limitRow->addWidget(new QLabel(QStringLiteral("-"), this));
-    limitRow->addWidget(end_);
-    limitRow->addWidget(spinOpen_);
     limitRow->addWidget(allDay_);
     limitRow->addStretch(1);
     column->addLayout(limitRow);
+    timesRow->addWidget(start_);
+    timesRow->addWidget(new QLabel(QStringLiteral("-"), this));
+    timesRow->addWidget(end_);
+    timesRow->addWidget(spinOpen_);
+    timesRow->addStretch(1);
+    column->addLayout(timesRow);
     connect(limit_, &QCheckBox::clicked, this, &EmployeeOptions::limitAccessClicked);
 
     spinners_ = new QFrame(this);
@@ -171,16 +184,15 @@ EmployeeOptions::EmployeeOptions(EmployeeEditor& editor, const Settings& setting
     // The workstation.
     auto* stationRow = new QHBoxLayout;
     stationRow->addWidget(heading(text::ViewCardsOn, this));
+    auto* stationHelp = smallButton(QStringLiteral("?"), "workstationHelp", this);
+    connect(stationHelp, &QPushButton::clicked, this, &EmployeeOptions::workstationHelp);
+    stationRow->addWidget(stationHelp);
+    stationRow->addStretch(1);
+    column->addLayout(stationRow);
     workstation_ = new QComboBox(this);
     workstation_->setObjectName(QStringLiteral("workstation"));
     for (const std::string& name : workstations) workstation_->addItem(ui::latin1(name));
-    stationRow->addWidget(workstation_, 1);
-    auto* stationHelp = new QPushButton(QStringLiteral("?"), this);
-    stationHelp->setObjectName(QStringLiteral("workstationHelp"));
-    stationHelp->setFixedSize(22, 22);
-    connect(stationHelp, &QPushButton::clicked, this, &EmployeeOptions::workstationHelp);
-    stationRow->addWidget(stationHelp);
-    column->addLayout(stationRow);
+    column->addWidget(workstation_);
     connect(workstation_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!showing_ && editor_.editing()) editor_.panel().workstation = ui::toLatin1(t);
     });
@@ -188,13 +200,15 @@ EmployeeOptions::EmployeeOptions(EmployeeEditor& editor, const Settings& setting
     // Access rights and the pay rate adjustments.
     auto* bottom = new QHBoxLayout;
     access_ = ui::makeButton(QLatin1String(text::AccessButton), "accessButton", this);
+    access_->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 4px 8px; }"));
+    access_->setFixedWidth(90);
     accessMenu_ = new QMenu(QLatin1String(text::AccessMenu), this);
     accessMenu_->setObjectName(QStringLiteral("accessMenu"));
     accessMenu_->setFont(ui::font(10));
     connect(accessMenu_, &QMenu::aboutToShow, this, &EmployeeOptions::buildAccessMenu);
     connect(access_, &QPushButton::clicked, this,
             [this] { accessMenu_->popup(access_->mapToGlobal(QPoint(0, access_->height()))); });
-    bottom->addWidget(access_);
+    bottom->addWidget(access_, 0, Qt::AlignBottom);
     bottom->addStretch(1);
     auto* praBox = new QVBoxLayout;
     praBox->setSpacing(0);
@@ -202,20 +216,22 @@ EmployeeOptions::EmployeeOptions(EmployeeEditor& editor, const Settings& setting
     praCaption->setFont(ui::font(8, true));
     praBox->addWidget(praCaption);
     auto* praRow = new QHBoxLayout;
+    praRow->setSpacing(2);
     for (int p = 1; p <= 2; ++p) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("pra%1").arg(p));
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #c9b98f; border-radius: 3px; padding: 1px 6px;"
-                                        " background: #fffdf6; font-family: monospace; }"));
-        b->setMinimumWidth(72);
+        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #c9b98f; border-radius: 3px; padding: 1px 4px;"
+                                        " background: #fffdf6; font-family: monospace; min-width: 0px; }"));
+        b->setFixedWidth(60);
         connect(b, &QPushButton::clicked, this, [this, p] { Q_EMIT payRateAdjustClicked(p); });
         praRow->addWidget(b);
         pra_[p - 1] = b;
     }
     praBox->addLayout(praRow);
     bottom->addLayout(praBox);
+    column->addSpacing(4);
     column->addLayout(bottom);
     column->addStretch(1);
 }

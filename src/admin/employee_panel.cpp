@@ -28,7 +28,7 @@ const char* const kValueStyle =
     "QLineEdit#fieldEditor { background: #fff7d6; border: 2px solid #c9a14a; border-radius: 3px; padding: 0 4px;"
     " font-weight: bold; }";
 
-constexpr int kRowHeight = 22;
+constexpr int kRowHeight = 21;
 
 QLabel* caption(const QString& s, QWidget* parent, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter) {
     auto* l = new QLabel(s, parent);
@@ -89,7 +89,7 @@ QWidget* EmployeePanel::buildPersonal() {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(3);
     int r = 0;
     auto line = [&](const QString& cap, int number, int width) {
         grid->addWidget(caption(cap, box), r, 0);
@@ -139,7 +139,7 @@ QWidget* EmployeePanel::buildPay() {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(3);
     int r = 0;
     auto line = [&](const QString& cap, int number, int width, const QString& note) {
         grid->addWidget(caption(cap, box), r, 0);
@@ -162,7 +162,8 @@ QWidget* EmployeePanel::buildPay() {
     line(QLatin1String(text::MileageRate), field::MileageRate, 70, QLatin1String(text::PerMile));
     auto* help = new QPushButton(QStringLiteral("?"), box);
     help->setObjectName(QStringLiteral("fractionHelp"));
-    help->setFixedSize(22, 22);
+    help->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; min-height: 0px; padding: 0px; }"));
+    help->setFixedSize(22, 20);
     help->setToolTip(QLatin1String(et::FractionHelpTitle));
     connect(help, &QPushButton::clicked, this, &EmployeePanel::fractionHelp);
     grid->addWidget(help, 2, 3);

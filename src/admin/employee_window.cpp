@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -33,7 +34,7 @@ namespace {
 const char* const kToolbarStyle =
     "#toolbar { background: #1f3b57; border-bottom: 3px solid #c9a14a; }"
     "#toolbar QPushButton { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 5px;"
-    " padding: 5px 10px; font-weight: bold; }"
+    " padding: 3px 8px; font-weight: bold; min-width: 0px; }"
     "#toolbar QPushButton:hover { background: #fff4d6; }"
     "#toolbar QPushButton#save, #toolbar QPushButton#finished { background: #c9a14a; }";
 
@@ -64,11 +65,12 @@ Form3::Form3(const EmployeeWindowContext& context, EmployeeWindowHooks hooks, bo
     root->addWidget(buildToolbar());
 
     auto* body = new QHBoxLayout;
-    body->setContentsMargins(10, 8, 10, 8);
-    body->setSpacing(10);
+    body->setContentsMargins(8, 6, 8, 6);
+    body->setSpacing(8);
     auto* left = section(this);
+    left->setFixedWidth(250);
     auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(10, 8, 10, 8);
+    leftColumn->setContentsMargins(5, 6, 3, 6);
     lists_ = new EmployeeListsView(editor_, left);
     leftColumn->addWidget(lists_);
     auto* rule = new QFrame(left);
@@ -84,16 +86,25 @@ Form3::Form3(const EmployeeWindowContext& context, EmployeeWindowHooks hooks, bo
     right->setSpacing(8);
     auto* fields = section(this);
     auto* fieldsBox = new QVBoxLayout(fields);
-    fieldsBox->setContentsMargins(10, 8, 10, 8);
+    fieldsBox->setContentsMargins(8, 6, 8, 6);
     panel_ = new EmployeePanel(editor_, ctx_.settings, fields);
     fieldsBox->addWidget(panel_);
     right->addWidget(fields);
     auto* leave = section(this);
-    auto* leaveBox = new QVBoxLayout(leave);
-    leaveBox->setContentsMargins(10, 6, 10, 6);
+    auto* leaveBox = new QGridLayout(leave);
+    leaveBox->setContentsMargins(6, 4, 6, 4);
     accrual_ = new AccrualSection(ctx_.folder, ctx_.employees, ctx_.settings, ctx_.prompter, ctx_.accrualQuestions,
                                   ctx_.clock, leave);
-    leaveBox->addWidget(accrual_);
+    leaveBox->addWidget(accrual_, 0, 0);
+    // The help mark of the leave formulas, in the section's top corner.
+    auto* leaveHelp = new QPushButton(QStringLiteral("?"), leave);
+    leaveHelp->setObjectName(QStringLiteral("leaveHelp"));
+    leaveHelp->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; min-height: 0px; padding: 0px; }"));
+    leaveHelp->setFixedSize(22, 20);
+    leaveHelp->setToolTip(QLatin1String(et::LeaveHelpTitle));
+    leaveBox->addWidget(leaveHelp, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    connect(leaveHelp, &QPushButton::clicked, this,
+            [this] { ctx_.prompter.notify({et::LeaveHelp, et::LeaveHelpTitle, Icon::Information}); });
     right->addWidget(leave, 1);
     body->addLayout(right, 1);
     root->addLayout(body, 1);
@@ -125,8 +136,8 @@ QWidget* Form3::buildToolbar() {
     bar->setObjectName(QStringLiteral("toolbar"));
     bar->setStyleSheet(QLatin1String(kToolbarStyle));
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(6);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(5);
     struct Command {
         const char* caption;
         const char* name;

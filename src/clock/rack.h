@@ -107,7 +107,7 @@ inline constexpr const char* AlertSentTitle = "Alert Sent";
 inline constexpr const char* AlertSent = "An alert has been sent to management.";
 inline constexpr const char* EmptyHintTitle = "No employees yet";
 inline constexpr const char* EmptyHint =
-    "Add your staff with \"Employee Info\" on the toolbar above,\n"
+    "Add your staff with \"Employee Info\" on the toolbar above, "
     "then make their time cards with \"Create Cards\".";
 }  // namespace rack_text
 

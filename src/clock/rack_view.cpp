@@ -223,7 +223,7 @@ void RackView::resizeEvent(QResizeEvent* e) {
 }
 
 void RackView::placeEmptyHint() {
-    const int w = std::min(width() - 40, 460);
+    const int w = std::min(width() - 40, 520);
     emptyHint_->setFixedWidth(std::max(w, 200));
     emptyHint_->adjustSize();
     emptyHint_->move((width() - emptyHint_->width()) / 2, (height() - emptyHint_->height()) / 2);

@@ -240,6 +240,15 @@ private Q_SLOTS:
         QVERIFY(f.onDisk("Adams") && f.onDisk("Baker"));
     }
 
+    // The window, laid out, fits a 1024 x 768 screen with its frame.
+    void fitsASmallScreen() {
+        WindowFixture f(twoEmployees());
+        f.open();
+        const QSize least = f.window->minimumSizeHint().expandedTo(f.window->minimumSize());
+        QVERIFY2(least.width() <= 1024 && least.height() <= 736,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    }
+
     // Typing in the current list and Enter finds an entry by part of its text.
     void searchByTyping() {
         WindowFixture f(twoEmployees());
@@ -394,7 +403,7 @@ private Q_SLOTS:
         bool shot = false;
         test::whenModal<PayRateWindow>(
             [&](PayRateWindow* w) {
-                w->amount()->setText(QStringLiteral("1.50"));
+                QTest::keyClicks(w->amount(), QStringLiteral("1.50"));
                 QTest::qWait(30);
                 QVERIFY(w->grab().save(shots + "/employee-pay-rate-adjustment.png"));
                 w->reject();
