@@ -103,7 +103,8 @@ int16_t timeNumberOf(const AccessTime& t) {
 }
 
 std::optional<AccessTime> accessTimeOf(int16_t timeNumber) {
-    if (timeNumber >= 0) return std::nullopt;
+    // Midnight is -0: 0 is read as 12:00 am where a window is set.
+    if (timeNumber > 0) return std::nullopt;
     const int hhmm = -timeNumber;
     const int h = hhmm / 100, m = hhmm % 100;
     if (h > 23 || m > 59) return std::nullopt;

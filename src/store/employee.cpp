@@ -521,10 +521,14 @@ bool EmployeeStore::CopyEmployeeFilesNow(const Date& today) {
     for (auto [suffix, source] : {std::pair{"  EDB.dat", names::EmployeeFile}, {"  IADB.dat", names::PastEmployeeFile}}) {
         const std::string target = folder_.path(dailyCopyName(today, suffix));
         int err = 0;
-        if (!folder_.exists(source))
+        if (!folder_.exists(source)) {
+            // A business that never had a past employee has no past file:
+            // there is nothing of it to copy.
+            if (std::string_view(source) == names::PastEmployeeFile) continue;
             err = ENOENT;
-        else
+        } else {
             err = copyFileAtomic(folder_.path(source), target);
+        }
         if (err != 0) {
             prompter_.notify({"  An error occured and the process was unsuccessful.\n  Error Number : " + std::to_string(err),
                               employee_text::CopyFailedTitle, Icon::Critical});

@@ -180,7 +180,8 @@ public:
     std::vector<PastEmployeeEntry> ListPastEmployees() const;
 
     void MakeDailyCopies(const Date& today);
-    // Replaces today's copies; shows success or the failure. True on success.
+    // Replaces today's copies (a missing past-employees file has none);
+    // shows success or the failure. True on success.
     bool CopyEmployeeFilesNow(const Date& today);
     // Replaces the employee file with the daily copy named by `dateText`;
     // shows success or the failure. True on success.

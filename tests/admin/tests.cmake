@@ -1,9 +1,17 @@
-# Tests of leave accrual, the security functions, the program defaults, the setup menu's
-# rules and the desktop shortcut.
+# Tests of leave accrual, the employee database editor and its window, the
+# security functions, the program defaults, the setup menu's rules and the
+# desktop shortcut.
 target_sources(qvl_core_tests PRIVATE
   admin/desktop_shortcut_test.cpp
+  admin/employee_access_test.cpp
+  admin/employee_editor_test.cpp
+  admin/employee_keys_test.cpp
+  admin/employee_print_layout_test.cpp
+  admin/employee_print_test.cpp
+  admin/employee_rename_test.cpp
   admin/leave_accrual_test.cpp
   admin/password_check_test.cpp
+  admin/pay_rate_adjust_test.cpp
   admin/program_defaults_form_test.cpp
   admin/project_list_rules_test.cpp
   admin/security_level_test.cpp
