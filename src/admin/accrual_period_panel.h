@@ -16,7 +16,7 @@
 #include "timecalc/totals.h"
 
 class QLabel;
-class QPushButton;
+class QToolButton;
 
 namespace qvl {
 
@@ -38,7 +38,7 @@ public:
 
     QLabel* startText() const { return start_; }
     QLabel* endText() const { return end_; }
-    QPushButton* closeButton() const { return close_; }
+    QToolButton* closeButton() const { return close_; }
 
 Q_SIGNALS:
     void periodChanged();
@@ -53,7 +53,7 @@ private:
     Picker picker_;
     QLabel* start_ = nullptr;
     QLabel* end_ = nullptr;
-    QPushButton* close_ = nullptr;
+    QToolButton* close_ = nullptr;
 };
 
 }  // namespace qvl

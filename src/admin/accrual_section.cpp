@@ -171,7 +171,8 @@ void AccrualSection::buildBalanceTable() {
             if (c == 0) item->setFont(ui::font(9, true));
             table_->setItem(r, c, item);
         }
-    const int height = table_->horizontalHeader()->sizeHint().height() + 4 * table_->verticalHeader()->defaultSectionSize() + 4;
+    const int height = table_->horizontalHeader()->sizeHint().height() + 4 * table_->verticalHeader()->defaultSectionSize() +
+                       2 * table_->frameWidth() + 4;
     table_->setFixedHeight(height);
 
     // The two groups above their three columns.
@@ -210,13 +211,15 @@ void AccrualSection::buildBalanceTable() {
     auto* adj = new QHBoxLayout(adjustBox_);
     adj->setContentsMargins(0, 0, 0, 0);
     adj->setSpacing(2);
-    adjustLeft_ = new QPushButton(QStringLiteral("\u25C0"), adjustBox_);
+    adjustLeft_ = new QToolButton(adjustBox_);
     adjustLeft_->setObjectName("compAdjustLeft");
-    adjustRight_ = new QPushButton(QStringLiteral("\u25B6"), adjustBox_);
+    adjustLeft_->setArrowType(Qt::LeftArrow);
+    adjustRight_ = new QToolButton(adjustBox_);
     adjustRight_->setObjectName("compAdjustRight");
-    for (QPushButton* b : {adjustLeft_, adjustRight_}) {
-        b->setFixedWidth(28);
+    adjustRight_->setArrowType(Qt::RightArrow);
+    for (QToolButton* b : {adjustLeft_, adjustRight_}) {
         b->setAutoRepeat(true);
+        b->setCursor(Qt::PointingHandCursor);
         b->setToolTip(tr("Hold Ctrl for 10 minutes"));
     }
     adjustCaption_ = styled(QString(), "caption", adjustBox_);
@@ -228,9 +231,9 @@ void AccrualSection::buildBalanceTable() {
     adj->addWidget(adjustLeft_);
     adj->addWidget(adjustCaption_);
     adj->addWidget(adjustRight_);
-    connect(adjustLeft_, &QPushButton::clicked, this,
+    connect(adjustLeft_, &QToolButton::clicked, this,
             [this] { adjustStep(false, QApplication::keyboardModifiers() & Qt::ControlModifier); });
-    connect(adjustRight_, &QPushButton::clicked, this,
+    connect(adjustRight_, &QToolButton::clicked, this,
             [this] { adjustStep(true, QApplication::keyboardModifiers() & Qt::ControlModifier); });
     buttons->addWidget(adjustBox_);
     v->addLayout(buttons);

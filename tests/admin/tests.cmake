@@ -18,6 +18,8 @@ target_sources(qvl_core_tests PRIVATE
   admin/setup_options_test.cpp
 )
 if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_accrual_section_tests admin/accrual_section_test.cpp support/temp_folder.cpp)
+  target_compile_definitions(qvl_accrual_section_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
   qvl_add_window_test(qvl_employee_window_tests admin/employee_window_test.cpp)
   qvl_add_window_test(qvl_program_defaults_window_tests admin/program_defaults_window_test.cpp)
   qvl_add_window_test(qvl_project_list_window_tests admin/project_list_window_test.cpp)
