@@ -50,9 +50,10 @@ TEST(EmployeePrintLayout, CaptionsEndAtTheirColumnAndValuesAreBold) {
     const PrintText* note = find(page, "Hours Per Day");
     ASSERT_TRUE(note);
     EXPECT_EQ(note->x, employee_print::NoteAt);
-    // Line 2 stands one line step under line 1, the first line 300 twips down.
-    EXPECT_EQ(caption->y, employee_print::Top);
-    EXPECT_EQ(find(page, "First Name")->y, caption->y + printLineHeight(9) + employee_print::LineGap);
+    // The first line stands 300 twips down, each further line one step lower.
+    const int step = printLineHeight(9) + employee_print::LineGap;
+    EXPECT_EQ(caption->y, employee_print::Top + step);  // line 2
+    EXPECT_EQ(find(page, "First Name")->y, caption->y + step);
     // A line without a caption prints nothing in that column.
     EXPECT_FALSE(find(page, ""));
 }
