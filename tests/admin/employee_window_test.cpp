@@ -26,6 +26,7 @@
 #include "admin/employee_window.h"
 #include "admin/pay_rate_window.h"
 #include "clock/rack_view.h"
+#include "clock/setup_menu.h"
 #include "messages/default_printer_panel.h"
 #include "messages/panel_window.h"
 #include "messages/print_choice_panel.h"
@@ -195,6 +196,31 @@ private Q_SLOTS:
         QVERIFY(f.window->listChanged());
     }
 
+    // The leave formulas and the comp time adjustment live in the accrual
+    // section; Save takes them into the record once (the adjustment is not
+    // counted twice).
+    void accrualSectionReachesTheRecordOnSave() {
+        std::vector<EmployeeRecord> staff = twoEmployees();
+        staff[1].CompBalance = 100;
+        WindowFixture f(staff);
+        f.open();
+        f.window->lists()->search(QStringLiteral("Baker"));
+        f.window->command("Edit")->click();
+        AccrualSection* accrual = f.window->accrual();
+        accrual->formula(LeaveKind::Sick).amount[0]->setText(QStringLiteral("2"));
+        accrual->formula(LeaveKind::Sick).paid->setChecked(true);
+        for (int i = 0; i < 3; ++i) accrual->adjustStep(true, false);
+        f.window->command("Save")->click();
+        QVERIFY(!f.window->editor().editing());
+        const auto saved = f.onDisk("Baker");
+        QVERIFY(saved);
+        QCOMPARE(trim(saved->SickEarnAmount), std::string("2"));
+        QCOMPARE(saved->SickPaid, int16_t(-1));
+        QCOMPARE(saved->CompAdjustment, 3);
+        QCOMPARE(saved->CompBalance, 103);
+        QCOMPARE(accrual->adjustment().total(), 0);
+    }
+
     // A PIN of three characters is refused when the field is left and
     // again on Save; nothing reaches the file.
     void shortPinIsRefused() {
@@ -337,6 +363,29 @@ private Q_SLOTS:
         QVERIFY(panel.selected());
         QCOMPARE(setting, std::string("Back Office"));
         QCOMPARE(store.read(keys::Setup, keys::Printer).value_or(""), std::string("Back Office"));
+    }
+
+    // The setup menu's "Select Default Printer" opens the panel with this
+    // computer's printers and keeps the choice for the station.
+    void setupMenuSelectsTheDefaultPrinter() {
+        test::ClockWindowFixture f(DateTime::make(kToday, 9, 0));
+        SecurityRecord rec;
+        rec.AllowManagement = -1;
+        f.startHost(rec);
+        f.hooks.printers = std::make_shared<FakePrinters>();
+        auto w = f.makeWindow();
+        bool answered = false;
+        test::whenModal<Form22>(
+            [](Form22* panel) {
+                QCOMPARE(panel->windowTitle(), QStringLiteral("Select Default Printer"));
+                panel->findChild<QListWidget*>(QStringLiteral("printers"))->setCurrentRow(1);
+                panel->findChild<QPushButton*>(QStringLiteral("select"))->click();
+            },
+            &answered);
+        w->findChild<SetupMenu*>()->entry("Select Default Printer")->trigger();
+        QVERIFY(answered);
+        QCOMPARE(f.store.read(keys::Setup, keys::Printer).value_or(""), std::string("Back Office"));
+        QCOMPARE(f.started.state.settings.printer, std::string("Back Office"));
     }
 
     // The rebuild panel lists the daily copies newest first and rebuilds
