@@ -223,9 +223,9 @@ void RackView::resizeEvent(QResizeEvent* e) {
 }
 
 void RackView::placeEmptyHint() {
-    const int w = std::min(width() - 40, 520);
-    emptyHint_->setFixedWidth(std::max(w, 200));
-    emptyHint_->adjustSize();
+    const int w = std::max(std::min(width() - 40, 520), 200);
+    // As tall as its wrapped text, not as the label's own size guess.
+    emptyHint_->resize(w, emptyHint_->heightForWidth(w));
     emptyHint_->move((width() - emptyHint_->width()) / 2, (height() - emptyHint_->height()) / 2);
 }
 
