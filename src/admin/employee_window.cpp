@@ -392,6 +392,11 @@ void Form3::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
+void Form3::done(int result) {
+    ctx_.employees.ListCurrentEmployees();
+    QDialog::done(result);
+}
+
 void Form3::keyPressEvent(QKeyEvent* e) {
     // Enter and Escape belong to the in-place editor and the lists, never
     // to the dialog's default buttons.

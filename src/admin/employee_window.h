@@ -84,6 +84,9 @@ public:
     void reactivate();
     void payRateAdjust(int p);
 
+    // Closing, however it happens, rebuilds the clock's employee lists.
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

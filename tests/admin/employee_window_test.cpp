@@ -194,6 +194,11 @@ private Q_SLOTS:
         QCOMPARE(trim(saved->PIN), std::string("4321"));
         QCOMPARE(trim(saved->Department), std::string("Kitchen"));
         QVERIFY(f.window->listChanged());
+
+        // "Finished" leaves the clock's name list with the new employee.
+        f.window->command("Finished")->click();
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(f.employees.lists.employees.size(), size_t(3));
     }
 
     // The leave formulas and the comp time adjustment live in the accrual
