@@ -178,7 +178,9 @@ private Q_SLOTS:
         QTest::keyClicks(f.box(), QStringLiteral("Ca#t"));  // "#" is refused in a name
         QCOMPARE(f.box()->text(), QStringLiteral("Cat"));
         QTest::keyClick(f.box(), Qt::Key_Return);
-        f.type("J");
+        f.type("J", false);
+        QTest::keyClick(f.box(), Qt::Key_Tab);  // Tab moves on as Enter does
+        QCOMPARE(f.window->editor().fieldCursor(), field::EmployeeId);
         f.type("987-65-4321");
         f.type("107");
         f.type("4321");
