@@ -296,6 +296,8 @@ void EmployeeOptions::secondAuthClicked() {
 
 void EmployeeOptions::buildAccessMenu() {
     accessMenu_->clear();
+    // The pair submenus of the last showing go with their entries.
+    for (QMenu* old : accessMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete old;
     const EmployeeForm& f = editor_.form();
     const bool hasDepartment = !trim(f.text(field::Department)).empty();
     QMenu* pair = nullptr;

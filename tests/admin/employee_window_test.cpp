@@ -228,6 +228,35 @@ private Q_SLOTS:
         QCOMPARE(accrual->adjustment().total(), 0);
     }
 
+    // The access menu: its entries answer only while editing, "Department
+    // Cards Only" stays disabled for an employee without a department, and
+    // a checked right is saved.
+    void accessMenuRights() {
+        std::vector<EmployeeRecord> staff = twoEmployees();
+        staff[0].Department = "";
+        WindowFixture f(staff);
+        f.open();
+        QMenu* menu = f.window->options()->accessMenu();
+        auto entry = [&](const char* caption) -> QAction* {
+            Q_EMIT menu->aboutToShow();
+            for (QAction* a : menu->findChildren<QAction*>())
+                if (a->text() == QLatin1String(caption) && !a->menu()) return a;
+            return nullptr;
+        };
+        QVERIFY(entry("Employee Info"));
+        QVERIFY(!entry("Employee Info")->isEnabled());  // viewing
+
+        f.window->command("Edit")->click();
+        QVERIFY(entry("Employee Info")->isEnabled());
+        QVERIFY(!entry("Department Cards Only")->isEnabled());
+        entry("Employee Info")->trigger();
+        QVERIFY(entry("Employee Info")->isChecked());
+        f.window->command("Save")->click();
+        const auto saved = f.onDisk("Adams");
+        QVERIFY(saved);
+        QCOMPARE(saved->AccessEmployeeInfo, std::string("Y"));
+    }
+
     // A PIN of three characters is refused when the field is left and
     // again on Save; nothing reaches the file.
     void shortPinIsRefused() {
