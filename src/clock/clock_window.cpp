@@ -94,6 +94,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     options_ = ui::iconButton(QStyle::SP_FileDialogListView, "Options", "IconButton3", this);
     setupMenu_ = new SetupMenu(folder_, state_, store_, clock_, prompter_, hooks_.askPassword, hooks_.programPath, this);
     connect(setupMenu_, &SetupMenu::notAvailable, this, &Form1::notAvailableYet);
+    setupMenu_->setPrintService(hooks_.printers.get());
     connect(setupMenu_, &SetupMenu::defaultsChanged, this, [this] {
         titleBar_->setCompany(state_.settings.companyName);
         employeeColumn_->showTime();
@@ -219,6 +220,7 @@ void Form1::showRack() {
     const RackButtonsState b = session_.rackButtons();
     rackView_->showPlaces(session_.places(), session_.rackListSize(), session_.rackPosition());
     rackView_->showRackButtons(b.personalInUse, b.page, b.rack);
+    rackView_->showEmptyHint(showEmptyRackHint(employees_, state_.security.AllowManagement == -1));
     if (cardArea_->currentWidget() == managerPanel_) return;  // refilled behind the panel
     cardArea_->setCurrentWidget(rackView_);
     rackTitle_->setText("Time Card Rack");
@@ -346,6 +348,8 @@ void Form1::managementClicked(const QString& caption) {
         openCardCreation();
     else if (caption == QLatin1String(management_text::ManageCards))
         openManagerPanel();
+    else if (caption == QLatin1String(management_text::EmployeeInfo))
+        openEmployeeDatabase();
     else
         notAvailableYet(caption);
 }
@@ -359,6 +363,17 @@ void Form1::openCardCreation() {
     hooks_.showCardCreation();
     // New cards for today show in the rack at once.
     if (!session_.open()) EmpSlider(session_.rackPosition());
+}
+
+void Form1::openEmployeeDatabase() {
+    if (session_.open()) return;
+    if (!managementPasswordGiven(PasswordPurpose::EmployeeDatabase)) return;
+    if (!hooks_.showEmployeeDatabase) {
+        notAvailableYet(QLatin1String(management_text::EmployeeInfo));
+        return;
+    }
+    // Hired, renamed, moved to the past list: the rack shows the list as it is now.
+    if (hooks_.showEmployeeDatabase()) EmpSlider(session_.rackPosition());
 }
 
 void Form1::openManagerPanel() {

@@ -1,5 +1,7 @@
 # Messages and alerts: employee alerts, the e-mail notification settings,
-# the message window and the panel window with its missing-card panel.
+# the message window and the panel
+# window with its panels (missing card, print choice, default printer,
+# database rebuild).
 target_sources(qvl_core PRIVATE
   messages/employee_alerts.cpp
   messages/missing_card.cpp
@@ -7,9 +9,12 @@ target_sources(qvl_core PRIVATE
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    messages/default_printer_panel.cpp
     messages/message_window.cpp
     messages/missing_card_panel.cpp
     messages/panel_window.cpp
+    messages/print_choice_panel.cpp
+    messages/rebuild_panel.cpp
     messages/window_prompter.cpp
   )
 endif()
