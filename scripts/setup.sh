@@ -14,7 +14,7 @@ action="${1:-run}"
 
 packages=(
   build-essential cmake ninja-build ccache git pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
+  qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libsodium-dev libcurl4-openssl-dev
   xvfb xauth hyperfine

@@ -21,6 +21,7 @@
 #include "messages/missing_card_panel.h"
 #include "clock/startup.h"
 #include "platform/program_files.h"
+#include "platform/qt_print_service.h"
 #include "platform/qt_settings_store.h"
 #include "platform/sound_player.h"
 #include "platform/time_sync_client.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     windowHooks.playSound = [&](const std::string& path) { sounds.play(path); };
     windowHooks.showSecurityWindow = hooks.showSecurityWindow;
     windowHooks.runTimeSync = hooks.runTimeSync;
+    windowHooks.printers = std::make_shared<qvl::QtPrintService>();
     windowHooks.programPath = QFile::encodeName(startedAs.isEmpty() ? QCoreApplication::applicationFilePath() : startedAs)
                                   .toStdString();
     qvl::Form1* windowPtr = nullptr;

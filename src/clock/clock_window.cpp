@@ -94,6 +94,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     options_ = ui::iconButton(QStyle::SP_FileDialogListView, "Options", "IconButton3", this);
     setupMenu_ = new SetupMenu(folder_, state_, store_, clock_, prompter_, hooks_.askPassword, hooks_.programPath, this);
     connect(setupMenu_, &SetupMenu::notAvailable, this, &Form1::notAvailableYet);
+    setupMenu_->setPrintService(hooks_.printers.get());
     connect(setupMenu_, &SetupMenu::defaultsChanged, this, [this] {
         titleBar_->setCompany(state_.settings.companyName);
         employeeColumn_->showTime();
@@ -346,6 +347,8 @@ void Form1::managementClicked(const QString& caption) {
         openCardCreation();
     else if (caption == QLatin1String(management_text::ManageCards))
         openManagerPanel();
+    else if (caption == QLatin1String(management_text::EmployeeInfo))
+        openEmployeeDatabase();
     else
         notAvailableYet(caption);
 }
@@ -359,6 +362,17 @@ void Form1::openCardCreation() {
     hooks_.showCardCreation();
     // New cards for today show in the rack at once.
     if (!session_.open()) EmpSlider(session_.rackPosition());
+}
+
+void Form1::openEmployeeDatabase() {
+    if (session_.open()) return;
+    if (!managementPasswordGiven(PasswordPurpose::EmployeeDatabase)) return;
+    if (!hooks_.showEmployeeDatabase) {
+        notAvailableYet(QLatin1String(management_text::EmployeeInfo));
+        return;
+    }
+    // Hired, renamed, moved to the past list: the rack shows the list as it is now.
+    if (hooks_.showEmployeeDatabase()) EmpSlider(session_.rackPosition());
 }
 
 void Form1::openManagerPanel() {

@@ -85,6 +85,7 @@ private:
     void sendAlert();
     void managementClicked(const QString& caption);
     void openCardCreation();
+    void openEmployeeDatabase();
     // "Manage Cards": the manager panel in place of the rack, and back.
     void openManagerPanel();
     void closeManagerPanel();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "admin/password_check.h"
 #include "clock/card_panel.h"
 #include "messages/missing_card_panel.h"
+#include "store/print_document.h"
 
 namespace qvl {
 
@@ -30,6 +32,11 @@ struct ClockWindowHooks {
     std::function<std::optional<std::pair<std::string, std::string>>()> askAlert;
     // "Create Cards": the card creation window, after the password.
     std::function<void()> showCardCreation;
+    // "Employee Info": the employee database window, after the password;
+    // true when the employee list may have changed (the rack is refilled).
+    std::function<bool()> showEmployeeDatabase;
+    // The printers of this computer (the setup menu's default printer).
+    std::shared_ptr<PrintService> printers;
     // The department the accepted password limits the manager to, or
     // kNoDepartmentRestriction (also when not set).
     std::function<std::string()> departmentRestriction;

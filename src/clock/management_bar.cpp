@@ -25,7 +25,7 @@ ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
         const char* caption;
         QStyle::StandardPixmap icon;
     } items[] = {
-        {"IconButton2", "Employee Info", QStyle::SP_FileDialogInfoView},
+        {"IconButton2", management_text::EmployeeInfo, QStyle::SP_FileDialogInfoView},
         {"IconButton4", management_text::CreateCards, QStyle::SP_FileDialogNewFolder},
         {"IconButton6", management_text::ManageCards, QStyle::SP_DirOpenIcon},
         {"Image29", "Status", QStyle::SP_ComputerIcon},

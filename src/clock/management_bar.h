@@ -12,6 +12,7 @@ namespace qvl {
 namespace management_text {
 inline constexpr const char* CreateCards = "Create Cards";
 inline constexpr const char* ManageCards = "Manage Cards";
+inline constexpr const char* EmployeeInfo = "Employee Info";
 }  // namespace management_text
 
 class ManagementBar : public QFrame {

@@ -7,6 +7,7 @@
 #include "admin/desktop_shortcut.h"
 #include "admin/program_defaults_window.h"
 #include "admin/project_list_window.h"
+#include "messages/default_printer_panel.h"
 #include "ui/look.h"
 
 namespace qvl {
@@ -28,7 +29,7 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     setTitle(QStringLiteral("Setup"));
     setFont(ui::font(11));
     add(this, t::EditProgramDefaults, &SetupMenu::editProgramDefaults);
-    addLater(this, t::SelectPrinter);
+    add(this, t::SelectPrinter, &SetupMenu::selectDefaultPrinter);
     addSeparator();
     add(this, t::SoundOn, &SetupMenu::toggleSound, true);
     printing_ = addMenu(QLatin1String(t::Printing));
@@ -128,6 +129,14 @@ void SetupMenu::createShortcut() {
                 QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation).toStdString()};
     // A launcher that could not be written was reported to the user.
     (void)createDesktopShortcut(s, prompter_);
+}
+
+void SetupMenu::selectDefaultPrinter() {
+    if (!printers_) {
+        Q_EMIT notAvailable(QLatin1String(t::SelectPrinter));
+        return;
+    }
+    (void)DefaultPrinterPanel::Show(parentWidget(), *printers_, store_, state_.settings.printer, prompter_);  // saved by the panel
 }
 
 }  // namespace qvl

@@ -10,6 +10,7 @@
 
 #include "admin/setup_options.h"
 #include "clock/startup.h"
+#include "store/print_document.h"
 
 namespace qvl {
 
@@ -25,6 +26,9 @@ public:
     // An entry by its caption (submenus included).
     QAction* entry(const char* caption) const;
     const SetupOptions& options() const { return options_; }
+    // The printers "Select Default Printer" lists; without them the entry
+    // says it is not available.
+    void setPrintService(PrintService* printers) { printers_ = printers; }
 
 Q_SIGNALS:
     // The program defaults window closed: the company name, the clock and
@@ -44,6 +48,7 @@ private:
     void togglePinChange();
     void clickCommandAccess();
     void createShortcut();
+    void selectDefaultPrinter();
 
     const ProgramFolder& folder_;
     StationState& state_;
@@ -53,6 +58,7 @@ private:
     SetupOptions options_;
     QMenu* printing_ = nullptr;
     QMenu* backup_ = nullptr;
+    PrintService* printers_ = nullptr;
 };
 
 }  // namespace qvl

@@ -42,12 +42,18 @@ Form22::Form22(PanelMode mode, const PanelTexts& texts, QWidget* parent)
     switch (mode) {
     case PanelMode::Message:
     case PanelMode::YesNoMessage: panels_->addWidget(buildMessagePanel(texts)); break;
-    case PanelMode::MissingCard: break;  // built by its own class
+    case PanelMode::MissingCard:
+    case PanelMode::EmployeePrint:
+    case PanelMode::DefaultPrinter:
+    case PanelMode::DatabaseRebuild: break;  // built by their own classes
     }
 }
 
 Form22::Form22(PanelMode mode, QWidget* panel, const QString& caption, QWidget* parent)
     : QDialog(parent), mode_(mode), answer_(static_cast<int>(mode)) {
+    // The printer choices and the rebuild open with the clock's sound.
+    if (mode == PanelMode::EmployeePrint || mode == PanelMode::DefaultPrinter || mode == PanelMode::DatabaseRebuild)
+        sound_ = ui::kClockSound;
     setObjectName(QStringLiteral("Form22"));
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -169,7 +175,7 @@ void Form22::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!sounded_) {
         sounded_ = true;
-        ui::playNoticeSound(ui::kNotifySound);
+        ui::playNoticeSound(sound_ ? sound_ : ui::kNotifySound);
     }
 }
 

@@ -20,6 +20,9 @@ enum class PanelMode {
     Message,       // a notice with "OK"
     YesNoMessage,  // a question with "Yes" / "No"
     MissingCard,   // "Time Card Missing": the panel of MissingCardPanel
+    EmployeePrint,    // "Print Employee Info": PrintChoicePanel
+    DefaultPrinter,   // "Select Default Printer": DefaultPrinterPanel
+    DatabaseRebuild,  // "Restore Employee Database": DatabaseRebuildPanel
 };
 
 // The answer of "Yes" on the message panel.
@@ -70,6 +73,7 @@ private:
     int answer_;
     bool enterCloses_ = false;
     bool sounded_ = false;
+    const char* sound_ = nullptr;  // the sound played on opening
     QStackedWidget* panels_ = nullptr;
 };
 

@@ -1,15 +1,21 @@
 # Messages and alerts: employee alerts, the e-mail notification settings,
-# the message window and the panel window with its missing-card panel.
+# the daily copies a rebuild starts from; the message window and the panel
+# window with its panels (missing card, print choice, default printer,
+# database rebuild).
 target_sources(qvl_core PRIVATE
+  messages/database_copies.cpp
   messages/employee_alerts.cpp
   messages/missing_card.cpp
   messages/notify_settings.cpp
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    messages/default_printer_panel.cpp
     messages/message_window.cpp
     messages/missing_card_panel.cpp
     messages/panel_window.cpp
+    messages/print_choice_panel.cpp
+    messages/rebuild_panel.cpp
     messages/window_prompter.cpp
   )
 endif()

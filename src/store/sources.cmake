@@ -10,6 +10,7 @@ target_sources(qvl_core PRIVATE
   store/files.cpp
   store/format.cpp
   store/neighbour_cards.cpp
+  store/print_document.cpp
   store/projects.cpp
   store/program_folder.cpp
   store/role.cpp
