@@ -14,6 +14,12 @@ namespace {
 
 constexpr int kFieldGap = 6;  // pixels between fields that found no stop of their own
 
+// The average character width that dialog units are measured in: the
+// mean width of the 52 letters.
+double dialogCharWidth(const QFontMetrics& fm) {
+    return fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+}
+
 class TabStopDelegate final : public QStyledItemDelegate {
 public:
     explicit TabStopDelegate(const TimesheetListingView* view) : QStyledItemDelegate(const_cast<TimesheetListingView*>(view)), view_(view) {}
@@ -28,8 +34,7 @@ public:
         const QFontMetrics fm(opt.font);
         std::vector<int> widths;
         for (qsizetype i = 1; i < fields.size(); ++i) widths.push_back(fm.horizontalAdvance(fields[i]));
-        const std::vector<int> xs =
-            TimesheetListingView::fieldPositions(widths, view_->tabStops(), fm.averageCharWidth());
+        const std::vector<int> xs = TimesheetListingView::fieldPositions(widths, view_->tabStops(), dialogCharWidth(fm), view_->pushOn());
         painter->save();
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
@@ -49,7 +54,9 @@ private:
 
 TimesheetListingView::TimesheetListingView(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("List1"));
-    setFont(ui::font(9));
+    QFont narrow = ui::font(8);
+    narrow.setStretch(QFont::SemiCondensed);
+    setFont(narrow);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -59,7 +66,7 @@ TimesheetListingView::TimesheetListingView(QWidget* parent) : QListWidget(parent
 }
 
 std::vector<int> TimesheetListingView::fieldPositions(const std::vector<int>& widths, std::span<const int> stops,
-                                                      double charWidth) {
+                                                      double charWidth, bool pushOn) {
     std::vector<int> xs;
     int x = 0;  // where the text so far ends
     size_t stop = 0;
@@ -68,7 +75,7 @@ std::vector<int> TimesheetListingView::fieldPositions(const std::vector<int>& wi
         for (; stop < stops.size(); ++stop) {
             const int pixels = static_cast<int>(std::abs(stops[stop]) * charWidth / 4.0);
             const int start = stops[stop] < 0 ? pixels - widths[i] : pixels;
-            if (start >= x || (x == 0 && start >= 0)) {
+            if (!pushOn || start >= x || (x == 0 && start >= 0)) {
                 at = start;
                 ++stop;
                 break;
@@ -81,8 +88,10 @@ std::vector<int> TimesheetListingView::fieldPositions(const std::vector<int>& wi
     return xs;
 }
 
-void TimesheetListingView::showLines(const std::vector<ListingLine>& lines, std::span<const int> tabStops) {
+void TimesheetListingView::showLines(const std::vector<ListingLine>& lines, std::span<const int> tabStops,
+                                     bool pushOn) {
     stops_.assign(tabStops.begin(), tabStops.end());
+    pushOn_ = pushOn;
     clear();
     for (const ListingLine& l : lines) addItem(ui::latin1(l.text));
 }

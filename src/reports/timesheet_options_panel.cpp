@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/look.h"
@@ -111,24 +112,25 @@ QWidget* TimesheetOptionsPanel::buildDates() {
     auto row = [&](const char* caption, const char* name, QLabel*& label, bool end) {
         auto* line = new QHBoxLayout;
         line->setSpacing(4);
-        auto* calendar = new QPushButton(box);
+        auto* calendar = new QToolButton(box);
         calendar->setObjectName(QLatin1String(name) + QStringLiteral("Calendar"));
         calendar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         calendar->setToolTip(QLatin1String(caption));
         calendar->setCursor(Qt::PointingHandCursor);
-        connect(calendar, &QPushButton::clicked, this, [this, end] { Q_EMIT calendarClicked(end); });
+        calendar->setFixedSize(30, 24);
+        connect(calendar, &QToolButton::clicked, this, [this, end] { Q_EMIT calendarClicked(end); });
         auto* captionLabel = new QLabel(QLatin1String(caption), box);
         captionLabel->setMinimumWidth(34);
         label = valueLabel(name, box);
-        label->setMinimumWidth(150);
+        label->setMinimumWidth(130);
         auto* stepper = new ui::Stepper((std::string(name) + "Stepper").c_str(), box);
         connect(stepper, &ui::Stepper::stepped, this, [this, end](int delta) {
             end ? session_.stepEnd(delta) : session_.stepStart(delta);
             after();
         });
         line->addWidget(captionLabel);
-        line->addWidget(calendar);
         line->addWidget(label, 1);
+        line->addWidget(calendar);
         line->addWidget(stepper);
         grid->addLayout(line);
     };

@@ -60,7 +60,11 @@ PrintDocument printFullSheet(const std::vector<ListingLine>& full, const std::st
             for (int n = 0; n < col::LinesPerSheet && at < page.lines.size(); ++n, ++at, y += lineHeight) {
                 const std::string& line = page.lines[at];
                 if (line.find("====") != std::string::npos) {
-                    sheet.texts.push_back(text(inArea(col::Field1), y, blanksForTabs(line).substr(0, 94)));
+                    // The double line closing a section, drawn as two rules
+                    // from the first column to the last, whatever the font.
+                    const int mid = y + lineHeight / 2;
+                    for (int dy : {-20, 20})
+                        sheet.lines.push_back({inArea(col::Field1), mid + dy, inArea(col::Full[3]), mid + dy, 10});
                     continue;
                 }
                 const auto fields = printFields(line);

@@ -24,7 +24,9 @@ inline constexpr int Top = 200;
 inline constexpr int LinesPerSheet = 62;
 }  // namespace sheet_columns
 
-// Job 1. A page longer than a sheet of paper (a section of more than a
+// Job 1. A section's closing double line is drawn as two rules across the
+// columns (a row of "=" signs would run off the paper in a wider font).
+// A page longer than a sheet of paper (a section of more than a
 // page's lines) goes on over further sheets under the same heading, so no
 // line is lost.
 PrintDocument printFullSheet(const std::vector<ListingLine>& full, const std::string& companyName,

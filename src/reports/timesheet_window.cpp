@@ -81,7 +81,7 @@ Form8::Form8(const ProgramFolder& folder, const EmployeeStore& employees, const 
     ui::applyDialogLook(this);
 
     options_ = new TimesheetOptionsPanel(session_, this);
-    options_->setFixedWidth(330);
+    options_->setFixedWidth(312);
     connect(options_, &TimesheetOptionsPanel::changed, this, &Form8::showListing);
     connect(options_, &TimesheetOptionsPanel::calendarClicked, this, &Form8::pickDate);
 
@@ -102,7 +102,7 @@ Form8::Form8(const ProgramFolder& folder, const EmployeeStore& employees, const 
     layout->setSpacing(0);
     layout->addWidget(banner_);
     layout->addLayout(body, 1);
-    resize(1000, 700);
+    resize(1010, 700);
     showListing();
 }
 
@@ -191,7 +191,7 @@ void Form8::showListing() {
     const QString caption = QLatin1String(mileage ? t::MileageCaption : t::Caption);
     setWindowTitle(caption);
     if (auto* heading = banner_->findChild<QLabel*>(QStringLiteral("heading"))) heading->setText(caption);
-    list_->showLines(session_.shownLines(), session_.tabStops());
+    list_->showLines(session_.shownLines(), session_.tabStops(), session_.condensed());
     condense_->setText(ui::latin1(session_.condenseCaption()));
     condense_->setEnabled(session_.canCondense());
     navigation_->clear();

@@ -62,8 +62,15 @@ TEST(TimesheetPrint, FullPagesPutFieldsAtTheirColumnEndsUnderTheHeading) {
     }
     EXPECT_GT(find(p, "Regular :")->y, heading->y);
     EXPECT_FALSE(find(p, "no second tab"));
-    // The double line: its first 94 characters, the leading tab a blank.
-    EXPECT_TRUE(find(p, " " + std::string(93, '=')));
+    // The double line: two rules from the first column to the last.
+    ASSERT_EQ(p.lines.size(), 2u);
+    for (const PrintRule& r : p.lines) {
+        EXPECT_EQ(r.x1, col::Field1 - col::Margin);
+        EXPECT_EQ(r.x2, 11000 - col::Margin);
+        EXPECT_EQ(r.y1, r.y2);
+        EXPECT_GT(r.y1, find(p, "Regular :")->y);
+    }
+    EXPECT_NE(p.lines[0].y1, p.lines[1].y1);
 }
 
 TEST(TimesheetPrint, PagesFollowTheCutAndALongSectionGoesOnUnderTheSameHeading) {

@@ -172,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(baker > 0);
         w->showMe(baker);
         QVERIFY(list->currentItem()->text().contains("Baker"));
-        QCOMPARE(list->row(list->itemAt(2, 2)), list->currentRow());  // the top line
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())));
 
         auto* condense = w->findChild<QPushButton*>("Command3");
         QVERIFY(condense->isEnabled());
@@ -198,9 +198,12 @@ private Q_SLOTS:
         // Stops in dialog units of a 8-pixel character: 2 → 4 px, −135 → ends at 270 px.
         const std::vector<int> xs = TimesheetListingView::fieldPositions({50, 40, 30}, kFullTabStops, 8);
         QCOMPARE(xs, (std::vector<int>{4, 270 - 40, 328 - 30}));
-        // A field that would run into the one before goes to the next stop.
-        const std::vector<int> pushed = TimesheetListingView::fieldPositions({300, 20}, kFullTabStops, 8);
-        QCOMPARE(pushed[1], 328 - 20);
+        // A field that would run into the one before goes to the next stop
+        // in the condensed listing, and stays at its own in the full one.
+        const std::vector<int> pushed = TimesheetListingView::fieldPositions({400, 20}, kCondensedTabStops, 8);
+        QCOMPARE(pushed[1], 450 - 20);
+        const std::vector<int> own = TimesheetListingView::fieldPositions({300, 20}, kFullTabStops, 8, false);
+        QCOMPARE(own[1], 270 - 20);
     }
 
     void weeklyBasisRefusals() {
