@@ -3,7 +3,12 @@
 // opens the month calendar, and a close button that hides the panel.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QFrame>
+
+#include "cards/calendar.h"
 
 #include "store/datetime.h"
 #include "store/format.h"
@@ -11,7 +16,7 @@
 #include "timecalc/totals.h"
 
 class QLabel;
-class QPushButton;
+class QToolButton;
 
 namespace qvl {
 
@@ -27,11 +32,15 @@ public:
     void pickDate(bool end);
     void setToday(const Date& today) { today_ = today; }
 
+    // How the calendar is opened: Form9 by default; tests pick from a script.
+    using Picker = std::function<std::optional<CalendarDates>(CalendarMode, const CalendarDates&, const Date& today)>;
+    void setPicker(Picker picker) { picker_ = std::move(picker); }
+
     QLabel* startText() const { return start_; }
     QLabel* endText() const { return end_; }
-    QPushButton* closeButton() const { return close_; }
+    QToolButton* closeButton() const { return close_; }
 
-signals:
+Q_SIGNALS:
     void periodChanged();
 
 private:
@@ -41,9 +50,10 @@ private:
     Prompter& prompter_;
     DateRange period_;
     Date today_;
+    Picker picker_;
     QLabel* start_ = nullptr;
     QLabel* end_ = nullptr;
-    QPushButton* close_ = nullptr;
+    QToolButton* close_ = nullptr;
 };
 
 }  // namespace qvl

@@ -28,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 namespace qvl {
 
@@ -66,9 +67,9 @@ public:
     void applyTo(EmployeeRecord& e) const;
 
     // ---- The controls, as the user works them
-    // "Update": refused while editing, else the menu (or `choice` directly:
-    // 0 current employee, 1 all employees).
+    // "Update": refused while editing, else its menu.
     void updateClicked();
+    // A choice of that menu: the current employee, or all of the list.
     void runUpdate(bool all);
     // "More Info . . .": shows the period panel; false (a beep) when it is
     // already shown.
@@ -90,7 +91,7 @@ public:
     AccrualPeriodPanel* periodPanel() const { return period_; }
     QMenu* updateMenu() const { return menu_; }
 
-signals:
+Q_SIGNALS:
     // The records of these slots were saved by an update.
     void employeesUpdated();
     // A leave label was renamed (the window's other captions may follow).
@@ -128,8 +129,8 @@ private:
     QMenu* menu_ = nullptr;
     QWidget* adjustBox_ = nullptr;
     QLabel* adjustCaption_ = nullptr;
-    QPushButton* adjustLeft_ = nullptr;
-    QPushButton* adjustRight_ = nullptr;
+    QToolButton* adjustLeft_ = nullptr;
+    QToolButton* adjustRight_ = nullptr;
     AccrualPeriodPanel* period_ = nullptr;
 };
 

@@ -111,6 +111,7 @@ inline constexpr const char* MethodQuestion =
     "By default, calculations are based only on Regular Hours worked.\n"
     "If you would like to also include Overtime Hours, click YES";
 inline constexpr const char* RenameTitle = " Change Label";
+inline constexpr const char* LabelNotSaved = "The new label could not be saved.";
 inline constexpr const char* NotSavedTitle = "Update Accrued Times";
 // The update could not be written; the employee's name follows.
 inline constexpr const char* NotSaved = "The accrued times could not be saved for ";

@@ -85,8 +85,9 @@ struct AccessTime {
 void spinHour(AccessTime& t, int step);
 void spinMinute(AccessTime& t, int step);
 void toggleAmPm(AccessTime& t);
-// Time numbers of the record (-HHMM, 24-hour) and back; a non-negative
-// number is no window: nothing.
+// Time numbers of the record (-HHMM, 24-hour) and back; a positive number
+// is no window: nothing. Midnight is 0 (callers know from `AccessLimited`
+// whether a window is set).
 int16_t timeNumberOf(const AccessTime& t);
 std::optional<AccessTime> accessTimeOf(int16_t timeNumber);
 

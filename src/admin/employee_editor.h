@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "admin/employee_fields.h"
+#include "store/clock.h"
 #include "store/employee.h"
 #include "store/program_folder.h"
 #include "store/prompter.h"
@@ -26,9 +27,10 @@ enum class FieldExit { Stayed, Moved };
 class EmployeeEditor {
 public:
     // `store` is the station's employee table; the editor re-reads the file
-    // into it (indexed) on `open`. `today` is the program date text of
-    // today (the accrual dates of a new employee).
-    EmployeeEditor(const ProgramFolder& folder, EmployeeStore& store, const Settings& settings, Prompter& prompter);
+    // into it (indexed) on `open`. `clock` gives today (the accrual dates of
+    // a new employee); null: the system clock.
+    EmployeeEditor(const ProgramFolder& folder, EmployeeStore& store, const Settings& settings, Prompter& prompter,
+                   const Clock* clock = nullptr);
 
     // Opening: re-reads the employee file, fills both lists, selects the
     // first current employee.
@@ -65,18 +67,24 @@ public:
     int fieldCursor() const { return cursor_; }
     // Opens the editor on `number` (while editing).
     void openField(int number);
+    // The text the in-place editor starts with on `number` (dates as their
+    // six digits, the rest as shown).
+    std::string editText(int number) const;
     // Finishes the field being edited with the box's `typed` text: checks
     // (dates, hours, PIN, number) and formatting. False when refused (the
     // notice was shown and the editor stays); true when the value is in the
     // panel.
     bool finishField(const std::string& typed);
-    // Enter / Tab / Down, and Up: finish, then move in the edit order.
+    // Enter / Tab / Down, and Up: finish, then move in the edit order
+    // (from a leave formula or the mileage rate, Enter closes the editor:
+    // the cursor becomes field::None).
     FieldExit next(const std::string& typed);
     FieldExit previous(const std::string& typed);
     // A click on another field: finish as Enter, then open it.
     FieldExit click(int number, const std::string& typed);
-    // "H"/"M" in a leave field: the unit set, the field finished.
-    void setLeaveUnit(int leaveIndex, LeaveUnit unit);
+    // "H"/"M" in a leave field (`typeKey` said FinishField): the unit set,
+    // the field finished with `typed` and the editor closed.
+    void finishLeave(const std::string& typed, LeaveUnit unit);
     // A click on a unit text toggles it.
     void toggleLeaveUnit(int leaveIndex);
 
@@ -119,9 +127,12 @@ private:
     bool overtimeRefused() const;
     bool writeExisting(int slot);
     bool writeNew();
+    void selectSlot(int slot);
 
     ProgramFolder folder_;
     EmployeeStore& store_;
+    SystemClock systemClock_;
+    const Clock* clock_;
     const Settings& settings_;
     Prompter& prompter_;
 

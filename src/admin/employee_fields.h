@@ -71,8 +71,8 @@ FieldInfo fieldInfo(int number, bool overtimeAsComp = false);
 // employee ID, Employee #, PIN, Exemptions, Filing Status, Date Started,
 // Ended, Birthdate, Auto Clock Out, Hourly Pay Rate, rate A, its hours per
 // day and per week, rate B, its hours per day, then Department again.
-// Fields outside the order (leave formulas, mileage rate) move to
-// Department.
+// Fields outside the order (leave formulas, mileage rate) give
+// field::None: the in-place editor closes.
 int nextField(int number);
 int previousField(int number);
 

@@ -36,8 +36,9 @@ struct PrintLine {
 struct EmployeePrintBlock {
     int slot = 0;
     std::array<PrintLine, 12> lines;
-    // Leave balances table (answers 16 and 18): label and the texts of
-    // earned, used and balance in hours; empty otherwise.
+    // Leave balances table (answers 16 and 18): the leave name and its
+    // earned, used and balance as hours with two decimals ("Comp Time"
+    // last); empty otherwise.
     std::vector<std::array<std::string, 4>> leave;
 };
 
@@ -49,10 +50,13 @@ struct PrintChoice {
 };
 std::optional<PrintChoice> printChoiceOf(int answer);
 
-EmployeePrintBlock printBlock(const EmployeeRecord& r, int slot, const Settings& settings, bool withLeave);
+// `labels` names the leave kinds (null: their default names).
+EmployeePrintBlock printBlock(const EmployeeRecord& r, int slot, const Settings& settings, bool withLeave,
+                              const Labels* labels = nullptr);
 // The blocks of an answer: `slots` of the current list in list order, or
 // only `selectedSlot`.
 std::vector<EmployeePrintBlock> printBlocks(const EmployeeStore& store, const std::vector<int>& slots,
-                                            int selectedSlot, const PrintChoice& choice, const Settings& settings);
+                                            int selectedSlot, const PrintChoice& choice, const Settings& settings,
+                                            const Labels* labels = nullptr);
 
 }  // namespace qvl

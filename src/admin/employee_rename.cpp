@@ -1,12 +1,77 @@
 #include "admin/employee_rename.h"
 
+#include <cerrno>
+#include <cstdio>
+
+#include "clock/auto_out.h"
+#include "store/files.h"
+#include "store/text.h"
+
 namespace qvl {
 
-std::optional<CardFolderLocks> CardFolderLocks::acquire(const std::string&, std::string*) { return CardFolderLocks{}; }
-void CardFolderLocks::release() {}
-RenameResult moveCardFolder(const ProgramFolder&, const std::string&, const std::string&, const EmployeeRecord&, int) {
-    return {};
+std::optional<CardFolderLocks> CardFolderLocks::acquire(const std::string& cardFolder, std::string* heldCard) {
+    CardFolderLocks out;
+    const std::string dir = cardFolder + "/";
+    for (const std::string& name : listMatching(dir, "*.crd")) {
+        auto lock = CardLock::acquire(dir + name);
+        if (!lock) {
+            if (heldCard) *heldCard = name;
+            out.release();
+            return std::nullopt;
+        }
+        out.cards_.push_back(name);
+        out.locks_.push_back(std::move(*lock));
+    }
+    return out;
 }
-std::string cardHeaderName(const EmployeeRecord&) { return {}; }
+
+void CardFolderLocks::release() {
+    for (CardLock& l : locks_) l.release();
+    locks_.clear();
+}
+
+RenameResult moveCardFolder(const ProgramFolder& folder, const std::string& fromFolder, const std::string& toFolder,
+                            const EmployeeRecord& employee, int slot) {
+    RenameResult result;
+    const std::string from = folder.path(fromFolder);
+    const std::string to = folder.root() + toFolder;
+    if (from != to && std::rename(from.c_str(), to.c_str()) != 0) {
+        result.err = errno;
+        result.failedStep = toFolder;
+        return result;
+    }
+    const std::string dir = to + "/";
+    for (const std::string& name : listMatching(dir, "*.crd")) {
+        CardReadResult read = readCard(dir + name);
+        if (!read.card) {
+            result.err = EIO;
+            result.failedStep = name;
+            return result;
+        }
+        CardRecord& h = read.card->header();
+        h.EmployeeName = cardHeaderName(employee);
+        h.EmployeeNumber = trim(employee.EmployeeNumber);
+        if (const int err = writeCard(dir + name, *read.card); err != 0) {
+            result.err = err;
+            result.failedStep = name;
+            return result;
+        }
+        ++result.cardsRewritten;
+    }
+    // The clock-in stamp names the card it belongs to: point it into the
+    // moved folder.
+    AutoClockTable table = readAutoClockTable(folder);
+    AutoClockRecord& stamp = table[static_cast<size_t>(slot)];
+    const std::string path = trimRight(stamp.CardPath);
+    const std::string oldPart = "/" + fromFolder + "/";
+    if (const size_t at = ifind(path, oldPart); at != std::string::npos) {
+        stamp.CardPath = path.substr(0, at) + "/" + toFolder + "/" + path.substr(at + oldPart.size());
+        if (const int err = writeAutoClockRecord(folder, slot, stamp); err != 0) {
+            result.err = err;
+            result.failedStep = names::AutoClockOut;
+        }
+    }
+    return result;
+}
 
 }  // namespace qvl

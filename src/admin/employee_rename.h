@@ -44,8 +44,4 @@ struct RenameResult {
 RenameResult moveCardFolder(const ProgramFolder& folder, const std::string& fromFolder, const std::string& toFolder,
                             const EmployeeRecord& employee, int slot);
 
-// The card header's name: last name, " , ", first name, a blank, middle
-// initial (trimmed).
-std::string cardHeaderName(const EmployeeRecord& r);
-
 }  // namespace qvl

@@ -1,7 +1,10 @@
-# Security settings, the password prompt, the program defaults, the setup
-# menu's rules, the desktop shortcut, the project list with its picker and
-# the employee database editor.
+# The employee database editor and its window, leave accrual with the
+# window's accrual section, security settings, the password prompt, the
+# program defaults, the setup menu's rules, the desktop shortcut and the
+# project list with its picker.
 target_sources(qvl_core PRIVATE
+  admin/accrual_update.cpp
+  admin/accrual_view.cpp
   admin/desktop_shortcut.cpp
   admin/employee_access.cpp
   admin/employee_editor.cpp
@@ -9,10 +12,13 @@ target_sources(qvl_core PRIVATE
   admin/employee_fields.cpp
   admin/employee_keys.cpp
   admin/employee_print.cpp
+  admin/employee_print_layout.cpp
   admin/employee_rename.cpp
   admin/employee_save.cpp
+  admin/leave_accrual.cpp
   admin/password_check.cpp
   admin/pay_rate_adjust.cpp
+  admin/pra_holidays.cpp
   admin/program_defaults_form.cpp
   admin/project_list_rules.cpp
   admin/security_file.cpp
@@ -22,7 +28,15 @@ target_sources(qvl_core PRIVATE
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    admin/accrual_period_panel.cpp
+    admin/accrual_questions_window.cpp
+    admin/accrual_section.cpp
+    admin/employee_lists_view.cpp
+    admin/employee_options.cpp
+    admin/employee_panel.cpp
+    admin/employee_window.cpp
     admin/password_prompt.cpp
+    admin/pay_rate_window.cpp
     admin/program_defaults_window.cpp
     admin/project_list_window.cpp
     admin/project_picker.cpp

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "admin/accrual_questions_window.h"
+#include "admin/employee_window.h"
 #include "admin/password_prompt.h"
 #include "admin/security_window.h"
 #include "cards/card_creation_window.h"
@@ -127,6 +129,14 @@ int main(int argc, char** argv) {
         qvl::CardCreationContext cards{folder, employees, departmentRestriction, clock, start.state.settings.dates,
                                        prompter};
         qvl::Form4::Run(windowPtr, cards);
+    };
+    windowHooks.showEmployeeDatabase = [&] {
+        qvl::WindowAccrualQuestions accrualQuestions(windowPtr);
+        qvl::EmployeeWindowContext context{folder,    employees, start.state.settings,   clock,
+                                           prompter,  accrualQuestions, windowHooks.printers.get()};
+        qvl::EmployeeWindowHooks employeeHooks;
+        employeeHooks.showCardCreation = windowHooks.showCardCreation;
+        return qvl::Form3::Run(windowPtr, context, employeeHooks);
     };
     // The manager panel's project chooser follows the same restriction.
     windowHooks.departmentRestriction = [&] { return departmentRestriction; };

@@ -63,8 +63,7 @@ int32_t shiftAdjustHoursField(int16_t thresholdScroll) {
 // The header of a new card from the employee record and the settings.
 void fillHeader(CardRecord& h, const EmployeeRecord& e, const CardRange& range, const CardCreationSettings& s,
                 const DateFormats& f) {
-    h.EmployeeName = trim(e.LastName) + " , " + trim(e.FirstName) + " ";
-    if (const std::string mi = trim(e.MiddleInitial); !mi.empty()) h.EmployeeName += mi + " ";
+    h.EmployeeName = cardHeaderName(e);
     h.EmployeeNumber = trim(e.EmployeeNumber);
     h.SSN = trim(e.SSN);
     const int days = std::clamp(range.days(), 1, 7);

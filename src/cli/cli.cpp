@@ -19,6 +19,7 @@
 #include "cli/card_status_cmd.h"
 #include "cli/check.h"
 #include "cli/demo.h"
+#include "cli/employee_accrue.h"
 #include "cli/employee_json.h"
 #include "cli/projects_cmd.h"
 #include "cli/timesheet_cmd.h"
@@ -56,6 +57,7 @@ const char* const kMainHelp =
     "  card-settings import JSON  write the card creation settings from JSON\n"
     "  employee list              the current employees as JSON\n"
     "  employee import JSON       write employees from JSON\n"
+    "  employee accrue            update the leave balances over a period\n"
     "  projects list              the project list as JSON\n"
     "  projects add NAME          add a project name to the list\n"
     "  projects delete            delete a project by --entry N or --name NAME\n"
@@ -231,6 +233,7 @@ const char* const kCardCreateHelp =
 const char* const kEmployeeHelp =
     "Usage: qvl employee list\n"
     "       qvl employee import JSON\n"
+    "       qvl employee accrue (--employee SLOT | --all) --from YYYY-MM-DD --to YYYY-MM-DD [--overtime]\n"
     "\n"
     "The employee file \"QVLEmployeeV6.dat\".\n"
     "Run 'qvl employee COMMAND --help' for each command.\n";
@@ -250,6 +253,27 @@ const char* const kEmployeeImportHelp =
     "keys are blank or zero; an unknown key, a value of the wrong type, a text\n"
     "longer than its field, or an employee in use outside slots 1 to 20 is an\n"
     "error naming the key, and nothing is written.\n";
+
+const char* const kEmployeeAccrueHelp =
+    "Usage: qvl employee accrue (--employee SLOT | --all) --from YYYY-MM-DD --to YYYY-MM-DD [--overtime]\n"
+    "\n"
+    "Updates the leave balances as the employee window's \"Update\" does: for\n"
+    "each employee, the hours worked on the cards of the period (both days\n"
+    "included; days of a card outside it do not count), the leave each\n"
+    "formula earns over them, the sick, vacation, personal and comp time used\n"
+    "there, and the balances. Each employee's record is saved in its own slot;\n"
+    "the period and today's date are stored with it.\n"
+    "\n"
+    "  --employee SLOT  one employee by slot\n"
+    "  --all            every employee in use, in slot order\n"
+    "  --overtime       count overtime hours as worked (default: regular only)\n"
+    "\n"
+    "Prints a JSON array, one object per employee: \"slot\", \"name\",\n"
+    "\"sick\", \"vacation\" and \"personal\" ({\"earned\", \"used\", \"other\",\n"
+    "\"balance\", \"paid\"}) and \"comp\" ({\"earned\", \"used\", \"balance\",\n"
+    "\"adjustment\"}), all in minutes. \"used\" counts the entries of the kind's\n"
+    "own setting (paid or unpaid), \"other\" those of the other one. Exit\n"
+    "status 2 for a slot not in use or a record that cannot be written.\n";
 
 const char* const kProjectsHelp =
     "Usage: qvl projects list\n"
@@ -728,14 +752,42 @@ private:
 
     int employee(const std::vector<std::string>& args, size_t at) {
         if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
-            if (at >= args.size()) throw UsageError("employee: a command is missing (list, import)");
+            if (at >= args.size()) throw UsageError("employee: a command is missing (list, import, accrue)");
             out_ << kEmployeeHelp;
             return kDone;
         }
         const std::string& sub = args[at];
         if (sub == "list") return employeeList(args, at + 1);
         if (sub == "import") return employeeImport(args, at + 1);
+        if (sub == "accrue") return employeeAccrue(args, at + 1);
         throw UsageError("employee: unknown command '" + sub + "'");
+    }
+
+    int employeeAccrue(std::vector<std::string> args, size_t at) {
+        bool all = false, overtime = false;
+        for (const char* flag : {"--all", "--overtime"}) {
+            const auto it = std::find(args.begin() + static_cast<std::ptrdiff_t>(at), args.end(), flag);
+            if (it == args.end()) continue;
+            (std::string_view(flag) == "--all" ? all : overtime) = true;
+            args.erase(it);
+        }
+        const Parsed p = parseArgs(args, at, {"employee", "from", "to"});
+        if (p.help) return help(kEmployeeAccrueHelp);
+        expectPositional(p, 0,
+                         "qvl employee accrue (--employee SLOT | --all) --from YYYY-MM-DD --to YYYY-MM-DD [--overtime]");
+        if (all == (p.options.count("employee") > 0)) throw UsageError("employee accrue takes --employee SLOT or --all");
+        AccrueRequest r;
+        const auto from = isoDateOption(p, "from");
+        const auto to = isoDateOption(p, "to");
+        if (!from || !to) throw UsageError("employee accrue needs --from and --to");
+        r.period = {*from, *to};
+        r.overtime = overtime;
+        if (!all) r.slot = static_cast<int>(numberOption(p, "employee", 0, 1, kEmployeeSlots));
+        if (!ensureFolder()) return kUsage;
+        const AccrueResult res = employeeAccrueCommand(folder_, settings_, env_.clock, r);
+        out_ << res.out;
+        for (const std::string& line : res.problems) err_ << "qvl: " << line << "\n";
+        return res.status;
     }
 
     int employeeList(const std::vector<std::string>& args, size_t at) {

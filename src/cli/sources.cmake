@@ -7,6 +7,7 @@ add_library(qvl_cli STATIC
   cli/check.cpp
   cli/cli.cpp
   cli/demo.cpp
+  cli/employee_accrue.cpp
   cli/employee_json.cpp
   cli/ini_settings.cpp
   cli/json_fields.cpp

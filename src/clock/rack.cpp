@@ -25,6 +25,13 @@ std::vector<RackEntry> rackList(const EmployeeStore& employees) {
     return list;
 }
 
+bool showEmptyRackHint(const EmployeeStore& employees, bool managementAccess) {
+    if (!managementAccess) return false;
+    for (int n = 1; n <= kEmployeeSlots; ++n)
+        if (employees.slots[static_cast<size_t>(n)].inUse()) return false;
+    return true;
+}
+
 std::string placeCaption(const EmployeeRecord& r) {
     return "  " + trimRight(r.LastName) + " , " + trimRight(r.FirstName) + " " + trimRight(r.MiddleInitial);
 }

@@ -25,6 +25,11 @@ struct RackEntry {
 // Employees in use and not hidden, in alphabetical order of their text.
 std::vector<RackEntry> rackList(const EmployeeStore& employees);
 
+// A new business's first start shows an empty rack: with management
+// access on this computer and no current employee, the rack explains how
+// to fill it.
+bool showEmptyRackHint(const EmployeeStore& employees, bool managementAccess);
+
 // "  " + last name + " , " + first name + " " + middle initial.
 std::string placeCaption(const EmployeeRecord& r);
 // True when the employee's message folder holds new mail ("*New.txt").
@@ -100,6 +105,10 @@ inline constexpr const char* ClosedTitle = "Card Has Been Closed";
 std::string idleClosed(const std::string& employeeName);
 inline constexpr const char* AlertSentTitle = "Alert Sent";
 inline constexpr const char* AlertSent = "An alert has been sent to management.";
+inline constexpr const char* EmptyHintTitle = "No employees yet";
+inline constexpr const char* EmptyHint =
+    "Add your staff with \"Employee Info\" on the toolbar above, "
+    "then make their time cards with \"Create Cards\".";
 }  // namespace rack_text
 
 }  // namespace qvl

@@ -1,5 +1,7 @@
 #include "clock/rack_view.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -192,6 +194,39 @@ RackView::RackView(QWidget* parent) : QFrame(parent) {
     layout->addLayout(body, 1);
     layout->addLayout(foot);
     rackBar_->setVisible(false);
+
+    emptyHint_ = new QLabel(this);
+    emptyHint_->setObjectName("emptyRackHint");
+    emptyHint_->setTextFormat(Qt::RichText);
+    emptyHint_->setAlignment(Qt::AlignCenter);
+    emptyHint_->setWordWrap(true);
+    emptyHint_->setText(QString("<p style='font-size:14pt; font-weight:bold; color:%1;'>%2</p><p style='font-size:11pt;'>%3</p>")
+                            .arg(ui::colour::TitleBar, QString(rack_text::EmptyHintTitle).toHtmlEscaped(),
+                                 QString(rack_text::EmptyHint).toHtmlEscaped().replace("\n", "<br>")));
+    emptyHint_->setStyleSheet(QString("#emptyRackHint { background: %1; color: %2; border: 2px solid %3;"
+                                      " border-radius: 10px; padding: 18px 24px; }")
+                                  .arg(ui::colour::Paper, ui::colour::Ink, ui::colour::Accent));
+    emptyHint_->setVisible(false);
+}
+
+void RackView::showEmptyHint(bool on) {
+    emptyHint_->setVisible(on);
+    if (on) {
+        placeEmptyHint();
+        emptyHint_->raise();
+    }
+}
+
+void RackView::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    placeEmptyHint();
+}
+
+void RackView::placeEmptyHint() {
+    const int w = std::max(std::min(width() - 40, 520), 200);
+    // As tall as its wrapped text, not as the label's own size guess.
+    emptyHint_->resize(w, emptyHint_->heightForWidth(w));
+    emptyHint_->move((width() - emptyHint_->width()) / 2, (height() - emptyHint_->height()) / 2);
 }
 
 void RackView::showPlaces(const std::vector<CardPlace>& places, int listSize, int position) {

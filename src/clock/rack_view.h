@@ -64,6 +64,9 @@ public:
     QSlider* slider() const { return slider_; }
     // The quick view button under the rack; its menu is the clock window's.
     QPushButton* quickViewButton() const { return quickView_; }
+    // The hint over an empty rack: how to add employees and make cards.
+    void showEmptyHint(bool on);
+    QLabel* emptyHint() const { return emptyHint_; }
 
 Q_SIGNALS:
     void placeClicked(int index);
@@ -80,7 +83,14 @@ private:
     QWidget* rackBar_ = nullptr;
     QSlider* slider_ = nullptr;
     QPushButton* quickView_ = nullptr;
+    QLabel* emptyHint_ = nullptr;
     int page_ = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void placeEmptyHint();
 };
 
 }  // namespace qvl

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "messages/database_copies.h"
+#include "admin/employee_editor.h"
 #include "messages/message_window.h"
 #include "messages/panel_window.h"
 #include "store/text.h"
@@ -63,7 +63,7 @@ DatabaseRebuildPanel::DatabaseRebuildPanel(const ProgramFolder& folder, Employee
     copies_ = new QListWidget(this);
     copies_->setObjectName(QStringLiteral("copies"));
     copies_->setMinimumHeight(150);
-    for (const std::string& name : employeeDatabaseCopies(folder)) copies_->addItem(ui::latin1(name));
+    for (const std::string& name : dailyCopyList(folder)) copies_->addItem(ui::latin1(name));
     body->addWidget(copies_, 1);
     root->addLayout(body, 1);
 

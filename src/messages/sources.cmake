@@ -1,9 +1,8 @@
 # Messages and alerts: employee alerts, the e-mail notification settings,
-# the daily copies a rebuild starts from; the message window and the panel
+# the message window and the panel
 # window with its panels (missing card, print choice, default printer,
 # database rebuild).
 target_sources(qvl_core PRIVATE
-  messages/database_copies.cpp
   messages/employee_alerts.cpp
   messages/missing_card.cpp
   messages/notify_settings.cpp

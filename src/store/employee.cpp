@@ -231,6 +231,12 @@ std::string cardFolderName(const EmployeeRecord& r) {
            safeComponent(trim(r.FirstName) + trim(r.MiddleInitial) + trim(r.LastName) + trim(r.EmployeeNumber));
 }
 
+std::string cardHeaderName(const EmployeeRecord& r) {
+    std::string name = trim(r.LastName) + " , " + trim(r.FirstName) + " ";
+    if (const std::string mi = trim(r.MiddleInitial); !mi.empty()) name += mi + " ";
+    return name;
+}
+
 std::string dateNumberText(int32_t v) {
     const std::string digits = std::to_string(v);
     if (v < 0 || digits.size() <= 1 || digits.size() >= 8) return {};
@@ -332,11 +338,15 @@ EmployeeRecord EmployeeStore::codedCopy(int slot) const {
     return r;
 }
 
-void EmployeeStore::writeIndex() {
+int EmployeeStore::SaveEmployeeIndex() {
     std::string rec(kEmployeeIndexLength, '\0');
     for (int n = 1; n <= kEmployeeSlots; ++n) putI16(rec, static_cast<size_t>(n) * 2, index[static_cast<size_t>(n)]);
+    return writeFileAtomic(folder_.path(names::EmployeeIndex), rec);
+}
+
+void EmployeeStore::writeIndex() {
     // The index is rebuilt from the employee file whenever it is missing or stale.
-    (void)writeFileAtomic(folder_.path(names::EmployeeIndex), rec);
+    (void)SaveEmployeeIndex();
 }
 
 int EmployeeStore::SaveEmployeeFile() {
@@ -419,6 +429,15 @@ int EmployeeStore::MoveToPastEmployees(int slot) {
         }
     }
     EmployeeRecord& r = slots[static_cast<size_t>(slot)];
+    // Another station may have saved a punch or a balance into the slot
+    // since this table was loaded.
+    if (const auto bytes = readRecord(folder_.path(names::EmployeeFile), kEmployeeRecordLength, slot)) {
+        EmployeeRecord onDisk = EmployeeRecord::fromBytes(*bytes);
+        if (onDisk.inUse()) {
+            codeEmployeeRecord(onDisk, false);
+            r = std::move(onDisk);
+        }
+    }
     EmployeeRecord plain = r;
     if (plain.coded) codeEmployeeRecord(plain, false);
     if (writeRecordInPlace(path, kEmployeeRecordLength, target, plain.toBytes()) != 0) return 0;
@@ -426,13 +445,17 @@ int EmployeeStore::MoveToPastEmployees(int slot) {
     r.InUse = 0;
     r.PIN.clear();
     r.Hidden = " ";
-    if (SaveEmployeeFile() != 0) {
+    index[static_cast<size_t>(slot)] = 0;
+    if (SaveEmployeeRecord(slot) != 0) {
+        index[static_cast<size_t>(slot)] = 1;
         // The employee stays current; the past copy is freed again so that
         // the employee is not in both files.
         r = before;
         (void)writeRecordInPlace(path, kEmployeeRecordLength, target, freePastRecord().toBytes());
         return 0;
     }
+    // A stale index is rebuilt by the next full load.
+    (void)SaveEmployeeIndex();
     ListCurrentEmployees();
     return static_cast<int>(target);
 }
@@ -461,6 +484,8 @@ int EmployeeStore::RestoreFromPastEmployees(int pastRecord) {
         return 0;
     }
     index[static_cast<size_t>(slot)] = 1;
+    // A stale index is rebuilt by the next full load.
+    (void)SaveEmployeeIndex();
     ListCurrentEmployees();
     return slot;
 }
@@ -496,10 +521,14 @@ bool EmployeeStore::CopyEmployeeFilesNow(const Date& today) {
     for (auto [suffix, source] : {std::pair{"  EDB.dat", names::EmployeeFile}, {"  IADB.dat", names::PastEmployeeFile}}) {
         const std::string target = folder_.path(dailyCopyName(today, suffix));
         int err = 0;
-        if (!folder_.exists(source))
+        if (!folder_.exists(source)) {
+            // A business that never had a past employee has no past file:
+            // there is nothing of it to copy.
+            if (std::string_view(source) == names::PastEmployeeFile) continue;
             err = ENOENT;
-        else
+        } else {
             err = copyFileAtomic(folder_.path(source), target);
+        }
         if (err != 0) {
             prompter_.notify({"  An error occured and the process was unsuccessful.\n  Error Number : " + std::to_string(err),
                               employee_text::CopyFailedTitle, Icon::Critical});

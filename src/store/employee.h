@@ -99,6 +99,9 @@ std::string pastListText(const EmployeeRecord& r);    // "Last , First M    12"
 std::string mailboxName(const EmployeeRecord& r);
 // "QVLCards/" + first, middle initial, last and number, trimmed and joined.
 std::string cardFolderName(const EmployeeRecord& r);
+// The name in a card's header: "Last , First " and, when there is one, the
+// middle initial and a blank.
+std::string cardHeaderName(const EmployeeRecord& r);
 
 // Date numbers (1MMDDYY) and time numbers (-HHMM).
 std::string dateNumberText(int32_t v);  // "03/15/85", or blank
@@ -154,6 +157,8 @@ public:
     [[nodiscard]] int SaveEmployeeFile();
     // Writes one slot in place. Returns 0 or an errno.
     [[nodiscard]] int SaveEmployeeRecord(int slot);
+    // Writes the slot index to "ERecs.dat". Returns 0 or an errno.
+    [[nodiscard]] int SaveEmployeeIndex();
     // Writes the employee's punch status (code, time, date, project text)
     // into the slot as it is on disk, so that what another station changed
     // in the record since this table was loaded stays; the slot in memory
@@ -162,16 +167,21 @@ public:
                                          const std::string& date, const std::string& text);
     void ListCurrentEmployees();
 
-    // Moves a slot to the past employees; returns the past record number
+    // Moves a slot to the past employees: the slot as it is on disk (with
+    // what other stations saved into it) goes to the past file, then only
+    // that slot and the index are written, so the other employees' records
+    // stay as other stations left them. Returns the past record number
     // used, or 0 on failure.
     int MoveToPastEmployees(int slot);
-    // Moves a past employee back to the lowest free slot; returns the slot,
-    // or 0 when refused (the refusal is shown).
+    // Moves a past employee back to the lowest free slot and writes that
+    // slot and the index; returns the slot, or 0 when refused (the refusal
+    // is shown).
     int RestoreFromPastEmployees(int pastRecord);
     std::vector<PastEmployeeEntry> ListPastEmployees() const;
 
     void MakeDailyCopies(const Date& today);
-    // Replaces today's copies; shows success or the failure. True on success.
+    // Replaces today's copies (a missing past-employees file has none);
+    // shows success or the failure. True on success.
     bool CopyEmployeeFilesNow(const Date& today);
     // Replaces the employee file with the daily copy named by `dateText`;
     // shows success or the failure. True on success.

@@ -7,6 +7,7 @@ target_sources(qvl_core_tests PRIVATE
   cli/card_status_command_test.cpp
   cli/check_command_test.cpp
   cli/demo_totals_test.cpp
+  cli/employee_accrue_command_test.cpp
   cli/employee_command_test.cpp
   cli/output_digest_test.cpp
   cli/timesheet_command_test.cpp

@@ -6,6 +6,7 @@ target_sources(qvl_core_tests PRIVATE
   store/employee_stations_test.cpp
   store/employee_test.cpp
   store/files_test.cpp
+  store/print_document_test.cpp
   store/projects_test.cpp
   store/role_test.cpp
   store/security_file_test.cpp
