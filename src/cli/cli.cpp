@@ -297,7 +297,7 @@ const char* const kTimesheetHelp =
     "                     [--employee SLOT | --past-employee NUMBER | --past-employees]\n"
     "                     [--project NAME] [--basis sun|mon|tue|wed|thu|fri|sat [--override HOURS]]\n"
     "                     [--mileage [--by-project]] [--no-earnings] [--no-empty] [--projects]\n"
-    "                     [--details] [--format json|listing|condensed|export|condensed-export]\n"
+    "                     [--details] [--format json|listing|condensed|export|condensed-export|pdf|condensed-pdf]\n"
     "                     [--output FILE]\n"
     "\n"
     "Makes the time sheet (or with --mileage the mileage sheet) of every card\n"
@@ -331,7 +331,9 @@ const char* const kTimesheetHelp =
     "minutes, amounts as numbers with two decimals. listing / condensed: the\n"
     "full or condensed lines, tabs kept, one per line. export /\n"
     "condensed-export: the text the window's \"Export Sheet\" writes (CR LF\n"
-    "lines). --output writes the sheet to FILE instead of stdout.\n"
+    "lines). pdf / condensed-pdf: the printed pages of the full or condensed\n"
+    "listing as a PDF file at --output (needs the program built with its\n"
+    "windows). --output writes the sheet to FILE instead of stdout.\n"
     "\n"
     "Exit status 0 when the sheet is complete (an empty sheet too, with \"No\n"
     "data found for the selected date range.\" on stderr); 1 when a card could\n"
@@ -976,16 +978,24 @@ private:
             else if (f == "condensed") o.format = SheetFormat::Condensed;
             else if (f == "export") o.format = SheetFormat::Export;
             else if (f == "condensed-export") o.format = SheetFormat::CondensedExport;
-            else if (f == "pdf")
-                throw UsageError("--format pdf is not available here yet (printing comes with the time sheet "
-                                 "window); use json, listing, condensed, export or condensed-export");
-            else throw UsageError("--format must be json, listing, condensed, export or condensed-export");
+            else if (f == "pdf") o.format = SheetFormat::Pdf;
+            else if (f == "condensed-pdf") o.format = SheetFormat::CondensedPdf;
+            else throw UsageError("--format must be json, listing, condensed, export, condensed-export, pdf or "
+                                  "condensed-pdf");
         }
+        const bool pdf = o.format == SheetFormat::Pdf || o.format == SheetFormat::CondensedPdf;
+        if (pdf && !p.options.count("output")) throw UsageError("--format pdf needs --output FILE");
+        if (pdf && !env_.printers)
+            throw UsageError("--format pdf is not available: this qvl was built without its windows, which "
+                             "draw the printed pages");
         if (!ensureFolder()) return kUsage;
         const TimesheetCmdResult r = timesheetCommand(folder_, o, settings_);
         for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
         if (r.status == kUsage) return r.status;
-        if (const auto it = p.options.find("output"); it != p.options.end()) {
+        if (pdf) {
+            if (const auto e = env_.printers->print(r.printed, PrintTarget{"", pathOf(p.options.at("output"))}))
+                return error(p.options.at("output") + ": " + *e);
+        } else if (const auto it = p.options.find("output"); it != p.options.end()) {
             const std::string path = pathOf(it->second);
             if (const int e = writeFileAtomic(path, r.out))
                 return error(it->second + ": cannot write: " + std::strerror(e));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/clock.h"
+#include "store/print_document.h"
 #include "store/settings.h"
 
 namespace qvl::cli {
@@ -21,6 +22,9 @@ struct Environment {
     const SettingsStore& settings;  // this station's settings (date order, hour format)
     char localeDateOrder = '1';     // the date order of the locale, used when the settings name none
     std::string computer = "QVL";
+    // Draws printed pages into PDF files; null when the program is built
+    // without its windows (and so without Qt's painting).
+    PrintService* printers = nullptr;
 };
 
 // `args` are the arguments after the program name.

@@ -20,4 +20,11 @@ target_link_libraries(qvl_cli PUBLIC qvl_core Threads::Threads)
 
 add_executable(qvl cli/main.cpp)
 target_link_libraries(qvl PRIVATE qvl_core qvl_cli)
+# With the windows built, qvl prints too (time sheets as PDF files) through
+# the platform's printing; without them it refuses the pdf formats.
+if(QVL_BUILD_UI)
+  target_sources(qvl PRIVATE cli/gui_print.cpp)
+  target_link_libraries(qvl PRIVATE qvl_platform)
+  target_compile_definitions(qvl PRIVATE QVL_PRINTING)
+endif()
 install(TARGETS qvl RUNTIME DESTINATION bin)

@@ -9,6 +9,8 @@
 #include "reports/timesheet.h"
 #include "reports/timesheet_export.h"
 #include "reports/timesheet_listing.h"
+#include "reports/timesheet_print.h"
+#include "reports/timesheet_session.h"
 #include "store/employee.h"
 #include "store/prompter.h"
 #include "store/text.h"
@@ -176,6 +178,14 @@ TimesheetCmdResult timesheetCommand(const ProgramFolder& folder, const Timesheet
     case SheetFormat::Export: r.out = exportFullSheet(listing.full, settings.hrFormat, o.kind); break;
     case SheetFormat::CondensedExport:
         r.out = exportCondensedSheet(listing.condensed, settings.hrFormat, o.kind);
+        break;
+    case SheetFormat::Pdf:
+        r.printed = printFullSheet(listing.full, settings.companyName,
+                                   c.mileage ? timesheet_window_text::MileageCaption : timesheet_window_text::Caption);
+        break;
+    case SheetFormat::CondensedPdf:
+        r.printed = printCondensedSheet(
+            listing.condensed, c.mileage ? timesheet_window_text::MileageCaption : timesheet_window_text::Caption);
         break;
     case SheetFormat::Json: break;
     }

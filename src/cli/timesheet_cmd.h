@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "store/datetime.h"
+#include "store/print_document.h"
 #include "store/program_folder.h"
 #include "store/settings.h"
 
 namespace qvl::cli {
 
-enum class SheetFormat { Json, Listing, Condensed, Export, CondensedExport };
+enum class SheetFormat { Json, Listing, Condensed, Export, CondensedExport, Pdf, CondensedPdf };
 
 struct TimesheetCmdOptions {
     Date from;
@@ -35,6 +36,7 @@ struct TimesheetCmdOptions {
 struct TimesheetCmdResult {
     int status = 0;                     // kDone, kProblems or kUsage
     std::string out;                    // the sheet
+    PrintDocument printed;              // the printed pages (pdf formats)
     std::vector<std::string> problems;  // one line each for stderr
 };
 

@@ -141,6 +141,7 @@ QWidget* Form1::buildCardArea() {
     connect(cardPanel_, &CardPanel::closed, this, &Form1::showRack);
     connect(cardPanel_, &CardPanel::notAvailable, this, &Form1::notAvailableYet);
     managerPanel_ = new ManagerPanel(folder_, employees_, state_.settings, clock_, prompter_, managerDates_, this);
+    managerPanel_->setPrintService(hooks_.printers.get());
     managerPanel_->setAskTips([this]() -> std::optional<std::string> {
         return hooks_.card.askTips ? hooks_.card.askTips(false) : std::nullopt;
     });

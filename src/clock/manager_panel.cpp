@@ -21,6 +21,7 @@
 
 #include "admin/project_picker.h"
 #include "cards/calendar_window.h"
+#include "reports/timesheet_window.h"
 #include "cards/card_edit_session.h"
 #include "cards/card_editor_text.h"
 #include "clock/card_display.h"
@@ -272,10 +273,7 @@ QWidget* ManagerPanel::buildListColumn() {
     for (QPushButton* b : {edit, statusButton_, printButton_, emailButton_}) cardColumn->addWidget(b);
     transportButton_ = commandButton(t::Transport, "transport", column);
     QPushButton* timesheet = commandButton(t::Timesheet, "timesheet", column);
-    connect(timesheet, &QPushButton::clicked, this, [this] {
-        Q_EMIT notAvailable(QLatin1String(t::Timesheet));
-        showSelectedCard();
-    });
+    connect(timesheet, &QPushButton::clicked, this, &ManagerPanel::openTimesheet);
     QPushButton* finished = commandButton(t::Finished, "finished", column);
     finished->setProperty("finish", true);
     connect(finished, &QPushButton::clicked, this, &ManagerPanel::finish);
@@ -590,6 +588,11 @@ void ManagerPanel::updateInfo() {
     if (!UpdateCardInfo(path, employee, *beeping_)) return;
     showSelectedCard(display_->shownProject());
     if (back && !display_->backShown()) display_->flip(true);
+}
+
+void ManagerPanel::openTimesheet() {
+    Form8::Run(this, folder_, employeeStore_, settings_, clock_, *beeping_, timesheetDates_, printers_);
+    showSelectedCard();
 }
 
 void ManagerPanel::pickDate(bool end) {

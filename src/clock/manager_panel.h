@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cards/manager_session.h"
+#include "reports/timesheet_session.h"
 #include "store/neighbour_cards.h"
 #include "store/settings.h"
 
@@ -72,6 +73,10 @@ public:
     bool editing() const { return edit_ != nullptr; }
     // The calendar for the start (false) or end (true) date.
     void pickDate(bool end);
+    // "Timesheet": the time sheet window, then the selected card again.
+    void openTimesheet();
+    // The printers the time sheet prints on (null: the computer's own).
+    void setPrintService(PrintService* printers) { printers_ = printers; }
 
 Q_SIGNALS:
     // A Change Status entry went ahead: the racks are refreshed.
@@ -110,6 +115,9 @@ private:
     // The card being edited, with its lock; null while the editor is closed.
     std::unique_ptr<ManagerCardEdit> edit_;
     CardEditorPanel* editor_ = nullptr;
+    // The time sheet's dates, kept for the program's run.
+    TimesheetDates timesheetDates_;
+    PrintService* printers_ = nullptr;
     QWidget* listPart_ = nullptr;  // the list and the commands, put away while editing
     QWidget* listColumn_ = nullptr;
 

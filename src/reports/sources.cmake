@@ -1,5 +1,8 @@
-# Reports: the time sheet's computation, its listing, export and pages.
+# Reports: the time sheet's computation, its listing, export, pages and
+# printed document, and the window's session. Core files go into qvl_core;
+# the windows into qvl_ui, only when it is built.
 target_sources(qvl_core PRIVATE
+  reports/export_target.cpp
   reports/timesheet.cpp
   reports/timesheet_cards.cpp
   reports/timesheet_export.cpp
@@ -7,5 +10,17 @@ target_sources(qvl_core PRIVATE
   reports/timesheet_listing.cpp
   reports/timesheet_options.cpp
   reports/timesheet_pages.cpp
+  reports/timesheet_print.cpp
+  reports/timesheet_session.cpp
   reports/week_card.cpp
 )
+if(QVL_BUILD_UI)
+  target_sources(qvl_ui PRIVATE
+    reports/export_dialog.cpp
+    reports/printer_window.cpp
+    reports/timesheet_listing_view.cpp
+    reports/timesheet_options_panel.cpp
+    reports/timesheet_progress.cpp
+    reports/timesheet_window.cpp
+  )
+endif()

@@ -36,12 +36,17 @@ void describe(EmployeeSection& s, const Card& card) {
 
 class SheetRun {
 public:
-    SheetRun(const ProgramFolder& folder, const TimesheetOptions& o, const Settings& s, const CancelCheck& cancel)
-        : folder_(folder), o_(o), s_(s), cancel_(cancel) {
+    SheetRun(const ProgramFolder& folder, const TimesheetOptions& o, const Settings& s, const CancelCheck& cancel,
+             const ReviewingNote& reviewing)
+        : folder_(folder), o_(o), s_(s), cancel_(cancel), reviewing_(reviewing) {
         result_.weeklyBasis = o.weeklyBasis();
     }
 
-    bool cancelled() {
+    bool cancelled(const std::string& reviewing) {
+        if (reviewing_ && reviewing != lastReviewed_) {
+            lastReviewed_ = reviewing;
+            reviewing_(reviewing);
+        }
         if (!result_.cancelled && cancel_ && cancel_()) result_.cancelled = true;
         return result_.cancelled;
     }
@@ -79,6 +84,8 @@ public:
     const TimesheetOptions& o_;
     const Settings& s_;
     const CancelCheck& cancel_;
+    const ReviewingNote& reviewing_;
+    std::string lastReviewed_;
     TimesheetResult result_;
 };
 
@@ -92,7 +99,7 @@ void NormalDisplay(SheetRun& run, const std::vector<SheetEmployee>& employees) {
     std::optional<EmployeeSection> current;
     std::string currentId;
     for (const SheetCard& sc : cards) {
-        if (run.cancelled()) return;
+        if (run.cancelled(sc.sortName)) return;
         const CardReadResult r = reader.read(sc.path);
         if (!r.card) {
             run.unreadable(sc.path, r.error);
@@ -147,7 +154,7 @@ void ShowWeeklyBasis(SheetRun& run, const std::vector<SheetEmployee>& employees)
         std::unique_ptr<Card> after;
         CardBatchReader reader(f);
         for (const SheetCard& sc : FindEmp(run.folder_, {e}, o.start, o.end, f, &reader)) {
-            if (run.cancelled()) return;
+            if (run.cancelled(sc.sortName)) return;
             CardReadResult r = reader.read(sc.path);
             if (!r.card) {
                 run.unreadable(sc.path, r.error);
@@ -183,8 +190,9 @@ void ShowWeeklyBasis(SheetRun& run, const std::vector<SheetEmployee>& employees)
 }  // namespace
 
 TimesheetResult RunTimesheet(const ProgramFolder& folder, const std::vector<SheetEmployee>& employees,
-                             const TimesheetOptions& o, const Settings& settings, const CancelCheck& cancel) {
-    SheetRun run(folder, o, settings, cancel);
+                             const TimesheetOptions& o, const Settings& settings, const CancelCheck& cancel,
+                             const ReviewingNote& reviewing) {
+    SheetRun run(folder, o, settings, cancel, reviewing);
     if (o.end < o.start) return run.take();
     if (o.weeklyBasis())
         ShowWeeklyBasis(run, employees);

@@ -48,11 +48,15 @@ struct TimesheetResult {
 // Polled once per card; true stops the run (the result is then marked
 // cancelled and holds nothing).
 using CancelCheck = std::function<bool()>;
+// Told the sort name of the employee whose card the run reads next, so a
+// window can say whom it is reviewing.
+using ReviewingNote = std::function<void(const std::string& sortName)>;
 
 // Makes the sheet for `employees` (in the chooser's order; the sheet sorts
 // by name). Weekly-basis mode when `o.weeklyBasis()`; the caller has
 // refused an invalid basis day (weeklyBasisRefusal) before.
 TimesheetResult RunTimesheet(const ProgramFolder& folder, const std::vector<SheetEmployee>& employees,
-                             const TimesheetOptions& o, const Settings& settings, const CancelCheck& cancel = {});
+                             const TimesheetOptions& o, const Settings& settings, const CancelCheck& cancel = {},
+                             const ReviewingNote& reviewing = {});
 
 }  // namespace qvl

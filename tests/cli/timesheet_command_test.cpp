@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "cli/cli_fixture.h"
 #include "store/card.h"
 #include "store/files.h"
@@ -24,6 +27,17 @@ protected:
     }
     std::vector<std::string> cards;
 };
+
+// What a shell command writes to its standard output.
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
 
 // Money written with two decimals, read back in cents.
 long long cents(const json& amount) { return std::llround(amount.get<double>() * 100); }
@@ -137,6 +151,60 @@ TEST_F(TimesheetCommand, ListingAndExportFormats) {
 
     const json mileage = json::parse(with({"--mileage", "--by-project"}).out);
     for (const json& e : mileage["employees"]) EXPECT_GT(e["miles"].get<double>(), 0);
+}
+
+// The printed pages as a PDF file, read back as text: the company name
+// and the page heading over the full listing's sections; the condensed
+// listing's lines. Needs the built program (it draws with Qt) and
+// poppler's pdftotext.
+TEST_F(TimesheetCommand, PdfHoldsThePrintedPages) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    TempFolder config;
+    createFolder(config.file("Quorvel Basic"));
+    ASSERT_EQ(writeFileAtomic(config.file("Quorvel Basic/Quorvel Basic.ini"),
+                              "[Setup]\nCompanyName=Harbour Bakery\n"), 0);
+    const auto pdfText = [&](const char* format, const std::string& file) {
+        const CommandResult r = runProgram({"--folder", dir.path(), "timesheet", "--from", "2026-12-28", "--to",
+                                            "2027-01-31", "--format", format, "--output", path(file)},
+                                           "", config.path());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(readBytes(path(file)).rfind("%PDF", 0), 0u);
+        return commandOutput("pdftotext -layout '" + path(file) + "' -");
+    };
+    if (runProgram({"--folder", dir.path(), "timesheet", "--from", "2026-12-28", "--to", "2027-01-03", "--format",
+                    "pdf", "--output", path("probe.pdf")})
+            .err.find("built without its windows") != std::string::npos)
+        GTEST_SKIP() << "qvl is built without printing";
+    const CommandResult listing =
+        run({"timesheet", "--from", "2026-12-28", "--to", "2027-01-31", "--format", "listing"});
+    const std::string full = pdfText("pdf", "sheet.pdf");
+    EXPECT_NE(full.find("Harbour Bakery"), std::string::npos) << full;
+    EXPECT_NE(full.find("Page 1 of "), std::string::npos);
+    EXPECT_NE(full.find("TIME SHEET TOTALS"), std::string::npos);
+    EXPECT_NE(full.find("Regular :"), std::string::npos);
+    EXPECT_NE(full.find("Sub-Total :"), std::string::npos);
+    // Every employee's section is on paper.
+    for (size_t at = listing.out.find("Emp. ID : "); at != std::string::npos;
+         at = listing.out.find("Emp. ID : ", at + 1)) {
+        const std::string id = listing.out.substr(at, listing.out.find('\t', at) - at);
+        EXPECT_NE(full.find(id), std::string::npos) << id;
+    }
+    const std::string condensed = pdfText("condensed-pdf", "condensed.pdf");
+    EXPECT_NE(condensed.find("Condensed Results"), std::string::npos) << condensed;
+    EXPECT_NE(condensed.find("REG "), std::string::npos);
+    EXPECT_EQ(condensed.find("Page 1 of"), std::string::npos);
+}
+
+TEST_F(TimesheetCommand, PdfNeedsAnOutputFile) {
+    const CommandResult r = run({"timesheet", "--from", "2026-12-28", "--to", "2027-01-03", "--format", "pdf"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--output"), std::string::npos);
+    // The library's callers without printing (this test's own environment).
+    const CommandResult without = run({"timesheet", "--from", "2026-12-28", "--to", "2027-01-03", "--format",
+                                       "pdf", "--output", "x.pdf"});
+    EXPECT_EQ(without.status, 2);
+    EXPECT_NE(without.err.find("built without its windows"), std::string::npos);
 }
 
 }  // namespace

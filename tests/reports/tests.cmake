@@ -4,4 +4,9 @@ target_sources(qvl_core_tests PRIVATE
   reports/weekly_basis_test.cpp
   reports/timesheet_listing_test.cpp
   reports/timesheet_export_test.cpp
+  reports/timesheet_output_test.cpp
 )
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_timesheet_window_tests reports/timesheet_window_test.cpp support/temp_folder.cpp)
+  target_compile_definitions(qvl_timesheet_window_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
+endif()
