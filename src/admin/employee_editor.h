@@ -151,8 +151,5 @@ private:
     int pendingComp_ = 0;
 };
 
-// The rebuild panel's list: the program folder's "*EDB.dat" files without
-// their last eight characters, newest name first.
-std::vector<std::string> dailyCopyList(const ProgramFolder& folder);
 
 }  // namespace qvl

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "clock/auto_out.h"
+#include "store/auto_clock_table.h"
 #include "store/files.h"
 #include "store/text.h"
 

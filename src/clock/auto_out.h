@@ -1,5 +1,6 @@
-// Automatic clock-out: the shared table of clock-in stamps ("AC.dat") and
-// the OUT written onto the card of an employee who forgot to clock out.
+// Automatic clock-out: the stamps a punch leaves in the shared table of
+// clock-ins ("AC.dat", store/auto_clock_table.h) and the OUT written onto the
+// card of an employee who forgot to clock out.
 #pragma once
 
 #include <array>
@@ -8,35 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "store/auto_clock_table.h"
 #include "store/datetime.h"
 #include "store/employee.h"
 #include "store/program_folder.h"
 #include "store/settings.h"
 
 namespace qvl {
-
-inline constexpr size_t kAutoClockRecordLength = 447;
-
-// Record n belongs to employee slot n.
-struct AutoClockRecord {
-    int32_t InStamp = 0;     // first IN of the day: 9hhmmMMDD, or 0
-    int32_t LaterStamp = 0;  // a later IN (9hhmmMMDD), an OUT (8hhmmMMDD), or 0
-    int16_t InSlot = 0;      // card slot of the latest IN
-    std::string CardPath;    // the card that holds the IN
-    std::string raw;
-
-    AutoClockRecord();
-    static AutoClockRecord fromBytes(std::string_view bytes);
-    std::string toBytes() const;
-};
-
-using AutoClockTable = std::array<AutoClockRecord, kEmployeeSlots + 1>;
-
-// All 200 records (index = slot); a missing file reads as cleared records.
-AutoClockTable readAutoClockTable(const ProgramFolder& folder);
-// Writes one employee's record in place, so that stations saving other
-// employees' stamps at the same moment keep theirs. Returns 0 or an errno.
-[[nodiscard]] int writeAutoClockRecord(const ProgramFolder& folder, int slot, const AutoClockRecord& r);
 
 // "9" (an IN) or "8" (an OUT), then hhmm and MMDD, as a number.
 int32_t punchStamp(bool in, const DateTime& t);

@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "admin/employee_editor.h"
 #include "messages/message_window.h"
 #include "messages/panel_window.h"
+#include "store/employee.h"
 #include "store/text.h"
 #include "ui/look.h"
 

@@ -14,7 +14,6 @@
 #include <cstdlib>
 
 #include "cards/calendar_window.h"
-#include "platform/qt_print_service.h"
 #include "reports/export_dialog.h"
 #include "reports/printer_window.h"
 #include "reports/timesheet_listing_view.h"
@@ -70,10 +69,6 @@ Form8::Form8(const ProgramFolder& folder, const EmployeeStore& employees, const 
       prompter_(prompter),
       printers_(printers),
       drives_([] { return exportDrives(); }) {
-    if (!printers_) {
-        ownPrinters_ = std::make_unique<QtPrintService>();
-        printers_ = ownPrinters_.get();
-    }
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QLatin1String(t::Caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -300,6 +295,10 @@ void Form8::pickDate(bool end) {
 
 void Form8::print() {
     if (!session_.shown()) return;
+    if (!printers_) {  // a program without printing (no window system to draw on)
+        prompter_.notify({"Printing is not available on this computer.", t::PrintErrorTitle, Icon::Information});
+        return;
+    }
     const auto request = Form18::Ask(this, *printers_, settings_.printer, defaultPdfPath(), prompter_);
     if (!request) return;
     const PrintDocument doc = session_.printDocument();

@@ -68,7 +68,6 @@ private:
     const Settings& settings_;
     const Clock& clock_;
     Prompter& prompter_;
-    std::unique_ptr<PrintService> ownPrinters_;
     PrintService* printers_;
     std::function<std::vector<ExportDrive>()> drives_;
     bool running_ = false;

@@ -563,4 +563,11 @@ bool EmployeeStore::RebuildFromCopy(const std::string& dateText) {
     return true;
 }
 
+std::vector<std::string> dailyCopyList(const ProgramFolder& folder) {
+    std::vector<std::string> names = listMatching(folder.root(), "*EDB.dat");
+    std::reverse(names.begin(), names.end());
+    for (std::string& n : names) n = n.size() > 8 ? n.substr(0, n.size() - 8) : std::string();
+    return names;
+}
+
 }  // namespace qvl

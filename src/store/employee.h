@@ -217,4 +217,8 @@ inline constexpr const char* RebuildFailedTitle = " Rebuild Unsuccessful";
 inline constexpr const char* EndOfFile = "ENDOFFILE";
 }  // namespace employee_text
 
+// The daily copies a rebuild can start from: the program folder's
+// "*EDB.dat" files without their last eight characters, newest name first.
+std::vector<std::string> dailyCopyList(const ProgramFolder& folder);
+
 }  // namespace qvl

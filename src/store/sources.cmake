@@ -2,6 +2,7 @@
 # files, settings.
 target_sources(qvl_core PRIVATE
   store/alarms.cpp
+  store/auto_clock_table.cpp
   store/card.cpp
   store/card_batch.cpp
   store/clock.cpp

@@ -22,6 +22,7 @@
 #include "clock/clock_window.h"
 #include "clock/manager_panel.h"
 #include "reports/export_dialog.h"
+#include "platform/qt_print_service.h"
 #include "reports/printer_window.h"
 #include "reports/timesheet_export.h"
 #include "reports/timesheet_listing_view.h"
@@ -74,6 +75,7 @@ struct Sheet {
     Settings settings;
     FixedClock clock{DateTime::make(kToday, 10, 0)};
     TimesheetDates dates{kMonday, kMonday.addDays(6)};
+    QtPrintService printers;  // the program's printing: the PDF files are real
 
     Sheet() {
         settings.companyName = "Harbour Bakery";
@@ -88,7 +90,7 @@ struct Sheet {
     }
 
     std::unique_ptr<Form8> window() {
-        auto w = std::make_unique<Form8>(folder, employees, settings, clock, prompter, dates, nullptr);
+        auto w = std::make_unique<Form8>(folder, employees, settings, clock, prompter, dates, &printers);
         w->show();
         return w;
     }
