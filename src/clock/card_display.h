@@ -43,13 +43,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "clock/card_view.h"
+#include "clock/leave_balances.h"
 #include "store/clock.h"
 #include "store/prompter.h"
 #include "store/settings.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -127,6 +130,11 @@ public:
     void setCellMarks(CellMarks marks);
     // "Update Info" on the back (the manager's selected card, editor closed).
     void setUpdateInfoShown(bool on);
+    // The employee's leave balances in their box on the back; nothing hides
+    // the box (a past employee, no record, a card not opened by its
+    // employee). setCard() keeps them; clearCard() hides them.
+    void setLeaveBalances(const std::optional<LeaveBalances>& balances);
+    bool leaveBalancesShown() const;
 
 Q_SIGNALS:
     void flipped(bool backShown);
@@ -144,6 +152,7 @@ private:
     QWidget* buildFront();
     QWidget* buildBack();
     QWidget* buildBar();
+    int buildLeaveBox(QWidget* back, QGridLayout* side, int row);
     QFrame* buildLinkPanel(QWidget* parent);
     QFrame* buildNotePanel(QWidget* parent);
     QLabel* label(QWidget* parent, const char* name, const QString& style = {});
@@ -245,6 +254,17 @@ private:
     QLabel* Label10_1_ = nullptr;
     QLabel* Label15_ = nullptr;
     QPushButton* updateInfo_ = nullptr;
+    // The leave balance box: a row per kind with the paid and unpaid
+    // balance; its labels are shown and hidden together.
+    std::vector<QWidget*> leaveBox_;
+    bool leaveBalancesShown_ = false;
+    struct BalanceRowLabels {
+        QLabel* label = nullptr;
+        QLabel* paid = nullptr;
+        QLabel* unpaid = nullptr;
+    };
+    std::array<BalanceRowLabels, 4> balanceRows_{};
+    QLabel* balancesUpdated_ = nullptr;
 };
 
 }  // namespace qvl
