@@ -719,7 +719,9 @@ QWidget* CardDisplay::buildBack() {
     Label15_->setStyleSheet(QStringLiteral("color: %1;").arg(paper::Red));
 
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(28);
+    // Narrow enough that the pay table keeps its captions whole beside the
+    // manager panel's card list.
+    columns->setSpacing(10);
     columns->addLayout(pay, 3);
     columns->addLayout(side, 2);
 

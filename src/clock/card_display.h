@@ -3,7 +3,8 @@
 //
 // The front is a grid of the card's days (weekday, date and note icon; three
 // lines of IN/OUT cells; compensation, miles, tips, regular and overtime
-// hours) with the period totals under it. The back is the pay table. Under
+// hours) with the period totals under it. The back is the pay table, with
+// the employee's leave balances beside it when the caller gives them. Under
 // the card a bar holds the project menu, the legend menu, the day-before and
 // day-after buttons (they open a panel with one day of the previous or next
 // card) and the flip button. A note icon opens the note panel of its day.
