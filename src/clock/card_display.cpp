@@ -703,6 +703,8 @@ QWidget* CardDisplay::buildBack() {
     tips.hours->setProperty("cell", QVariant());
     tips.rate->setProperty("cell", QVariant());
     tipsBack_ = tips.amount;
+    side->setRowMinimumHeight(row++, 10);
+    row = buildLeaveBox(back, side, row);
     side->setColumnMinimumWidth(0, 140);
     for (int c = 1; c < 4; ++c) side->setColumnMinimumWidth(c, 70);
     side->setRowStretch(row, 1);
@@ -717,7 +719,9 @@ QWidget* CardDisplay::buildBack() {
     Label15_->setStyleSheet(QStringLiteral("color: %1;").arg(paper::Red));
 
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(28);
+    // Narrow enough that the pay table keeps its captions whole beside the
+    // manager panel's card list.
+    columns->setSpacing(10);
     columns->addLayout(pay, 3);
     columns->addLayout(side, 2);
 
@@ -738,6 +742,50 @@ QWidget* CardDisplay::buildBack() {
     layout->addLayout(columns, 1);
     layout->addLayout(foot);
     return back;
+}
+
+// The leave balance box under the tips, in the columns of the right-hand
+// tables: its heads, a line per leave kind and comp time, and the date of
+// the last update in small print under them. Its rows come first in the
+// grid from `row` on; returns the next free row.
+int CardDisplay::buildLeaveBox(QWidget* back, QGridLayout* side, int row) {
+    const char* heads[] = {leave_balance_text::Title, leave_balance_text::Paid, leave_balance_text::Unpaid};
+    for (int c = 0; c < 3; ++c) {
+        auto* h = new QLabel(QLatin1String(heads[c]), back);
+        h->setProperty("role", "head");
+        h->setAlignment(c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        h->setFont(ui::font(8, true));
+        if (c == 0) h->setObjectName(QStringLiteral("leaveBalances"));
+        side->addWidget(h, row, c == 0 ? 0 : c + 1, 1, c == 0 ? 2 : 1);
+        leaveBox_.push_back(h);
+    }
+    ++row;
+    const QFont mono = monoFont(9);
+    for (int i = 0; i < static_cast<int>(balanceRows_.size()); ++i, ++row) {
+        BalanceRowLabels& r = balanceRows_[static_cast<size_t>(i)];
+        r.label = label(back, qPrintable(indexed("balanceLabel", i)));
+        r.label->setProperty("role", "paycaption");
+        r.paid = label(back, qPrintable(indexed("balancePaid", i)), QStringLiteral("pay"));
+        r.unpaid = label(back, qPrintable(indexed("balanceUnpaid", i)), QStringLiteral("pay"));
+        for (QLabel* l : {r.paid, r.unpaid}) {
+            l->setFont(mono);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setMinimumHeight(19);
+        }
+        side->addWidget(r.label, row, 0, 1, 2);
+        side->addWidget(r.paid, row, 2);
+        side->addWidget(r.unpaid, row, 3);
+        leaveBox_.insert(leaveBox_.end(), {r.label, r.paid, r.unpaid});
+    }
+    balancesUpdated_ = label(back, "balancesUpdated");
+    balancesUpdated_->setProperty("role", "small");
+    balancesUpdated_->setFont(ui::font(7));
+    balancesUpdated_->setWordWrap(true);
+    balancesUpdated_->setIndent(5);  // under the captions above it
+    side->addWidget(balancesUpdated_, row++, 0, 1, 4);
+    leaveBox_.push_back(balancesUpdated_);
+    for (QWidget* w : leaveBox_) w->setVisible(false);
+    return row;
 }
 
 QWidget* CardDisplay::buildBar() {
@@ -824,6 +872,7 @@ void CardDisplay::clearCard() {
     neighbours_ = nullptr;
     project_ = 0;
     view_ = CardView{};
+    setLeaveBalances(std::nullopt);  // they belong to the card's employee
     draw();
 }
 
@@ -1113,6 +1162,21 @@ void CardDisplay::noteTyped(bool management, const QString& text) {
 void CardDisplay::setCloseButtonShown(bool on) { close_->setVisible(on); }
 
 void CardDisplay::setUpdateInfoShown(bool on) { updateInfo_->setVisible(on); }
+
+void CardDisplay::setLeaveBalances(const std::optional<LeaveBalances>& balances) {
+    leaveBalancesShown_ = balances.has_value();
+    for (QWidget* w : leaveBox_) w->setVisible(leaveBalancesShown_);
+    if (!balances) return;
+    for (size_t i = 0; i < balanceRows_.size(); ++i) {
+        const LeaveBalanceLine& line = balances->lines[i];
+        balanceRows_[i].label->setText(q(line.label));
+        balanceRows_[i].paid->setText(q(line.paid));
+        balanceRows_[i].unpaid->setText(q(line.unpaid));
+    }
+    balancesUpdated_->setText(q(balances->updated));
+}
+
+bool CardDisplay::leaveBalancesShown() const { return leaveBalancesShown_; }
 
 // ---- The card editor's cells --------------------------------------------------------------
 

@@ -3,7 +3,8 @@
 //
 // The front is a grid of the card's days (weekday, date and note icon; three
 // lines of IN/OUT cells; compensation, miles, tips, regular and overtime
-// hours) with the period totals under it. The back is the pay table. Under
+// hours) with the period totals under it. The back is the pay table, with
+// the employee's leave balances beside it when the caller gives them. Under
 // the card a bar holds the project menu, the legend menu, the day-before and
 // day-after buttons (they open a panel with one day of the previous or next
 // card) and the flip button. A note icon opens the note panel of its day.
@@ -43,13 +44,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "clock/card_view.h"
+#include "clock/leave_balances.h"
 #include "store/clock.h"
 #include "store/prompter.h"
 #include "store/settings.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -127,6 +131,11 @@ public:
     void setCellMarks(CellMarks marks);
     // "Update Info" on the back (the manager's selected card, editor closed).
     void setUpdateInfoShown(bool on);
+    // The employee's leave balances in their box on the back; nothing hides
+    // the box (a past employee, no record, a card not opened by its
+    // employee). setCard() keeps them; clearCard() hides them.
+    void setLeaveBalances(const std::optional<LeaveBalances>& balances);
+    bool leaveBalancesShown() const;
 
 Q_SIGNALS:
     void flipped(bool backShown);
@@ -144,6 +153,7 @@ private:
     QWidget* buildFront();
     QWidget* buildBack();
     QWidget* buildBar();
+    int buildLeaveBox(QWidget* back, QGridLayout* side, int row);
     QFrame* buildLinkPanel(QWidget* parent);
     QFrame* buildNotePanel(QWidget* parent);
     QLabel* label(QWidget* parent, const char* name, const QString& style = {});
@@ -245,6 +255,17 @@ private:
     QLabel* Label10_1_ = nullptr;
     QLabel* Label15_ = nullptr;
     QPushButton* updateInfo_ = nullptr;
+    // The leave balance box: a row per kind with the paid and unpaid
+    // balance; its labels are shown and hidden together.
+    std::vector<QWidget*> leaveBox_;
+    bool leaveBalancesShown_ = false;
+    struct BalanceRowLabels {
+        QLabel* label = nullptr;
+        QLabel* paid = nullptr;
+        QLabel* unpaid = nullptr;
+    };
+    std::array<BalanceRowLabels, 4> balanceRows_{};
+    QLabel* balancesUpdated_ = nullptr;
 };
 
 }  // namespace qvl

@@ -7,6 +7,7 @@
 
 #include "clock/card_display.h"
 #include "clock/card_editor_panel.h"
+#include "clock/leave_balances.h"
 #include "clock/clock_ribbon.h"
 #include "clock/self_edit.h"
 
@@ -116,6 +117,10 @@ void CardPanel::showOpenCard() {
     if (!open) return;
     display_->setQuickView(open->quickView);
     display_->setCard(session_.card(), open->path, &open->neighbours, open->project);
+    // The balances are for the employee who gave the PIN; a quick view
+    // opens anyone's card without one.
+    display_->setLeaveBalances(open->quickView ? std::nullopt
+                                               : leaveBalancesOfSlot(employees_, open->slot, folder_, settings_));
     if (display_->backShown()) display_->flip();  // a card always opens face up
     ribbon_->setQuickView(open->quickView);
     const SelfEditRight right = selfEditRight(employees_.slots[static_cast<size_t>(open->slot)]);

@@ -26,6 +26,7 @@
 #include "cards/card_editor_text.h"
 #include "clock/card_display.h"
 #include "clock/card_editor_panel.h"
+#include "clock/leave_balances.h"
 #include "store/card.h"
 #include "ui/look.h"
 #include "ui/stepper.h"
@@ -449,6 +450,11 @@ void ManagerPanel::showSelectedCard(int project) {
     neighbours_ = std::move(prev.cards);
     if (display_->backShown()) display_->flip();
     display_->setCard(&card_, path, &neighbours_, project);
+    // A current employee's balances as the table holds them now (a saved
+    // edit of leave has moved them); a past employee has none to show.
+    display_->setLeaveBalances(selectedEmployee() ? leaveBalancesOfSlot(employeeStore_, session_.selectedCard()->slot,
+                                                                        folder_, settings_)
+                                                  : std::nullopt);
 }
 
 // ---- Commands -------------------------------------------------------------------------------

@@ -5,6 +5,7 @@ target_sources(qvl_core PRIVATE
   clock/card_view.cpp
   clock/clock_session.cpp
   clock/instance_lock.cpp
+  clock/leave_balances.cpp
   clock/main_tick.cpp
   clock/miles_entry.cpp
   clock/notify_schedule.cpp

@@ -238,10 +238,13 @@ private Q_SLOTS:
 
     void compensationTakesFromTheBalanceShownBesideItsType() {
         Fixture f;
+        f.employees.slots[1].SickPaid = -1;
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
         const std::string path = f.card();
         f.editFirstCard();
         CardEditorPanel* editor = f.managerEditor();
         CardDisplay* d = f.panel()->display();
+        QCOMPARE(f.cell(d, "balancePaid_0")->text(), QString("40:00"));
         f.child<QRadioButton>(editor, "otherCompensation")->click();
         QVERIFY(f.child<QLabel>(editor, "available_0")->isVisible());
         QCOMPARE(f.child<QLabel>(editor, "available_0")->text(), QString("40:00"));
@@ -279,6 +282,10 @@ private Q_SLOTS:
         reread.LoadEmployeeList(LoadMode::Full);
         QCOMPARE(reread.slots[1].SickBalance, 32 * 60);
         QCOMPARE(reread.slots[1].SickUsed, 8 * 60);
+        // The card shown again after the save carries the new balance on its back.
+        QVERIFY(!f.panel()->editing());
+        QCOMPARE(f.cell(d, "balancePaid_0")->text(), QString("32:00"));
+        QVERIFY(d->leaveBalancesShown());
     }
 
     void anEmployeeEditsTheOpenCardFromTheRibbonAndSavesWithTwoStars() {

@@ -496,6 +496,70 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(readCard(path).card->header().Entries[size_t(daySlot(1, 0))]), QString(""));
     }
 
+    // The employee who opens the card finds the leave balances on its back,
+    // under the folder's leave labels; a quick view (no PIN) shows none.
+    void theBackOfAnOpenCardShowsTheEmployeesLeaveBalances() {
+        Fixture f;
+        QCOMPARE(writeHostSecurity(f.folder, SecurityRecord{}), 0);
+        Labels labels;
+        labels.setLeaveName(3, "Floating Holidays");
+        QCOMPARE(writeLabels(f.folder, labels), 0);
+        EmployeeRecord& ann = f.employees.slots[1];
+        ann = test::person("Adams", "Ann", "1");
+        ann.SickPaid = -1;
+        ann.SickBalance = 40 * 60 + 30;
+        ann.VacationBalanceUnpaid = -(2 * 60 + 15);
+        ann.PersonalPaid = -1;
+        ann.PersonalBalance = 8 * 60;
+        ann.CompBalance = 90;
+        ann.AccrualUpdated = "03/01/2026";
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
+        const std::string dir = f.folder.path(cardFolderName(ann));
+        createFolder(dir);
+        const std::string path = dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1'));
+        Card card = test::sampleCard(1);
+        QCOMPARE(writeCard(path, card), 0);
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 14, 0));
+        StartupResult r = f.start(Role::Host);
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, {});
+        w.resize(1024, 740);
+        w.show();
+        w.openCard(0);
+        QVERIFY(w.openCardState());
+        CardDisplay* display = w.cardPanel()->display();
+        auto text = [display](const char* name) {
+            auto* l = display->findChild<QLabel*>(name);
+            return l ? l->text() : QString("<no %1>").arg(name);
+        };
+        display->flip(true);
+        QVERIFY(display->leaveBalancesShown());
+        QVERIFY(display->findChild<QWidget*>("leaveBalances")->isVisible());
+        const QString expected[4][3] = {{"Sick Time", "40:30", "-------"},
+                                        {"Vacation ", "-------", "- 2:15"},
+                                        {"Floating ", "8:00", "-------"},
+                                        {"Comp. Time", "1:30", "-------"}};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(text(qPrintable(QString("balanceLabel_%1").arg(i))), expected[i][0]);
+            QCOMPARE(text(qPrintable(QString("balancePaid_%1").arg(i))), expected[i][1]);
+            QCOMPARE(text(qPrintable(QString("balanceUnpaid_%1").arg(i))), expected[i][2]);
+        }
+        QVERIFY(text("balancesUpdated").endsWith("Updated : 03/01/2026"));
+        const QString shots = qEnvironmentVariable("QVL_SHOTS");
+        if (!shots.isEmpty()) {
+            QTest::qWait(50);
+            QVERIFY(w.grab().save(shots + "/card-back-balances.png"));
+        }
+        w.cardPanel()->save();
+        QVERIFY(!w.openCardState());
+
+        // Quick view opens the card without the PIN: no balances.
+        r.state.quickView = true;
+        w.quickView(0);
+        QVERIFY(w.openCardState() && w.openCardState()->quickView);
+        QVERIFY(!display->leaveBalancesShown());
+        w.button("HideQuickView")->click();
+    }
+
     void theNoteWindowStoresWhatItShould() {
         Form19 status(Form19::Panel::StatusMessage, "##%");
         QCOMPARE(status.box()->text(), QString(""));

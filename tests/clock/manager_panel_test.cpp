@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <filesystem>
@@ -155,6 +156,42 @@ private Q_SLOTS:
         QCOMPARE(list->count(), 0);
         QVERIFY(!f.panel()->display()->hasCard());
         QVERIFY(!f.child<QPushButton>("changeStatus")->isVisible());
+    }
+
+    // The back of a current employee's card carries the balances; a past
+    // employee's has none (the slot may be someone else's by now).
+    void theCardsBackShowsACurrentEmployeesBalancesOnly() {
+        Fixture f;
+        f.employees.slots[1].VacationPaid = -1;
+        f.employees.slots[1].VacationBalance = 12 * 60 + 45;
+        f.employees.slots[1].CompBalance = -30;
+        f.card(1, kMonday);
+        f.card(2, kMonday);
+        QVERIFY(f.employees.MoveToPastEmployees(2) > 0);
+        f.employees.slots[2] = test::person("Carr", "Cy", "103");  // a newcomer in Bob's slot
+        f.employees.slots[2].VacationPaid = -1;
+        f.employees.slots[2].VacationBalance = 99 * 60;
+        f.build();
+        f.openPanel();
+        f.child<QPushButton>("showCards")->click();
+        CardDisplay* d = f.panel()->display();
+        QCOMPARE(d->findChild<QLabel*>("EmpName_0")->text(), QString("Adams , Ann Q"));
+        d->flip(true);
+        QVERIFY(d->leaveBalancesShown());
+        QCOMPARE(d->findChild<QLabel*>("balancePaid_1")->text(), QString("12:45"));
+        QCOMPARE(d->findChild<QLabel*>("balancePaid_3")->text(), QString("- 0:30"));
+        QCOMPARE(d->findChild<QLabel*>("balanceUnpaid_0")->text(), QString("0:00"));
+        if (const QString shots = qEnvironmentVariable("QVL_SHOTS"); !shots.isEmpty()) {
+            f.window->resize(1024, 768);
+            QTest::qWait(50);
+            QVERIFY(f.window->grab().save(shots + "/manager-panel-card-back.png"));
+        }
+
+        f.child<QRadioButton>("past")->click();
+        f.child<QPushButton>("showCards")->click();
+        QCOMPARE(d->findChild<QLabel*>("EmpName_0")->text(), QString("Baker , Bob Q"));
+        QVERIFY(!d->leaveBalancesShown());
+        QVERIFY(!d->findChild<QWidget*>("leaveBalances")->isVisible());
     }
 
     void changeStatusClosesReopensAndDeletesThroughTheMenu() {

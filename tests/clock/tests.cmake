@@ -3,6 +3,7 @@
 target_sources(qvl_core_tests PRIVATE
   clock/auto_out_test.cpp
   clock/card_view_test.cpp
+  clock/leave_balances_test.cpp
   clock/clock_session_test.cpp
   clock/main_tick_test.cpp
   clock/miles_entry_test.cpp
