@@ -112,7 +112,8 @@ void syncFolder(const std::string& path) {
 int copyFileChecked(const std::string& from, const std::string& to) {
     const auto bytes = readWholeFile(from);
     if (!bytes) return errno ? errno : ENOENT;
-    if (const int err = writeFileAtomic(to, *bytes)) return err;
+    // Flushed all at once before the backup is published (see createBackup).
+    if (const int err = writeFileAtomic(to, *bytes, Flush::Later)) return err;
     const auto copy = readWholeFile(to);
     if (!copy) return errno ? errno : EIO;
     return *copy == *bytes ? 0 : EBADMSG;
@@ -205,6 +206,8 @@ BackupResult createBackup(const ProgramFolder& program, const std::string& drive
     if ((r.error = makeFolder(staged)) != 0) return r;
     if (includesCards(data)) r.error = copyCards(program, staged, copy, r);
     if (r.error == 0 && includesEmployees(data)) r.error = copyEmployees(program, staged, copy, r);
+    // One flush of the device for all files, before the backup takes its name.
+    if (r.error == 0) r.error = syncFileSystem(staged);
     if (r.error == 0) r.error = publish(staged, root, r);
     if (r.error != 0) {
         (void)removeTree(staged);  // best effort: the error already reaches the user

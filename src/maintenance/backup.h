@@ -32,8 +32,8 @@ std::string backupStamp(const DateTime& t, const DateFormats& f);
 // How one file reaches the device: the seam through which tests give a
 // full or failing device. Returns 0 or an errno.
 using CopyFile = std::function<int(const std::string& from, const std::string& to)>;
-// Copies `from` to `to` (staged beside it and renamed), flushed, then
-// reads the copy back and compares it with the source (EIO when they
+// Copies `from` to `to` (staged beside it and renamed; flushed later with
+// the whole backup), then reads the copy back and compares it with the source (EIO when they
 // differ). Returns 0 or an errno.
 [[nodiscard]] int copyFileChecked(const std::string& from, const std::string& to);
 
