@@ -14,7 +14,7 @@ namespace qvl {
 
 namespace t = export_dialog_text;
 
-ExportDialog::ExportDialog(std::vector<ExportDrive> drives, std::string text, Prompter& prompter, QWidget* parent)
+ExportDialog::ExportDialog(std::vector<StorageDrive> drives, std::string text, Prompter& prompter, QWidget* parent)
     : QDialog(parent), drives_(std::move(drives)), text_(std::move(text)), prompter_(prompter) {
     setObjectName(QStringLiteral("ExportDialog"));
     setWindowTitle(QLatin1String(t::Heading).trimmed());
@@ -32,7 +32,7 @@ ExportDialog::ExportDialog(std::vector<ExportDrive> drives, std::string text, Pr
         "QListWidget { background: #ffffff; border: 1px solid #c9b98f; border-radius: 4px; }"
         "QListWidget::item { padding: 3px 6px; } QListWidget::item:selected { background: #1f3b57; color: #ffffff; }"));
     const QIcon driveIcon = style()->standardIcon(QStyle::SP_DriveHDIcon);
-    for (const ExportDrive& d : drives_) driveList_->addItem(new QListWidgetItem(driveIcon, ui::latin1(d.label)));
+    for (const StorageDrive& d : drives_) driveList_->addItem(new QListWidgetItem(driveIcon, ui::latin1(d.label)));
     if (!drives_.empty()) driveList_->setCurrentRow(0);
 
     auto* nameCaption = new QLabel(QLatin1String(t::FileName), this);
@@ -78,7 +78,7 @@ ExportDialog::ExportDialog(std::vector<ExportDrive> drives, std::string text, Pr
     name_->setFocus();
 }
 
-bool ExportDialog::Run(QWidget* parent, std::vector<ExportDrive> drives, std::string text, Prompter& prompter) {
+bool ExportDialog::Run(QWidget* parent, std::vector<StorageDrive> drives, std::string text, Prompter& prompter) {
     ExportDialog w(std::move(drives), std::move(text), prompter, parent);
     return w.exec() == QDialog::Accepted;
 }

@@ -19,17 +19,17 @@ namespace qvl {
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    ExportDialog(std::vector<ExportDrive> drives, std::string text, Prompter& prompter, QWidget* parent = nullptr);
+    ExportDialog(std::vector<StorageDrive> drives, std::string text, Prompter& prompter, QWidget* parent = nullptr);
 
     // Opens the dialog modally; true when the file was written.
-    static bool Run(QWidget* parent, std::vector<ExportDrive> drives, std::string text, Prompter& prompter);
+    static bool Run(QWidget* parent, std::vector<StorageDrive> drives, std::string text, Prompter& prompter);
 
     // "Start": the name checked, the file written; the dialog closes when
     // it was.
     void start();
 
 private:
-    std::vector<ExportDrive> drives_;
+    std::vector<StorageDrive> drives_;
     std::string text_;
     Prompter& prompter_;
     QListWidget* driveList_ = nullptr;

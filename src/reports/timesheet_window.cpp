@@ -68,7 +68,7 @@ Form8::Form8(const ProgramFolder& folder, const EmployeeStore& employees, const 
       clock_(clock),
       prompter_(prompter),
       printers_(printers),
-      drives_([] { return exportDrives(); }) {
+      drives_([] { return storageDrives(); }) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QLatin1String(t::Caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -43,7 +43,7 @@ public:
     TimesheetListingView* listingView() const { return list_; }
     TimesheetProgressPanel* progressPanel() const { return progress_; }
     // The drives the export dialog offers (tests give their own).
-    void setExportDrives(std::function<std::vector<ExportDrive>()> drives) { drives_ = std::move(drives); }
+    void setExportDrives(std::function<std::vector<StorageDrive>()> drives) { drives_ = std::move(drives); }
 
     // The window's commands, also for tests.
     CreateOutcome create();
@@ -69,7 +69,7 @@ private:
     const Clock& clock_;
     Prompter& prompter_;
     PrintService* printers_;
-    std::function<std::vector<ExportDrive>()> drives_;
+    std::function<std::vector<StorageDrive>()> drives_;
     bool running_ = false;
     bool cancelRequested_ = false;
 

@@ -7,6 +7,7 @@ target_sources(qvl_core PRIVATE
   store/card_batch.cpp
   store/clock.cpp
   store/datetime.cpp
+  store/drives.cpp
   store/employee.cpp
   store/files.cpp
   store/format.cpp
