@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "cli/backup_cmd.h"
 #include "cli/card_create.h"
 #include "cli/card_json.h"
 #include "cli/card_settings_json.h"
@@ -64,6 +65,8 @@ const char* const kMainHelp =
     "  timesheet --from D --to D  the time sheet or mileage sheet of a date range\n"
     "  demo                       fill the folder with demo employees and cards\n"
     "  check                      report damaged or inconsistent data files\n"
+    "  backup create --drive DIR  back up the cards and employee files\n"
+    "  backup list|check|restore|delete  list, check, restore or remove backups\n"
     "\n"
     "Options:\n"
     "  --folder DIR        the program folder (default: the current directory);\n"
@@ -358,6 +361,31 @@ const char* const kDemoHelp =
     "The folder is created when missing; one that already holds employees or\n"
     "cards is refused.\n";
 
+const char* const kBackupHelp =
+    "Usage: qvl backup create --drive DIR [--cards | --employees]\n"
+    "       qvl backup list --drive DIR\n"
+    "       qvl backup check BACKUP\n"
+    "       qvl backup restore BACKUP [--cards | --employees]\n"
+    "       qvl backup delete BACKUP\n"
+    "\n"
+    "Backups of the program folder's data: the time card files of every card\n"
+    "folder and the two employee files, each backup a folder named by its\n"
+    "moment (\"03-07-25  09.05.03 PM\") inside DIR/QVL Backup. BACKUP is such a\n"
+    "folder's path. --cards takes only the cards, --employees only the\n"
+    "employee files; both by default.\n"
+    "\n"
+    "  create   makes a backup and prints its folder; status 2 when it could\n"
+    "           not be made (nothing is left behind)\n"
+    "  list     prints the backups of DIR, one a line, oldest name first\n"
+    "  check    names each damaged file (a card that is not whole records, an\n"
+    "           employee file that is not whole slots, a link); status 1 then\n"
+    "  restore  copies the backup into the program folder, replacing files of\n"
+    "           the same name and keeping the others; card folders whose name\n"
+    "           begins with \"Archive\" are not restored. A damaged backup is\n"
+    "           refused (status 2, nothing written); a card open at a station\n"
+    "           is left alone and named (status 1, the rest restored)\n"
+    "  delete   removes a backup folder with all it holds\n";
+
 const char* const kCheckHelp =
     "Usage: qvl check\n"
     "\n"
@@ -448,6 +476,7 @@ public:
         if (cmd == "timesheet") return timesheet(args, at + 1);
         if (cmd == "demo") return demo(args, at + 1);
         if (cmd == "check") return check(args, at + 1);
+        if (cmd == "backup") return backup(args, at + 1);
         throw UsageError("unknown command '" + cmd + "'");
     }
 
@@ -882,6 +911,52 @@ private:
                 out_ << fmt::format("  {:<28} {}\n", clockListText(e), e.PIN);
             }
         return kDone;
+    }
+
+    // -- backup --
+
+    int backup(std::vector<std::string> args, size_t at) {
+        if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
+            if (at >= args.size()) throw UsageError("backup: a command is missing (create, list, check, restore, delete)");
+            out_ << kBackupHelp;
+            return kDone;
+        }
+        const std::string sub = args[at];
+        if (sub != "create" && sub != "list" && sub != "check" && sub != "restore" && sub != "delete")
+            throw UsageError("backup: unknown command '" + sub + "'");
+        bool cards = false, employees = false;
+        for (auto [name, flag] : {std::pair{"--cards", &cards}, std::pair{"--employees", &employees}}) {
+            const auto it = std::find(args.begin() + static_cast<std::ptrdiff_t>(at), args.end(), name);
+            if (it == args.end()) continue;
+            if (sub != "create" && sub != "restore") throw UsageError(std::string(name) + " goes with create or restore");
+            *flag = true;
+            args.erase(it);
+        }
+        if (cards && employees) throw UsageError("give --cards or --employees, not both");
+        const BackupData data = cards ? BackupData::Cards : employees ? BackupData::Employees : BackupData::All;
+        const bool onDrive = sub == "create" || sub == "list";
+        const Parsed p = parseArgs(args, at + 1, onDrive ? std::set<std::string>{"drive"} : std::set<std::string>{});
+        if (p.help) return help(kBackupHelp);
+        if (onDrive) {
+            expectPositional(p, 0, "qvl backup create|list --drive DIR");
+            const auto drive = p.options.find("drive");
+            if (drive == p.options.end()) throw UsageError("backup " + sub + " needs --drive DIR");
+            if (sub == "list") return report(backupListCommand(drive->second));
+            if (!ensureFolder()) return kUsage;
+            return report(backupCreateCommand(folder_, drive->second, data, env_.clock.now(), settings_.dates));
+        }
+        expectPositional(p, 1, "qvl backup check|restore|delete BACKUP");
+        const std::string& given = p.positional[0];
+        if (sub == "check") return report(backupCheckCommand(given));
+        if (sub == "delete") return report(backupDeleteCommand(given));
+        if (!ensureFolder()) return kUsage;
+        return report(backupRestoreCommand(folder_, given, data));
+    }
+
+    int report(const BackupCommandResult& r) {
+        out_ << r.out;
+        for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        return r.status;
     }
 
     // -- projects --

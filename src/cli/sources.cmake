@@ -1,5 +1,6 @@
 # The qvl command: its work as a library the tests can call, and the program.
 add_library(qvl_cli STATIC
+  cli/backup_cmd.cpp
   cli/card_create.cpp
   cli/card_json.cpp
   cli/card_settings_json.cpp

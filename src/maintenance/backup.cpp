@@ -325,6 +325,20 @@ namespace {
 
 std::string failure(const std::string& name, int err) { return name + ": " + std::strerror(err); }
 
+// The slot index must name the slots of the restored employee file, or
+// stations that load by the index would miss or invent employees.
+int rebuildEmployeeIndex(const ProgramFolder& program) {
+    const auto file = readWholeFile(program.path(names::EmployeeFile));
+    if (!file) return errno ? errno : ENOENT;
+    std::string rec(kEmployeeIndexLength, '\0');
+    for (int n = 1; n <= kEmployeeSlots; ++n) {
+        const size_t at = static_cast<size_t>(n - 1) * kEmployeeRecordLength;
+        const bool inUse = at + kEmployeeRecordLength <= file->size() && getI16(*file, at) == -1;
+        putI16(rec, static_cast<size_t>(n) * 2, inUse ? 1 : 0);
+    }
+    return writeFileAtomic(program.path(names::EmployeeIndex), rec);
+}
+
 void restoreEmployees(const ProgramFolder& program, const std::string& backupFolder, RestoreResult& r) {
     for (const Entry& e : entriesOf(backupFolder)) {
         if (e.kind != Kind::File || !isEmployeeFileName(e.name)) continue;
@@ -336,6 +350,9 @@ void restoreEmployees(const ProgramFolder& program, const std::string& backupFol
         }
         r.employeesRestored = true;
         ++r.files;
+        if (name == names::EmployeeFile) {
+            if (const int err = rebuildEmployeeIndex(program)) r.failed.push_back(failure(names::EmployeeIndex, err));
+        }
     }
 }
 

@@ -137,7 +137,7 @@ TEST(ExportTarget, DrivesAreHomeAndTheWritableMountedFileSystems) {
         "/dev/sdc1 /mnt/readonly ext4 ro 0 0\n"
         "/dev/sda2 /home ext4 rw 0 0\n"
         "/dev/sdb1 /media/ann/USB\\040STICK vfat rw 0 0\n";
-    const auto drives = exportDrives("/home/ann", mounts, [](const std::string& p) { return p != "/mnt/readonly"; });
+    const auto drives = storageDrives("/home/ann", mounts, [](const std::string& p) { return p != "/mnt/readonly"; });
     ASSERT_EQ(drives.size(), 3u);
     EXPECT_EQ(drives[0].root, "/home/ann");
     EXPECT_EQ(drives[0].label, "Home (/home/ann)");
@@ -158,7 +158,7 @@ TEST(ExportTarget, NamesThatAreRefused) {
 
 TEST(ExportTarget, WritesAsksBeforeOverwritingAndSaysWhenItCannot) {
     TempFolder dir;
-    const ExportDrive drive{"usb", dir.path()};
+    const StorageDrive drive{"usb", dir.path()};
     const std::string file = dir.file("QVL Timesheets/payroll.txt");
     ScriptedPrompter p;
     // A refused name writes nothing.

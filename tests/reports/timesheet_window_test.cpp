@@ -263,7 +263,7 @@ private Q_SLOTS:
         Sheet s;
         test::TempFolder drive;
         auto w = s.window();
-        w->setExportDrives([&] { return std::vector<ExportDrive>{{"usb", drive.path()}}; });
+        w->setExportDrives([&] { return std::vector<StorageDrive>{{"usb", drive.path()}}; });
         QCOMPARE(w->create(), CreateOutcome::Shown);
         const struct {
             bool condensed;

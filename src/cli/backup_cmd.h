@@ -1,0 +1,35 @@
+// qvl backup create / list / check / restore / delete: the backup and
+// restore windows' work for scripts and cron, on the same core operations.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "maintenance/backup.h"
+#include "store/datetime.h"
+#include "store/format.h"
+#include "store/program_folder.h"
+
+namespace qvl::cli {
+
+struct BackupCommandResult {
+    int status = 0;                     // kDone, kProblems or kUsage
+    std::string out;                    // for stdout
+    std::vector<std::string> problems;  // one line each for stderr
+};
+
+// Makes a backup in drive + "/QVL Backup" and prints the stamp folder's path.
+BackupCommandResult backupCreateCommand(const ProgramFolder& folder, const std::string& drive, BackupData data,
+                                        const DateTime& now, const DateFormats& formats);
+// The backups of a drive, one name a line.
+BackupCommandResult backupListCommand(const std::string& drive);
+// Names each damaged file of a backup; kProblems when there is one.
+BackupCommandResult backupCheckCommand(const std::string& backup);
+// Restores a backup: kUsage naming the damaged files when it is damaged
+// (nothing written), kProblems naming the cards held at a station or the
+// files that could not be written (the rest restored).
+BackupCommandResult backupRestoreCommand(const ProgramFolder& folder, const std::string& backup, BackupData data);
+// Removes a backup folder.
+BackupCommandResult backupDeleteCommand(const std::string& backup);
+
+}  // namespace qvl::cli

@@ -1,0 +1,213 @@
+// Choosing, checking, restoring and deleting backups, with a second station
+// holding or writing cards.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "maintenance/backup_fixture.h"
+#include "maintenance/backup_session.h"
+#include "maintenance/backup_text.h"
+#include "store/card_fixture.h"
+
+using namespace qvl;
+using qvl::test::BackupFixture;
+using qvl::test::cardBytes;
+using qvl::test::employeeBytes;
+using qvl::test::readBytes;
+using qvl::test::Station;
+using qvl::test::TempFolder;
+using qvl::test::writeBytes;
+
+namespace {
+
+class RestoreFixture : public BackupFixture {
+protected:
+    // A backup made by hand, as a device may hold it.
+    std::string made = drive.file("QVL Backup/03-07-25  09.05.03 PM");
+
+    void inBackup(const std::string& relative, const std::string& bytes) {
+        const size_t slash = relative.rfind('/');
+        createFolder(slash == std::string::npos ? made : made + "/" + relative.substr(0, slash));
+        writeBytes(made + "/" + relative, bytes);
+    }
+};
+
+TEST_F(RestoreFixture, ABackupOffersWhatItHolds) {
+    inBackup("Ann Lee/a.Crd", cardBytes(1, 'a'));
+    RestoreChoices c = restoreChoices(made);
+    EXPECT_TRUE(c.cards && c.restore);
+    EXPECT_FALSE(c.employees || c.all);
+    EXPECT_EQ(c.chosen, BackupData::Cards);
+
+    inBackup("QVLEmployeeV6.dat", employeeBytes({1}));
+    c = restoreChoices(made);
+    EXPECT_TRUE(c.cards && c.employees && c.all && c.restore);
+    EXPECT_EQ(c.chosen, BackupData::All);
+
+    const std::string other = drive.file("QVL Backup/employees");
+    createFolder(other);
+    writeBytes(other + "/IAEmployee.dat", "");
+    c = restoreChoices(other);
+    EXPECT_TRUE(c.employees && !c.cards && !c.all);
+    EXPECT_EQ(c.chosen, BackupData::Employees);
+}
+
+TEST_F(RestoreFixture, CardsReplaceTheirNamesakesKeepTheRestAndSkipArchives) {
+    card("Ann Lee/a.Crd", cardBytes(1, 'o'));
+    card("Ann Lee/keep.Crd", cardBytes(1, 'k'));
+    inBackup("Ann Lee/a.Crd", cardBytes(2, 'n'));
+    inBackup("Bo Park/b.Crd", cardBytes(1, 'b'));
+    inBackup("Archive 2024/old.Crd", cardBytes(1, 'x'));
+
+    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards);
+    EXPECT_TRUE(r.damaged.empty() && r.held.empty() && r.failed.empty());
+    EXPECT_EQ(r.files, 2);
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/a.Crd")), cardBytes(2, 'n'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/keep.Crd")), cardBytes(1, 'k'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Bo Park/b.Crd")), cardBytes(1, 'b'));
+    EXPECT_FALSE(folderExists(program.file("QVLCards/Archive 2024")));
+    EXPECT_FALSE(r.employeesRestored);
+
+    const auto notices = restoreNotices(r);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].title, "Backup Data Restored");
+    EXPECT_EQ(notices[0].text,
+              "       Selected data has been restored.\n\n       You must restart QVL to load the restored data.");
+}
+
+TEST_F(RestoreFixture, EmployeeFilesComeBackWithTheirSlotIndex) {
+    writeBytes(program.file("ERecs.dat"), std::string(kEmployeeIndexLength, '\0'));
+    inBackup("qvlemployeev6.DAT", employeeBytes({2, 5}));
+    inBackup("IAEmployee.dat", std::string(kEmployeeRecordLength, 'p'));
+    inBackup("BFS.DAT", "not an employee file");
+    inBackup("Ann Lee/a.Crd", cardBytes(1, 'a'));
+
+    const RestoreResult r = restoreBackup(folder, made, BackupData::Employees);
+    ASSERT_TRUE(r.damaged.empty());
+    EXPECT_TRUE(r.employeesRestored);
+    EXPECT_EQ(readBytes(program.file("QVLEmployeeV6.dat")), employeeBytes({2, 5}));
+    EXPECT_EQ(readBytes(program.file("IAEmployee.dat")), std::string(kEmployeeRecordLength, 'p'));
+    EXPECT_FALSE(fileExists(program.file("BFS.DAT"))) << "only the employee files are taken from a device";
+    EXPECT_FALSE(folderExists(program.file("QVLCards/Ann Lee")));
+    const std::string index = readBytes(program.file("ERecs.dat"));
+    ASSERT_EQ(index.size(), kEmployeeIndexLength);
+    for (int slot = 1; slot <= kEmployeeSlots; ++slot)
+        EXPECT_EQ(getI16(index, static_cast<size_t>(slot) * 2), slot == 2 || slot == 5 ? 1 : 0) << slot;
+}
+
+TEST_F(RestoreFixture, ADamagedBackupIsRefusedWholeAndNamed) {
+    card("Ann Lee/a.Crd", cardBytes(1, 'o'));
+    inBackup("Ann Lee/a.Crd", cardBytes(1, 'n'));
+    inBackup("Ann Lee/torn.Crd", cardBytes(1, 'n').substr(100));
+    inBackup("QVLEmployeeV6.dat", employeeBytes({1}).substr(1));
+    ASSERT_EQ(::symlink("/etc/passwd", (made + "/Ann Lee/link.Crd").c_str()), 0);
+    ASSERT_EQ(::symlink("/etc", (made + "/Bo Park").c_str()), 0);
+
+    const std::vector<std::string> damaged{"Ann Lee/link.Crd", "Ann Lee/torn.Crd", "Bo Park", "QVLEmployeeV6.dat"};
+    EXPECT_EQ(checkBackup(made), damaged);
+    const RestoreResult r = restoreBackup(folder, made, BackupData::All);
+    EXPECT_EQ(r.damaged, damaged);
+    EXPECT_EQ(r.files, 0);
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/a.Crd")), cardBytes(1, 'o'));
+    EXPECT_FALSE(fileExists(program.file("QVLEmployeeV6.dat")));
+    const auto notices = restoreNotices(r);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].title, backup_text::DamagedTitle);
+    EXPECT_NE(notices[0].text.find("Ann Lee/torn.Crd"), std::string::npos);
+
+    // Only what is restored must be sound.
+    EXPECT_TRUE(checkBackup(made, BackupData::Employees).size() == 1);
+}
+
+TEST_F(RestoreFixture, ACardOpenAtAStationIsLeftAloneAndTheRestRestored) {
+    card("Ann Lee/open.Crd", cardBytes(1, 'o'));
+    inBackup("Ann Lee/open.Crd", cardBytes(1, 'n'));
+    inBackup("Ann Lee/other.Crd", cardBytes(1, 'n'));
+    Station other("FRONTDESK", "hold-lock|" + program.file("QVLCards/Ann Lee/open.Crd"));
+    ASSERT_EQ(other.readLine(), "LOCKED");
+
+    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards);
+    EXPECT_EQ(r.held, std::vector<std::string>{"Ann Lee/open.Crd"});
+    EXPECT_EQ(r.files, 1);
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/open.Crd")), cardBytes(1, 'o'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/other.Crd")), cardBytes(1, 'n'));
+    const auto notices = restoreNotices(r);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_NE(notices[0].text.find("Ann Lee/open.Crd"), std::string::npos);
+    other.kill();
+    other.wait();
+}
+
+TEST_F(RestoreFixture, ABackupTakenWhileAStationWritesRestoresWholeCards) {
+    const std::string path = program.file("QVLCards/Ann Lee/c.Crd");
+    createFolder(program.file("QVLCards/Ann Lee"));
+    Card c = test::sampleCard(2);
+    c.records[1].Entries[0] = c.records[0].Entries[0];  // every write keeps the two alike
+    ASSERT_EQ(writeCard(path, c), 0);
+    Station writer("FRONTDESK", "write-card|" + path + "|400");
+    std::vector<BackupResult> backups;
+    for (int i = 0; i < 5; ++i) backups.push_back(backup(BackupData::Cards));
+    EXPECT_EQ(writer.readLine(), "DONE");
+    EXPECT_EQ(writer.wait(), 0);
+
+    for (const BackupResult& b : backups) {
+        ASSERT_EQ(b.error, 0);
+        EXPECT_TRUE(checkBackup(b.folder).empty());
+        TempFolder fresh;
+        const RestoreResult r = restoreBackup(fresh.folder(), b.folder, BackupData::Cards);
+        ASSERT_EQ(r.files, 1);
+        const CardReadResult read = readCard(fresh.file("QVLCards/Ann Lee/c.Crd"));
+        ASSERT_TRUE(read.card);
+        EXPECT_EQ(read.error, CardReadError::None);
+        EXPECT_EQ(read.card->records[0].Entries[0], read.card->records[1].Entries[0]);
+    }
+}
+
+TEST_F(RestoreFixture, TheSessionListsRestoresAndDeletesAfterItsQuestions) {
+    card("Ann Lee/a.Crd", cardBytes(1, 'o'));
+    inBackup("Ann Lee/a.Crd", cardBytes(1, 'n'));
+    inBackup("QVLEmployeeV6.dat", employeeBytes({1}));
+    inBackup("IAEmployee.dat", "");
+    createFolder(drive.file("QVL Backup/.partial"));  // a backup still being written
+    ScriptedPrompter prompter;
+    int reloads = 0;
+    RestoreSession session(folder, prompter, {{"usb", drive.path()}}, [&] { ++reloads; });
+    session.chooseDrive(0);
+    ASSERT_EQ(session.backups(), std::vector<std::string>{"03-07-25  09.05.03 PM"});
+    session.select(0);
+    EXPECT_EQ(session.choices().chosen, BackupData::All);
+
+    prompter.answers = {false, true, false, true};
+    EXPECT_FALSE(session.restore());  // No: nothing happens
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/a.Crd")), cardBytes(1, 'o'));
+    EXPECT_EQ(prompter.shown[0].title, "Restore Data");
+    EXPECT_EQ(prompter.shown[0].text,
+              "       Importing this data will replace any exisiting data\n       of the same name.\n\n"
+              "       Do you want to continue?");
+    EXPECT_TRUE(session.restore());
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/a.Crd")), cardBytes(1, 'n'));
+    EXPECT_EQ(reloads, 1);
+
+    prompter.shown.clear();
+    EXPECT_FALSE(session.remove());
+    EXPECT_TRUE(folderExists(made));
+    EXPECT_EQ(prompter.shown[0].title, "Delete Backup Data");
+    EXPECT_EQ(prompter.shown[0].text, "       Are you sure you want to delete this backup data file?");
+    session.select(0);
+    EXPECT_TRUE(session.remove());
+    EXPECT_FALSE(folderExists(made));
+    EXPECT_TRUE(session.backups().empty());
+    EXPECT_EQ(session.selected(), -1);
+}
+
+TEST_F(RestoreFixture, DeletingRemovesTheWholeBackupButNeverFollowsALink) {
+    inBackup("Ann Lee/a.Crd", cardBytes(1, 'a'));
+    inBackup("QVLEmployeeV6.dat", employeeBytes({1}));
+    card("Bo Park/b.Crd", cardBytes(1, 'b'));
+    ASSERT_EQ(::symlink(program.file("QVLCards/Bo Park").c_str(), (made + "/Bo Park").c_str()), 0);
+    EXPECT_EQ(deleteBackup(made), 0);
+    EXPECT_FALSE(folderExists(made));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Bo Park/b.Crd")), cardBytes(1, 'b'));
+    EXPECT_NE(deleteBackup(made), 0);
+}
+
+}  // namespace
