@@ -16,6 +16,8 @@
 #include "clock/time_sync.h"
 #include "clock/title_bar.h"
 #include "clock/window_minimizer.h"
+#include "maintenance/backup_window.h"
+#include "maintenance/restore_window.h"
 #include "messages/employee_alerts.h"
 #include "store/text.h"
 #include "ui/look.h"
@@ -94,6 +96,8 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     options_ = ui::iconButton(QStyle::SP_FileDialogListView, "Options", "IconButton3", this);
     setupMenu_ = new SetupMenu(folder_, state_, store_, clock_, prompter_, hooks_.askPassword, hooks_.programPath, this);
     connect(setupMenu_, &SetupMenu::notAvailable, this, &Form1::notAvailableYet);
+    connect(setupMenu_, &SetupMenu::backupChosen, this, &Form1::openBackup);
+    connect(setupMenu_, &SetupMenu::restoreChosen, this, &Form1::openRestore);
     setupMenu_->setPrintService(hooks_.printers.get());
     connect(setupMenu_, &SetupMenu::defaultsChanged, this, [this] {
         titleBar_->setCompany(state_.settings.companyName);
@@ -375,6 +379,18 @@ void Form1::openEmployeeDatabase() {
     }
     // Hired, renamed, moved to the past list: the rack shows the list as it is now.
     if (hooks_.showEmployeeDatabase()) EmpSlider(session_.rackPosition());
+}
+
+void Form1::openBackup() {
+    Form14::Run(this, folder_, clock_, state_.settings.dates, prompter_,
+                hooks_.storageDrives ? hooks_.storageDrives() : storageDrives());
+}
+
+void Form1::openRestore() {
+    const bool reloaded = Form15::Run(this, folder_, employees_, prompter_,
+                                      hooks_.storageDrives ? hooks_.storageDrives() : storageDrives());
+    // Restored employees show in the rack at once; their cards after a restart.
+    if (reloaded && !session_.open()) EmpSlider(session_.rackPosition());
 }
 
 void Form1::openManagerPanel() {

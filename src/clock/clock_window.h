@@ -86,6 +86,9 @@ private:
     void managementClicked(const QString& caption);
     void openCardCreation();
     void openEmployeeDatabase();
+    // The setup menu's "Backup Data" and "Restore Data".
+    void openBackup();
+    void openRestore();
     // "Manage Cards": the manager panel in place of the rack, and back.
     void openManagerPanel();
     void closeManagerPanel();

@@ -11,6 +11,7 @@
 #include "admin/password_check.h"
 #include "clock/card_panel.h"
 #include "messages/missing_card_panel.h"
+#include "store/drives.h"
 #include "store/print_document.h"
 
 namespace qvl {
@@ -45,6 +46,9 @@ struct ClockWindowHooks {
     std::function<MissingCardAnswer(int slot)> showMissingCard;
     // The open card's miles and notes.
     CardPanelHooks card;
+    // The storage devices the backup and restore windows offer; without
+    // it, the home folder and the mounted file systems this user may write.
+    std::function<std::vector<StorageDrive>()> storageDrives;
     // The running program as it was started (its name decides the role),
     // for the desktop shortcut.
     std::string programPath;

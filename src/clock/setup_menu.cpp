@@ -42,8 +42,8 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     add(this, t::Shortcut, &SetupMenu::createShortcut);
     backup_ = addMenu(QLatin1String(t::BackupRestore));
     backup_->setFont(font());
-    addLater(backup_, t::Backup);
-    addLater(backup_, t::Restore);
+    connect(backup_->addAction(QLatin1String(t::Backup)), &QAction::triggered, this, &SetupMenu::backupChosen);
+    connect(backup_->addAction(QLatin1String(t::Restore)), &QAction::triggered, this, &SetupMenu::restoreChosen);
     add(this, t::ProjectList, &SetupMenu::editProjectList);
     // Entries this program keeps hidden and disabled.
     for (const char* hidden : {t::EmailNotifications, t::Alarms, t::Messaging}) {
@@ -68,12 +68,6 @@ QAction* SetupMenu::add(QMenu* menu, const char* caption, void (SetupMenu::*hand
         (this->*handler)();
         showMarks();
     });
-    return a;
-}
-
-QAction* SetupMenu::addLater(QMenu* menu, const char* caption) {
-    QAction* a = menu->addAction(QLatin1String(caption));
-    connect(a, &QAction::triggered, this, [this, caption] { Q_EMIT notAvailable(QLatin1String(caption)); });
     return a;
 }
 

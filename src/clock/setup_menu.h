@@ -35,10 +35,13 @@ Q_SIGNALS:
     // the hour format may have changed.
     void defaultsChanged();
     void notAvailable(const QString& what);
+    // "Backup Data" and "Restore Data": the clock window opens the backup
+    // and restore windows (a restore may reload the employee table).
+    void backupChosen();
+    void restoreChosen();
 
 private:
     QAction* add(QMenu* menu, const char* caption, void (SetupMenu::*handler)(), bool checkable = false);
-    QAction* addLater(QMenu* menu, const char* caption);
     void showMarks();
     void editProgramDefaults();
     void editProjectList();

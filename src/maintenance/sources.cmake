@@ -7,5 +7,8 @@ target_sources(qvl_core PRIVATE
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    maintenance/backup_widgets.cpp
+    maintenance/backup_window.cpp
+    maintenance/restore_window.cpp
   )
 endif()

@@ -2,6 +2,7 @@
 // minimise menu, driven through the clock window on the offscreen platform.
 #include <QtTest>
 
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 
@@ -21,6 +22,8 @@
 #include "support/scripted_questions.h"
 #include "ui/look.h"
 #include "clock/window_minimizer.h"
+#include "maintenance/backup_window.h"
+#include "maintenance/restore_window.h"
 
 using namespace qvl;
 
@@ -124,11 +127,43 @@ private Q_SLOTS:
     void laterWorkSaysItIsNotAvailableYet() {
         Fixture f(true);
         auto w = f.window();
-        for (const char* caption : {"Select Default Printer", "Backup Data", "Restore Data"}) {
+        for (const char* caption : {"Select Default Printer"}) {
             w->setupMenu()->entry(caption)->trigger();
             QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString(caption));
             QCOMPARE(QString::fromStdString(f.prompter.shown.back().text), QString(clock_text::NotAvailable));
         }
+    }
+
+    void backupAndRestoreOpenTheirWindowsOnTheOfferedDevices() {
+        Fixture f(true);
+        QTemporaryDir device;
+        f.hooks.storageDrives = [&] { return std::vector<StorageDrive>{{"Home (test)", device.path().toStdString()}}; };
+        auto w = f.window();
+        bool ran = false;
+        test::whenModal<Form14>([](Form14* d) { d->start(); }, &ran);
+        w->setupMenu()->entry("Backup Data")->trigger();
+        QVERIFY(ran);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Data Backup was Successful"));
+        const QDir backups(device.path() + "/QVL Backup");
+        QCOMPARE(backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+        // A second employee after the backup; the restore takes the table back.
+        f.employees.slots[2] = test::person("Baker", "Bob", "2");
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
+        f.prompter.answers = {true};
+        ran = false;
+        test::whenModal<Form15>(
+            [](Form15* d) {
+                auto* list = d->findChild<QListWidget*>("File1");
+                QTRY_COMPARE(list->count(), 1);
+                list->setCurrentRow(0);
+                d->restore();
+            },
+            &ran);
+        w->setupMenu()->entry("Restore Data")->trigger();
+        QVERIFY(ran);
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Backup Data Restored"));
+        QVERIFY(f.employees.slots[2].InUse != -1);
     }
 
     void programDefaultsRefreshTheCompanyNameAndTheClock() {
