@@ -8,6 +8,7 @@ target_sources(qvl_core PRIVATE
   messages/mail_password.cpp
   messages/notify_mail.cpp
   messages/notify_settings.cpp
+  messages/notify_settings_form.cpp
   messages/smtp_transport.cpp
 )
 # SMTP over libcurl for the e-mail notifications.
@@ -16,8 +17,10 @@ target_link_libraries(qvl_core PRIVATE CURL::libcurl)
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     messages/default_printer_panel.cpp
+    messages/mail_worker.cpp
     messages/message_window.cpp
     messages/missing_card_panel.cpp
+    messages/notify_settings_window.cpp
     messages/panel_window.cpp
     messages/print_choice_panel.cpp
     messages/rebuild_panel.cpp
