@@ -9,3 +9,6 @@ target_sources(qvl_core_tests PRIVATE
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_message_windows_tests messages/message_windows_test.cpp)
 endif()
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_notify_settings_window_tests messages/notify_settings_window_test.cpp)
+endif()

@@ -1,0 +1,38 @@
+#include "clock/notify_status_line.h"
+
+#include "messages/notify_mail.h"
+#include "ui/look.h"
+
+namespace qvl {
+
+namespace {
+
+QString colourOf(uint32_t rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
+
+}  // namespace
+
+NotifyStatusLine::NotifyStatusLine(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("notifyStatus"));
+    setFont(ui::font(11, true));
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+    hide();
+}
+
+void NotifyStatusLine::showProgress(const QString& caption) {
+    setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(ui::colour::TitleBar)));
+    setText(caption);
+    setToolTip(QString());
+    show();
+}
+
+void NotifyStatusLine::showOutcome(bool sent, const QString& status, const QString& error) {
+    setStyleSheet(QStringLiteral("color: %1;").arg(colourOf(sent ? kNotifySentColor : kNotifyFailedColor)));
+    setText(status);
+    setToolTip(error);
+    show();
+}
+
+void NotifyStatusLine::mousePressEvent(QMouseEvent*) { hide(); }
+
+}  // namespace qvl
