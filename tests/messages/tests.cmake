@@ -3,7 +3,9 @@
 # panel and the password prompt driven on the offscreen platform.
 target_sources(qvl_core_tests PRIVATE
   messages/employee_alerts_test.cpp
+  messages/mail_password_test.cpp
   messages/missing_card_test.cpp
+  messages/notify_mail_test.cpp
   messages/notify_settings_test.cpp
 )
 if(QVL_BUILD_UI)
