@@ -110,7 +110,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     });
     connect(options_, &QPushButton::clicked, this, &Form1::openOptions);
     notifyStatus_ = new NotifyStatusLine(this);
-    body->addWidget(notifyStatus_);
+    body->addWidget(notifyStatus_, 0, Qt::AlignHCenter);
     body->addWidget(stationButtons_);
     notifySender_ = new NotifySender(folder_, state_.role, clock_,
                                      hooks_.mail ? hooks_.mail : std::make_shared<SmtpTransport>(), this);

@@ -286,6 +286,7 @@ QWidget* NotifySettingsWindow::buildServer(const NotifyFormValues& v) {
     auto* portSetting = new ClickLabel(
         QLatin1String(t::PortSetting), [this] { portsMenu_->popup(QCursor::pos()); }, box);
     portRow->addWidget(portSetting);
+    portRow->addSpacing(6);
     portValue_ = new ClickLabel(
         QLatin1String(t::PortSettingValue), [this] { portsMenu_->popup(QCursor::pos()); }, box);
     portValue_->setObjectName(QStringLiteral("portSetting"));
