@@ -18,6 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libsodium-dev libcurl4-openssl-dev
   xvfb xauth hyperfine
+  python3-aiosmtpd openssl
 )
 
 sudo=""

@@ -22,9 +22,11 @@
 #include "cli/demo.h"
 #include "cli/employee_accrue.h"
 #include "cli/employee_json.h"
+#include "cli/notify_cmd.h"
 #include "cli/projects_cmd.h"
 #include "cli/timesheet_cmd.h"
 #include "cli/totals.h"
+#include "messages/smtp_transport.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -67,6 +69,7 @@ const char* const kMainHelp =
     "  check                      report damaged or inconsistent data files\n"
     "  backup create --drive DIR  back up the cards and employee files\n"
     "  backup list|check|restore|delete  list, check, restore or remove backups\n"
+    "  notify test|send-now       send the test e-mail or the notification list now\n"
     "\n"
     "Options:\n"
     "  --folder DIR        the program folder (default: the current directory);\n"
@@ -361,6 +364,22 @@ const char* const kDemoHelp =
     "The folder is created when missing; one that already holds employees or\n"
     "cards is refused.\n";
 
+const char* const kNotifyHelp =
+    "Usage: qvl notify test\n"
+    "       qvl notify send-now\n"
+    "\n"
+    "E-mail notifications with the stored notification settings\n"
+    "(QVLSMTPAddresses.inf). The SMTP password is kept sealed for the computer\n"
+    "and user that entered it, so these work where it was entered.\n"
+    "\n"
+    "  test      sends the test message; the settings file is only read\n"
+    "  send-now  sends the notification list (or the no-activity message) at\n"
+    "            once and takes the sent lines off the list; a failed send\n"
+    "            keeps the list\n"
+    "\n"
+    "Exit status 1 with the server's error on stderr when sending fails.\n"
+    "QVL_EXTRA_CA_FILE may name a PEM file of further trusted certificates.\n";
+
 const char* const kBackupHelp =
     "Usage: qvl backup create --drive DIR [--cards | --employees]\n"
     "       qvl backup list --drive DIR\n"
@@ -477,6 +496,7 @@ public:
         if (cmd == "demo") return demo(args, at + 1);
         if (cmd == "check") return check(args, at + 1);
         if (cmd == "backup") return backup(args, at + 1);
+        if (cmd == "notify") return notify(args, at + 1);
         throw UsageError("unknown command '" + cmd + "'");
     }
 
@@ -911,6 +931,28 @@ private:
                 out_ << fmt::format("  {:<28} {}\n", clockListText(e), e.PIN);
             }
         return kDone;
+    }
+
+    // -- notify --
+
+    int notify(const std::vector<std::string>& args, size_t at) {
+        if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
+            if (at >= args.size()) throw UsageError("notify: a command is missing (test, send-now)");
+            out_ << kNotifyHelp;
+            return kDone;
+        }
+        const std::string& sub = args[at];
+        if (sub != "test" && sub != "send-now") throw UsageError("notify: unknown command '" + sub + "'");
+        const Parsed p = parseArgs(args, at + 1, {});
+        if (p.help) return help(kNotifyHelp);
+        expectPositional(p, 0, "qvl notify test|send-now");
+        if (!ensureFolder()) return kUsage;
+        SmtpTransport transport;
+        const NotifyCommandResult r = sub == "test" ? notifyTestCommand(folder_, env_.clock.now(), transport)
+                                                    : notifySendNowCommand(folder_, env_.clock.now(), transport);
+        out_ << r.out;
+        if (!r.error.empty()) err_ << "qvl: " << r.error << "\n";
+        return r.status;
     }
 
     // -- backup --

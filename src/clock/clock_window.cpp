@@ -8,6 +8,8 @@
 
 #include "clock/employee_column.h"
 #include "clock/management_bar.h"
+#include "clock/notify_sender.h"
+#include "clock/notify_status_line.h"
 #include "clock/manager_panel.h"
 #include "clock/quick_view_menu.h"
 #include "clock/rack_view.h"
@@ -19,6 +21,8 @@
 #include "maintenance/backup_window.h"
 #include "maintenance/restore_window.h"
 #include "messages/employee_alerts.h"
+#include "messages/notify_settings_window.h"
+#include "messages/smtp_transport.h"
 #include "store/text.h"
 #include "ui/look.h"
 #include "version.h"
@@ -98,13 +102,20 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     connect(setupMenu_, &SetupMenu::notAvailable, this, &Form1::notAvailableYet);
     connect(setupMenu_, &SetupMenu::backupChosen, this, &Form1::openBackup);
     connect(setupMenu_, &SetupMenu::restoreChosen, this, &Form1::openRestore);
+    connect(setupMenu_, &SetupMenu::notificationsChosen, this, &Form1::openNotificationSettings);
     setupMenu_->setPrintService(hooks_.printers.get());
     connect(setupMenu_, &SetupMenu::defaultsChanged, this, [this] {
         titleBar_->setCompany(state_.settings.companyName);
         employeeColumn_->showTime();
     });
     connect(options_, &QPushButton::clicked, this, &Form1::openOptions);
+    notifyStatus_ = new NotifyStatusLine(this);
+    body->addWidget(notifyStatus_, 0, Qt::AlignHCenter);
     body->addWidget(stationButtons_);
+    notifySender_ = new NotifySender(folder_, state_.role, clock_,
+                                     hooks_.mail ? hooks_.mail : std::make_shared<SmtpTransport>(), this);
+    connect(notifySender_, &NotifySender::progress, notifyStatus_, &NotifyStatusLine::showProgress);
+    connect(notifySender_, &NotifySender::ended, notifyStatus_, &NotifyStatusLine::showOutcome);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -295,12 +306,8 @@ void Form1::mainTick() {
     if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
     NotificationSettings& notify = session_.notificationSettings();
     const TickJobs jobs = tick_.tick(notify.enabled(), !Timer15->isActive());
-    if (jobs.timeToNotify) {
-        // Until e-mail exists the sender reports that nothing went out, so
-        // the designated station keeps the list as it is.
-        TimeToNotify(folder_, notify, notifySchedule_, clock_.now(), state_.role,
-                     [](const std::vector<std::string>&) { return false; });
-    }
+    // Sent off this thread; a tick while a send runs starts nothing.
+    if (jobs.timeToNotify) (void)notifySender_->tick(notify);
     if (hooks_.runTimeSync && wantsTimeSync(state_.role, state_.settings, state_.security))
         hooks_.runTimeSync(timeServerName(state_.security));
     if (jobs.firstTick) {
@@ -391,6 +398,18 @@ void Form1::openRestore() {
                                       hooks_.storageDrives ? hooks_.storageDrives() : storageDrives());
     // Restored employees show in the rack at once; their cards after a restart.
     if (reloaded && !session_.open()) EmpSlider(session_.rackPosition());
+}
+
+void Form1::openNotificationSettings() {
+    NotifySettingsForm form(folder_, session_.notificationSettings(), employees_, state_.role);
+    NotifySettingsWindow w(form, prompter_,
+                           [mail = notifySender_->transport(), &clock = clock_](const MailValues& v,
+                                                                                const MailProgress& progress) {
+                               return SendNotification(NotifyMode::Test, v, {}, clock.now(), *mail, progress);
+                           },
+                           this);
+    // Applied settings hide the last notification's outcome.
+    if (w.exec() == QDialog::Accepted) notifyStatus_->hide();
 }
 
 void Form1::openManagerPanel() {

@@ -30,6 +30,8 @@ namespace qvl {
 class EmployeeColumn;
 class ManagementBar;
 class ManagerPanel;
+class NotifySender;
+class NotifyStatusLine;
 class QuickViewMenu;
 class RackView;
 class SetupMenu;
@@ -72,6 +74,10 @@ public:
     SetupMenu* setupMenu() const { return setupMenu_; }
     QuickViewMenu* quickViewMenu() const { return quickViewMenu_; }
     bool managementShown() const { return managementShown_; }
+    NotifySender* notifySender() const { return notifySender_; }
+    NotifyStatusLine* notifyStatus() const { return notifyStatus_; }
+    // The setup menu's "Set Email Notifications".
+    void openNotificationSettings();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -111,7 +117,6 @@ private:
     ClockSession session_;
     MainTick tick_;
     AlarmTimer alarm_;
-    NotifySchedule notifySchedule_;
     bool managementShown_ = false;
     ManagerDateRange managerDates_;  // the manager panel's dates, kept for the run
     bool ending_ = false;
@@ -129,6 +134,8 @@ private:
     ManagerPanel* managerPanel_ = nullptr;
     QStackedWidget* cardArea_ = nullptr;
     QLabel* rackTitle_ = nullptr;
+    NotifySender* notifySender_ = nullptr;
+    NotifyStatusLine* notifyStatus_ = nullptr;
 
     QTimer* Timer1 = nullptr;   // main tick
     QTimer* Timer4 = nullptr;   // security indicator, and the level-2 window kept in front

@@ -11,6 +11,7 @@
 #include "admin/password_check.h"
 #include "clock/card_panel.h"
 #include "messages/missing_card_panel.h"
+#include "messages/notify_mail.h"
 #include "store/drives.h"
 #include "store/print_document.h"
 
@@ -52,6 +53,9 @@ struct ClockWindowHooks {
     // The running program as it was started (its name decides the role),
     // for the desktop shortcut.
     std::string programPath;
+    // Sends the e-mail notifications (off the window's thread); SMTP when
+    // not set.
+    std::shared_ptr<MailTransport> mail;
 };
 
 }  // namespace qvl

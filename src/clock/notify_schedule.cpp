@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "messages/mail_password.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -128,13 +129,11 @@ std::vector<DateTime> buildNotifySchedule(const NotificationSettings& s, const D
 }
 
 bool isSendingStation(const NotificationSettings& s, Role role, std::string_view computer) {
-    const std::string from = trim(s.SendFrom);
-    if (role == Role::Host) return iequals(from, "Server");
-    return !from.empty() && iequals(from, trim(computer));
+    return sendsNotifications(s, role, computer);
 }
 
-NotifyRun TimeToNotify(const ProgramFolder& folder, const NotificationSettings& settings, NotifySchedule& schedule,
-                       const DateTime& now, Role role, const NotificationSender& send) {
+NotifyRun takeDueNotification(const ProgramFolder& folder, const NotificationSettings& settings,
+                              NotifySchedule& schedule, const DateTime& now, Role role) {
     NotifyRun run;
     if (!settings.enabled() || !settings.sendsOn(now.date.weekday())) return run;
 
@@ -150,10 +149,13 @@ NotifyRun TimeToNotify(const ProgramFolder& folder, const NotificationSettings& 
     if (schedule.times.empty() || schedule.times.front() > now) return run;
     schedule.times.erase(schedule.times.begin());
     run.due = true;
-
     run.sendingStation = isSendingStation(settings, role, folder.computer());
-    if (!run.sendingStation) return run;
+    return run;
+}
 
+NotifyRun sendNotifyList(const ProgramFolder& folder, const NotificationSender& send) {
+    NotifyRun run;
+    run.due = run.sendingStation = true;
     std::string taken;
     {
         ListLock lock(folder);
@@ -174,6 +176,13 @@ NotifyRun TimeToNotify(const ProgramFolder& folder, const NotificationSettings& 
     ResetFileAttributes(path);
     run.consumed = rest.empty() ? removeFile(path) == 0 : writeFileAtomic(path, rest) == 0;
     return run;
+}
+
+NotifyRun TimeToNotify(const ProgramFolder& folder, const NotificationSettings& settings, NotifySchedule& schedule,
+                       const DateTime& now, Role role, const NotificationSender& send) {
+    const NotifyRun due = takeDueNotification(folder, settings, schedule, now, role);
+    if (!due.due || !due.sendingStation) return due;
+    return sendNotifyList(folder, send);
 }
 
 }  // namespace qvl

@@ -59,6 +59,18 @@ struct NotifyRun {
     bool consumed = false;   // the sent lines were taken off the list
 };
 
+// The first half of a run: takes a due scheduled time off `schedule` and
+// says whether this station sends (`due`, `sendingStation`); nothing is
+// read or sent. A clock window that sends off its own thread calls this on
+// every tick and hands a due send to sendNotifyList.
+NotifyRun takeDueNotification(const ProgramFolder& folder, const NotificationSettings& settings,
+                              NotifySchedule& schedule, const DateTime& now, Role role);
+
+// The second half: hands the list's lines to `send` and, only when they
+// went out, takes them off the list (lines added meanwhile stay). Also
+// used to send the list at once (qvl notify send-now).
+NotifyRun sendNotifyList(const ProgramFolder& folder, const NotificationSender& send);
+
 // One run of the shift notifications at `now`. When a scheduled time is
 // due and this is the sending station, the list's lines go to `send`.
 // Only lines that went out leave the list: when the sender fails the list

@@ -45,8 +45,10 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     connect(backup_->addAction(QLatin1String(t::Backup)), &QAction::triggered, this, &SetupMenu::backupChosen);
     connect(backup_->addAction(QLatin1String(t::Restore)), &QAction::triggered, this, &SetupMenu::restoreChosen);
     add(this, t::ProjectList, &SetupMenu::editProjectList);
+    notifications_ = addAction(QLatin1String(t::EmailNotifications));
+    connect(notifications_, &QAction::triggered, this, &SetupMenu::notificationsChosen);
     // Entries this program keeps hidden and disabled.
-    for (const char* hidden : {t::EmailNotifications, t::Alarms, t::Messaging}) {
+    for (const char* hidden : {t::Alarms, t::Messaging}) {
         QAction* a = addAction(QLatin1String(hidden));
         a->setVisible(false);
         a->setEnabled(false);
@@ -82,6 +84,7 @@ void SetupMenu::setManagementShown(bool on) {
         entry(caption)->setVisible(on);
     printing_->menuAction()->setVisible(on);
     backup_->menuAction()->setVisible(on);
+    notifications_->setVisible(on);
 }
 
 void SetupMenu::showMarks() {

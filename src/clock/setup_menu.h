@@ -39,6 +39,8 @@ Q_SIGNALS:
     // and restore windows (a restore may reload the employee table).
     void backupChosen();
     void restoreChosen();
+    // "Set Email Notifications": the clock window opens the settings.
+    void notificationsChosen();
 
 private:
     QAction* add(QMenu* menu, const char* caption, void (SetupMenu::*handler)(), bool checkable = false);
@@ -61,6 +63,7 @@ private:
     SetupOptions options_;
     QMenu* printing_ = nullptr;
     QMenu* backup_ = nullptr;
+    QAction* notifications_ = nullptr;
     PrintService* printers_ = nullptr;
 };
 

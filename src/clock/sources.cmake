@@ -20,6 +20,8 @@ target_sources(qvl_core PRIVATE
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    clock/notify_sender.cpp
+    clock/notify_status_line.cpp
     clock/card_display.cpp
     clock/card_editor_panel.cpp
     clock/card_panel.cpp

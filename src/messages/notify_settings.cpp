@@ -16,12 +16,21 @@ namespace qvl {
 
 namespace {
 
+// The port is an unsigned 16-bit number in a 16-bit field, so that every
+// port up to 65535 survives a save.
+void portField(const FieldReader& io, uint16_t& port) {
+    int16_t v = 0;
+    io.i16(2295, v);
+    port = static_cast<uint16_t>(v);
+}
+void portField(const FieldWriter& io, uint16_t port) { io.i16(2295, static_cast<int16_t>(port)); }
+
 template <class R, class IO>
 void notifyLayout(R& r, const IO& io) {
     io.texts(0, 255, r.SmtpServer);
     io.texts(765, 255, r.SenderAddress);
     io.texts(1530, 255, r.SmtpPassword);
-    io.i16(2295, r.SmtpPort);
+    portField(io, r.SmtpPort);
     io.texts(2297, 255, r.Recipients);
     for (size_t i = 0; i < r.RecipientTicks.size(); ++i) io.i16(3827 + 2 * i, r.RecipientTicks[i]);
     io.text(3841, 20, r.NotifyInterval);

@@ -35,7 +35,7 @@ struct NotificationSettings {
     // The password's stored form (sealed, see sealSmtpPassword); use
     // openSmtpPassword / setSmtpPassword, never this text as a password.
     std::array<std::string, 3> SmtpPassword;
-    int16_t SmtpPort = 0;
+    uint16_t SmtpPort = 0;  // unsigned, so that every port 1..65535 fits
     std::array<std::string, 6> Recipients;     // 1..3
     std::array<int16_t, 7> RecipientTicks{};   // 1..3: -1 ticked; 6: NotificationsEnabled
     std::string NotifyInterval;
@@ -66,8 +66,8 @@ struct NotificationSettings {
     bool watched(int slot) const {
         return slot >= 1 && slot <= kNotifyMaxSlot && MonitoredEmployees[static_cast<size_t>(slot)] == kNotifyWatched;
     }
-    // The port to use: 587 when the stored value is below 1.
-    int port() const { return SmtpPort < 1 ? 587 : SmtpPort; }
+    // The port to use: 587 when none is stored (0).
+    int port() const { return SmtpPort == 0 ? 587 : SmtpPort; }
 };
 
 // Blanks the server, sender and password, then reads the file's record

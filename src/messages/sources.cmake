@@ -5,13 +5,22 @@
 target_sources(qvl_core PRIVATE
   messages/employee_alerts.cpp
   messages/missing_card.cpp
+  messages/mail_password.cpp
+  messages/notify_mail.cpp
   messages/notify_settings.cpp
+  messages/notify_settings_form.cpp
+  messages/smtp_transport.cpp
 )
+# SMTP over libcurl for the e-mail notifications.
+find_package(CURL REQUIRED)
+target_link_libraries(qvl_core PRIVATE CURL::libcurl)
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     messages/default_printer_panel.cpp
+    messages/mail_worker.cpp
     messages/message_window.cpp
     messages/missing_card_panel.cpp
+    messages/notify_settings_window.cpp
     messages/panel_window.cpp
     messages/print_choice_panel.cpp
     messages/rebuild_panel.cpp

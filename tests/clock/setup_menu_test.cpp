@@ -84,7 +84,7 @@ private Q_SLOTS:
             QCOMPARE(w->setupMenu()->entry("Edit Project List")->isVisible(), c.management);
             QVERIFY(w->setupMenu()->entry("Sound On")->isVisible());
             QVERIFY(w->setupMenu()->entry("Create Desktop Shortcut")->isVisible());
-            QVERIFY(!w->setupMenu()->entry("Set Email Notifications")->isVisible());
+            QCOMPARE(w->setupMenu()->entry("Set Email Notifications")->isVisible(), c.management);
             QVERIFY(!w->setupMenu()->entry("Tune Up")->isVisible());
             w->setupMenu()->hide();
         }

@@ -104,10 +104,20 @@ TEST_F(NotifySettingsTest, WatchedSlotsAndThePort) {
     for (const auto& [slot, watched] : cases) EXPECT_EQ(s.watched(slot), watched) << slot;
 
     EXPECT_EQ(s.port(), 587);
-    s.SmtpPort = -3;
-    EXPECT_EQ(s.port(), 587);
     s.SmtpPort = 25;
     EXPECT_EQ(s.port(), 25);
+}
+
+// The port field is 16 bits: ports above 32767 come back as written
+// rather than as negative numbers that would read as "no port".
+TEST(NotifySettings, EveryPortSurvivesTheRecord) {
+    for (const uint16_t port : {uint16_t{1}, uint16_t{465}, uint16_t{32768}, uint16_t{65535}}) {
+        NotificationSettings s;
+        s.SmtpPort = port;
+        EXPECT_EQ(NotificationSettings::fromBytes(s.toBytes()).port(), port);
+    }
+    NotificationSettings none;
+    EXPECT_EQ(NotificationSettings::fromBytes(none.toBytes()).port(), 587);
 }
 
 TEST_F(NotifySettingsTest, MissingOrShortFileBlanksOnlyTheMailAccount) {

@@ -3,9 +3,14 @@
 # panel and the password prompt driven on the offscreen platform.
 target_sources(qvl_core_tests PRIVATE
   messages/employee_alerts_test.cpp
+  messages/mail_password_test.cpp
   messages/missing_card_test.cpp
+  messages/notify_mail_test.cpp
   messages/notify_settings_test.cpp
 )
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_message_windows_tests messages/message_windows_test.cpp)
+endif()
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_notify_settings_window_tests messages/notify_settings_window_test.cpp)
 endif()
