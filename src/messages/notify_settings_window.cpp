@@ -134,13 +134,14 @@ QWidget* NotifySettingsWindow::buildEmployees() {
     employees_ = new QListWidget(box);
     employees_->setObjectName(QStringLiteral("employees"));
     l->addWidget(employees_, 1);
-    auto* buttons = new QHBoxLayout;
+    // Two rows of buttons keep the column narrow enough for a 1024-pixel screen.
+    auto* buttons = new QGridLayout;
     auto* all = ui::makeButton(QLatin1String(t::SelectAll), "SelectAll", box);
     auto* none = ui::makeButton(QLatin1String(t::Clear), "Clear", box);
     auto* reset = ui::makeButton(QLatin1String(t::Reset), "Reset", box);
-    buttons->addWidget(all);
-    buttons->addWidget(none);
-    buttons->addWidget(reset);
+    buttons->addWidget(all, 0, 0);
+    buttons->addWidget(none, 0, 1);
+    buttons->addWidget(reset, 1, 0, 1, 2);
     l->addLayout(buttons);
     connect(all, &QPushButton::clicked, this, &NotifySettingsWindow::selectAll);
     connect(none, &QPushButton::clicked, this, &NotifySettingsWindow::clearAll);

@@ -266,6 +266,17 @@ private Q_SLOTS:
         QVERIFY(!w->notifyStatus()->isVisible());
     }
 
+    void theWindowFitsASmallScreen() {
+        Fixture f;
+        NotificationSettings s = watchedSettings();
+        NotifySettingsForm form(f.folder, s, f.employees, Role::Host);
+        NotifySettingsWindow d(form, f.prompter, {});
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY2(d.width() <= 1024 && d.height() <= 768,
+                 qPrintable(QString("%1 x %2").arg(d.width()).arg(d.height())));
+    }
+
     void screenshots() {
         const QString shots = qEnvironmentVariable("QVL_SHOTS");
         if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
