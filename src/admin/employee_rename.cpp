@@ -59,13 +59,13 @@ RenameResult moveCardFolder(const ProgramFolder& folder, const std::string& from
         ++result.cardsRewritten;
     }
     // The clock-in stamp names the card it belongs to: point it into the
-    // moved folder.
+    // moved folder (an older stamp's absolute path is rewritten relative).
     AutoClockTable table = readAutoClockTable(folder);
     AutoClockRecord& stamp = table[static_cast<size_t>(slot)];
-    const std::string path = trimRight(stamp.CardPath);
-    const std::string oldPart = "/" + fromFolder + "/";
-    if (const size_t at = ifind(path, oldPart); at != std::string::npos) {
-        stamp.CardPath = path.substr(0, at) + "/" + toFolder + "/" + path.substr(at + oldPart.size());
+    const std::string card = stampCardPath(stamp.CardPath);
+    const std::string oldPrefix = fromFolder + "/";
+    if (card.size() > oldPrefix.size() && iequals(std::string_view(card).substr(0, oldPrefix.size()), oldPrefix)) {
+        stamp.CardPath = toFolder + "/" + card.substr(oldPrefix.size());
         if (const int err = writeAutoClockRecord(folder, slot, stamp); err != 0) {
             result.err = err;
             result.failedStep = names::AutoClockOut;

@@ -37,7 +37,7 @@ void stampPunch(AutoClockRecord& r, bool in, const DateTime& now, int slot, cons
         r.InStamp = stamp;
         r.LaterStamp = 0;
         r.InSlot = static_cast<int16_t>(slot);
-        r.CardPath = cardPath;
+        r.CardPath = stampCardPath(cardPath);
     } else {
         r.LaterStamp = stamp;
         r.InSlot = static_cast<int16_t>(slot);
@@ -126,31 +126,29 @@ std::vector<AutoOutDone> Auto_Out(const ProgramFolder& folder, EmployeeStore& em
         const int64_t elapsed = (now.stamp() - in->stamp()) / 60;
         if (std::lround(elapsed * 100.0 / 60.0) < std::lround(*limit * 100.0 / 60.0)) continue;
 
-        const std::string cardPath = trimRight(seen.CardPath);
-        std::optional<CardLock> lock;
-        if (fileExists(cardPath)) {
-            lock = CardLock::acquire(cardPath);
-            if (!lock) continue;  // open on a station: try again at the next run
-        }
+        // The OUT goes onto the card first; a card that cannot be found,
+        // read or written keeps the stamp and the status for a later run.
+        const std::optional<std::string> found = stampedCard(folder, seen);
+        if (!found || !fileExists(*found)) continue;
+        const std::string& cardPath = *found;
+        const auto lock = CardLock::acquire(cardPath);
+        if (!lock) continue;  // open on a station: try again at the next run
         // Another station may have done it while we waited for the lock.
         const AutoClockTable fresh = readAutoClockTable(folder);
         const AutoClockRecord& now_ = fresh[static_cast<size_t>(n)];
         if (now_.InStamp != seen.InStamp || now_.LaterStamp != seen.LaterStamp) continue;
 
+        const int slot = seen.InSlot + 1;
+        if (seen.InSlot < 0 || slot >= kCardTimeSlots) continue;
+        CardReadResult read = readCard(cardPath);
+        if (!read.card) continue;
         const DateTime out = in->addSeconds(static_cast<int64_t>(*limit) * 60);
         const std::string outTime = lower(formatDateTime(out, "hh:mm ampm"));
-        std::string entryDate;
-        if (lock) {
-            CardReadResult read = readCard(cardPath);
-            const int slot = seen.InSlot + 1;
-            if (read.card && seen.InSlot >= 0 && slot < kCardTimeSlots) {
-                CardRecord& rec = read.card->header();
-                entryDate = rec.EntryDates[static_cast<size_t>(seen.InSlot)];
-                rec.Entries[static_cast<size_t>(slot)] = "ac" + outTime;
-                rec.EntryDates[static_cast<size_t>(slot)] = entryDate;
-                if (writeCard(cardPath, *read.card) != 0) continue;
-            }
-        }
+        CardRecord& rec = read.card->header();
+        const std::string entryDate = rec.EntryDates[static_cast<size_t>(seen.InSlot)];
+        rec.Entries[static_cast<size_t>(slot)] = "ac" + outTime;
+        rec.EntryDates[static_cast<size_t>(slot)] = entryDate;
+        if (writeCard(cardPath, *read.card) != 0) continue;
         // A stamp that stays behind is found again at the next run, under the
         // card's lock, and writes the same OUT into the same slot.
         (void)writeAutoClockRecord(folder, n, AutoClockRecord{});

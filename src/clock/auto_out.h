@@ -19,7 +19,8 @@ namespace qvl {
 
 // "9" (an IN) or "8" (an OUT), then hhmm and MMDD, as a number.
 int32_t punchStamp(bool in, const DateTime& t);
-// The stamp update of a punch.
+// The stamp update of a punch on the card at `cardPath` (kept relative to
+// the program folder, see stampCardPath).
 void stampPunch(AutoClockRecord& r, bool in, const DateTime& now, int slot, const std::string& cardPath);
 // The moment of an IN stamp: its time on its month and day of the year that
 // puts it at or before `now` (an IN of 31 December seen on 1 January is
@@ -49,7 +50,9 @@ std::vector<int> reconcileClockInStamps(const ProgramFolder& folder, const Emplo
 // clock-out hours and who has not clocked out since. A card another station
 // holds open is left for a later run, so the OUT cannot be lost when that
 // station saves the card; under the card's lock the stamp is read again, so
-// two stations running at once write the OUT only once. Stamps lost with
+// two stations running at once write the OUT only once. A stamp whose card
+// cannot be found, read or written stays, and the employee's status with it,
+// so that no OUT is reported that the card does not hold. Stamps lost with
 // a stopped station are restored first (`reconcileClockInStamps`).
 std::vector<AutoOutDone> Auto_Out(const ProgramFolder& folder, EmployeeStore& employees, const DateTime& now,
                                   const Settings& settings);

@@ -9,6 +9,7 @@ target_sources(qvl_core PRIVATE
   store/datetime.cpp
   store/drives.cpp
   store/employee.cpp
+  store/exclusive_file.cpp
   store/files.cpp
   store/format.cpp
   store/neighbour_cards.cpp

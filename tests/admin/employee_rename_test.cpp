@@ -92,7 +92,9 @@ TEST_F(EmployeeRename, ANewNameMovesTheFolderAndRewritesEveryCardHeader) {
         EXPECT_EQ(bytes.substr(kCardRecordLength), before[i].substr(kCardRecordLength));
         EXPECT_FALSE(fileExists(cardLockPath(path)));  // no lock files left behind
     }
-    EXPECT_EQ(trimRight(readAutoClockTable(folder)[1].CardPath), newDir + "/" + cards[0]);
+    // The stamp's older absolute path now names the moved card, relative to the folder.
+    EXPECT_EQ(readAutoClockTable(folder)[1].CardPath, "QVLCards/AnnQBrown77/" + cards[0]);
+    EXPECT_EQ(stampedCard(folder, readAutoClockTable(folder)[1]), newDir + "/" + cards[0]);
     EXPECT_EQ(onDisk(1).LastName, "Brown");
 }
 

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 
 #include "clock/auto_out.h"
 #include "store/card.h"
@@ -19,19 +23,20 @@ TEST(AutoClockStamps, StampsAndTheirMoments) {
     EXPECT_EQ(punchStamp(false, DateTime::make(Date{2026, 12, 31}, 23, 59)), 823591231);
 
     AutoClockRecord r;
-    stampPunch(r, true, in, 28, "/f/card.Crd");
+    stampPunch(r, true, in, 28, "/srv/qvl/QVLCards/AnnQSmith7/card.Crd");
+    EXPECT_EQ(r.CardPath, "QVLCards/AnnQSmith7/card.Crd");  // relative to the program folder
     EXPECT_EQ(r.InStamp, 908150305);
     EXPECT_EQ(r.LaterStamp, 0);
-    stampPunch(r, true, DateTime::make(Date{2026, 3, 5}, 13, 0), 30, "/f/card.Crd");  // a later IN today
+    stampPunch(r, true, DateTime::make(Date{2026, 3, 5}, 13, 0), 30, "/srv/qvl/QVLCards/AnnQSmith7/card.Crd");
     EXPECT_EQ(r.InStamp, 908150305);
     EXPECT_EQ(r.LaterStamp, 913000305);
-    EXPECT_EQ(r.InSlot, 30);
-    stampPunch(r, false, DateTime::make(Date{2026, 3, 5}, 17, 0), 31, "/f/card.Crd");
+    EXPECT_EQ(r.InSlot, 30);  // a later IN today
+    stampPunch(r, false, DateTime::make(Date{2026, 3, 5}, 17, 0), 31, "/srv/qvl/QVLCards/AnnQSmith7/card.Crd");
     EXPECT_EQ(r.LaterStamp, 817000305);
-    stampPunch(r, true, DateTime::make(Date{2026, 3, 6}, 8, 0), 4, "/f/next.Crd");  // a new day
+    stampPunch(r, true, DateTime::make(Date{2026, 3, 6}, 8, 0), 4, "/srv/qvl/QVLCards/AnnQSmith7/next.Crd");  // a new day
     EXPECT_EQ(r.InStamp, 908000306);
     EXPECT_EQ(r.LaterStamp, 0);
-    EXPECT_EQ(r.CardPath, "/f/next.Crd");
+    EXPECT_EQ(r.CardPath, "QVLCards/AnnQSmith7/next.Crd");
 
     // The stamp of 31 December seen on 1 January is last year's.
     EXPECT_EQ(stampMoment(923591231, DateTime::make(Date{2027, 1, 1}, 0, 30)),
@@ -60,6 +65,9 @@ protected:
         employees.slots[1] = test::person("Smith", "Ann", "7");
         employees.slots[1].AutoClockOutHours = "10";
         ASSERT_EQ(employees.SaveEmployeeFile(), 0);
+        makeCardAndStamp();
+    }
+    void makeCardAndStamp() {
         Card c = test::sampleCard(1);
         c.header().Entries.fill("");
         c.header().EntryDates.fill("");
@@ -72,6 +80,12 @@ protected:
         AutoClockRecord r;
         stampPunch(r, true, DateTime::make(Date{2026, 3, 5}, 8, 15), inSlot, card);
         ASSERT_EQ(writeAutoClockRecord(folder, 1, r), 0);
+    }
+    std::string status() const {
+        SilentPrompter p;
+        EmployeeStore fresh(folder, p);
+        fresh.LoadEmployeeList(LoadMode::Full);
+        return fresh.slots[1].StatusCode;
     }
     std::string entry(int slot) { return readCard(card).card->header().Entries[static_cast<size_t>(slot)]; }
 };
@@ -117,6 +131,46 @@ TEST_F(AutoOut, ACardOpenOnAStationIsLeftForALaterRun) {
     other.wait();
     EXPECT_EQ(Auto_Out(folder, employees, DateTime::make(Date{2026, 3, 5}, 18, 21), settings).size(), 1u);
     EXPECT_EQ(entry(inSlot + 1), "ac06:15 pm");
+}
+
+TEST_F(AutoOut, AStampKeptByAnotherStationsPathFindsTheCard) {
+    // An older table holds the absolute path of a station that mounts the
+    // folder elsewhere (or of the folder before it was moved).
+    AutoClockRecord r = readAutoClockTable(folder)[1];
+    r.CardPath = "/mnt/office/Quorvel/qvlcards/AnnQSmith7/Mar 04 2026 - Mar 10 2026.Crd";
+    ASSERT_EQ(writeAutoClockRecord(folder, 1, r), 0);
+    ASSERT_EQ(Auto_Out(folder, employees, DateTime::make(Date{2026, 3, 5}, 18, 20), settings).size(), 1u);
+    EXPECT_EQ(entry(inSlot + 1), "ac06:15 pm");
+    EXPECT_EQ(status(), "OUT");
+}
+
+TEST_F(AutoOut, ACardNotWrittenKeepsTheStampAndTheStatus) {
+    const std::string before = test::readBytes(card);
+    const struct {
+        const char* what;
+        std::function<void(AutoClockRecord&)> breakIt;
+    } cases[] = {
+        {"a folder where the card should be", [&](AutoClockRecord&) {
+             std::remove(card.c_str());
+             createFolder(card);
+         }},
+        {"the card is gone", [&](AutoClockRecord&) { std::remove(card.c_str()); }},
+        {"the card is damaged", [&](AutoClockRecord&) { test::writeBytes(card, "not a card"); }},
+        {"no slot after the IN", [&](AutoClockRecord& r) { r.InSlot = static_cast<int16_t>(kCardTimeSlots - 1); }},
+        {"the stamp names no card", [&](AutoClockRecord& r) { r.CardPath = "/elsewhere/card.Crd"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AutoClockRecord r = readAutoClockTable(folder)[1];
+        c.breakIt(r);
+        ASSERT_EQ(writeAutoClockRecord(folder, 1, r), 0);
+        EXPECT_TRUE(Auto_Out(folder, employees, DateTime::make(Date{2026, 3, 5}, 18, 20), settings).empty());
+        EXPECT_EQ(readAutoClockTable(folder)[1].InStamp, 908150305);
+        EXPECT_NE(status(), "OUT");
+        ::rmdir(card.c_str());
+        makeCardAndStamp();
+    }
+    EXPECT_EQ(test::readBytes(card), before);
 }
 
 TEST_F(AutoOut, TwoStationsInTheSameMinuteWriteTheOutOnce) {

@@ -1,5 +1,6 @@
 # Tests of the data store.
 target_sources(qvl_core_tests PRIVATE
+  store/auto_clock_table_test.cpp
   store/card_stations_test.cpp
   store/card_test.cpp
   store/datetime_format_test.cpp

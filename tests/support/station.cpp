@@ -10,6 +10,10 @@
 //   read-card CARD COUNT        read the card COUNT times; TORN when a read is mixed
 //   hold-instance FOLDER        start as the program would: print RUNNING and wait, or ALREADY
 //   auto-out FOLDER Y M D H MI  run the automatic clock-out at that moment; print how many it wrote
+//   first-stamp FOLDER SLOT TRIALS
+//                               for each trial i: print READY, wait for the file "go.i" in
+//                               FOLDER, write slot SLOT's clock-in stamp (InStamp = 900000000
+//                               + i) and print DONE
 //   session-punch FOLDER SLOT STOP H MI
 //                               open the employee's card from the rack as the clock window
 //                               does and clock in at H:MI on 5 March 2026; STOP 0 prints
@@ -112,6 +116,21 @@ int readCardLoop(const std::string& path, int count) {
     return say("OK");
 }
 
+int firstStamp(const std::string& dir, int slot, int trials) {
+    const ProgramFolder folder(dir, computerName());
+    for (int i = 0; i < trials; ++i) {
+        say("READY");
+        const std::string go = dir + "/go." + std::to_string(i);
+        while (::access(go.c_str(), F_OK) != 0) ::usleep(50);
+        AutoClockRecord r;
+        r.InStamp = 900000000 + i;
+        r.InSlot = static_cast<int16_t>(slot);
+        if (writeAutoClockRecord(folder, slot, r) != 0) return say("FAILED"), 1;
+        say("DONE");
+    }
+    return 0;
+}
+
 int sessionPunch(const std::string& dir, int slot, int stop, int hour, int minute) {
     const ProgramFolder folder(dir, computerName());
     SilentPrompter p;
@@ -153,6 +172,7 @@ int main(int argc, char** argv) {
         std::printf("%zu\n", done.size());
         return 0;
     }
+    if (cmd == "first-stamp" && argc >= 5) return firstStamp(argv[2], num(3), num(4));
     if (cmd == "hold-instance") {
         auto lock = InstanceLock::acquire(ProgramFolder(argv[2], computerName()));
         say(lock ? "RUNNING" : "ALREADY");

@@ -1,0 +1,70 @@
+#include "store/exclusive_file.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace qvl {
+
+namespace {
+
+// ".NAME.<random>.tmp" beside the file, the program's naming of staged files.
+std::string stagedName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    unsigned char random[8];
+    std::string tag;
+    if (::getentropy(random, sizeof random) == 0) {
+        static const char* digits = "0123456789abcdef";
+        for (unsigned char c : random) {
+            tag += digits[c >> 4];
+            tag += digits[c & 15];
+        }
+    } else {
+        static std::atomic<unsigned> counter{0};
+        tag = std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    }
+    return dir + "." + base + "." + tag + ".tmp";
+}
+
+int writeAllAt(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int createFileExclusive(const std::string& path, std::string_view bytes) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0) return EEXIST;
+    const std::string tmp = stagedName(path);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int err = writeAllAt(fd, bytes);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    // The name is taken only while it is free; a file system without that
+    // kind of rename gets a hard link, which never replaces either.
+    if (err == 0 && ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        err = errno;
+        if (err == EINVAL || err == ENOSYS) err = ::link(tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
+    }
+    ::unlink(tmp.c_str());  // already gone after a rename; the staged name after a link
+    return err;
+}
+
+}  // namespace qvl
