@@ -76,7 +76,7 @@ void searchFolder(const std::string& dir, const EmployeeChoice& e, const CardSea
         const auto dates = nameDates(name, f);
         if (!dates || dates->first > search.end || dates->second < search.start || dates->first > dates->second)
             continue;
-        const auto bytes = readWholeFile(path);
+        const auto bytes = readWholeFile(path, kMaxCardBytes);
         if (!bytes || bytes->size() < kCardRecordLength) continue;
         ListedCard card;
         readListedFields(*bytes, card);
@@ -116,7 +116,7 @@ std::vector<EmployeeChoice> currentEmployeeChoices(const EmployeeStore& employee
 std::vector<EmployeeChoice> pastEmployeeChoices(const ProgramFolder& folder) {
     std::vector<EmployeeChoice> out;
     out.push_back({" All Past Employees", 0, 0, {}, {}});
-    const auto bytes = readWholeFile(folder.path(names::PastEmployeeFile));
+    const auto bytes = readWholeFile(folder.path(names::PastEmployeeFile), kMaxGrowingFileBytes);
     if (!bytes) return out;
     const size_t count = bytes->size() / kEmployeeRecordLength;
     for (size_t n = 0; n < count; ++n) {

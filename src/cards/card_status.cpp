@@ -56,7 +56,7 @@ private:
 // The whole card file as it is on disk, with the number of records that
 // `ProjectCount` names; nothing when it is not a card.
 std::optional<std::string> readCardBytes(const std::string& path, StatusError& error) {
-    auto bytes = readWholeFile(path);
+    auto bytes = readWholeFile(path, kMaxCardBytes);
     if (!bytes) {
         error = fileExists(path) ? StatusError::Unreadable : StatusError::Missing;
         return std::nullopt;

@@ -113,7 +113,11 @@ private:
     void checkEmployees() {
         const std::string fileRel = names::EmployeeFile;
         std::set<int> inUse;
-        if (const auto bytes = readWholeFile(folder_.path(fileRel))) {
+        const auto bytes = readWholeFile(folder_.path(fileRel), kEmployeeFileBytes);
+        if (!bytes && errno == EFBIG)
+            problem(fileRel, fmt::format("damaged: larger than {} slots of {} bytes; rebuild it from a daily copy",
+                                         kEmployeeSlots, kEmployeeRecordLength));
+        if (bytes) {
             const size_t count = std::min<size_t>(bytes->size() / kEmployeeRecordLength, kEmployeeSlots);
             for (size_t i = 0; i < count; ++i) {
                 const int slot = static_cast<int>(i + 1);
@@ -227,7 +231,7 @@ private:
         const auto dates = parseCardName(name);
         if (!dates)
             problem(rel, fmt::format("the name does not parse as \"start - end.Crd\" with dates in the pattern {}", f_.card));
-        const std::optional<std::string> bytes = readWholeFile(path);
+        const std::optional<std::string> bytes = readWholeFile(path, kMaxCardBytes);
         if (!bytes) {
             problem(rel, errno == EFBIG ? "damaged: far larger than a card" : "cannot be read");
             return;

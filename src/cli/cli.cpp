@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -846,7 +847,11 @@ private:
         if (!ensureFolder()) return kUsage;
         Json list = Json::array();
         // Read only: listing needs no right to write the file.
-        if (const auto bytes = readWholeFile(folder_.path(names::EmployeeFile))) {
+        const auto bytes = readWholeFile(folder_.path(names::EmployeeFile), kEmployeeFileBytes);
+        if (!bytes && errno == EFBIG)
+            return error(std::string(names::EmployeeFile) + ": damaged (larger than " + std::to_string(kEmployeeSlots) +
+                         " employee records)");
+        if (bytes) {
             const size_t count = std::min<size_t>(bytes->size() / kEmployeeRecordLength, kEmployeeSlots);
             for (size_t i = 0; i < count; ++i) {
                 EmployeeRecord r = EmployeeRecord::fromBytes(
@@ -923,7 +928,7 @@ private:
                             formatDate(env_.clock.today(), settings_.dates.card));
         out_ << "Master password: " << r.masterPassword << "\n";
         out_ << "Employees (name, PIN):\n";
-        if (const auto bytes = readWholeFile(folder_.path(names::EmployeeFile)))
+        if (const auto bytes = readWholeFile(folder_.path(names::EmployeeFile), kEmployeeFileBytes))
             for (int n = 1; n <= r.employees; ++n) {
                 EmployeeRecord e = EmployeeRecord::fromBytes(std::string_view(*bytes).substr(
                     static_cast<size_t>(n - 1) * kEmployeeRecordLength, kEmployeeRecordLength));
@@ -1193,6 +1198,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const std::exception& e) {
         // Whatever else went wrong ends the command with one line, never an abort.
         err << "qvl: " << e.what() << "\n";
+        return kUsage;
+    } catch (...) {
+        err << "qvl: the command stopped on an unexpected error\n";
         return kUsage;
     }
 }

@@ -1,4 +1,5 @@
 // qvl: administration of a program folder from the command line.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,8 +12,9 @@
 #include "cli/gui_print.h"
 #endif
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int runCommand(const std::vector<std::string>& args) {
     const qvl::SystemClock clock;
     const qvl::cli::IniSettingsStore settings(qvl::cli::userSettingsPath());
     qvl::cli::Environment env{clock, settings, qvl::dateOrderFromLocale(), qvl::computerName()};
@@ -21,4 +23,19 @@ int main(int argc, char** argv) {
     env.printers = printers.get();
 #endif
     return qvl::cli::run(args, std::cout, std::cerr, env);
+}
+
+}  // namespace
+
+// Whatever escapes the command (its set-up included) ends it with one line
+// and status 2, never an abort.
+int main(int argc, char** argv) {
+    try {
+        return runCommand(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::cerr << "qvl: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "qvl: the command stopped on an unexpected error\n";
+    }
+    return 2;
 }

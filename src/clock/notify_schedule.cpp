@@ -94,7 +94,7 @@ int appendNotifyLines(const ProgramFolder& folder, const std::vector<std::string
 
 std::vector<std::string> readNotifyLines(const ProgramFolder& folder) {
     ListLock lock(folder);
-    const auto bytes = readWholeFile(listPath(folder));
+    const auto bytes = readWholeFile(listPath(folder), kMaxGrowingFileBytes);
     return bytes ? linesOf(*bytes) : std::vector<std::string>{};
 }
 
@@ -159,7 +159,7 @@ NotifyRun sendNotifyList(const ProgramFolder& folder, const NotificationSender& 
     std::string taken;
     {
         ListLock lock(folder);
-        taken = readWholeFile(listPath(folder)).value_or(std::string());
+        taken = readWholeFile(listPath(folder), kMaxGrowingFileBytes).value_or(std::string());
     }
     run.lines = linesOf(taken);
     run.sent = send && send(run.lines);
@@ -170,7 +170,7 @@ NotifyRun sendNotifyList(const ProgramFolder& folder, const NotificationSender& 
     // replaced meanwhile (erased on the settings screen), it is left alone.
     ListLock lock(folder);
     const std::string path = listPath(folder);
-    const std::string current = readWholeFile(path).value_or(std::string());
+    const std::string current = readWholeFile(path, kMaxGrowingFileBytes).value_or(std::string());
     if (current.compare(0, taken.size(), taken) != 0) return run;
     const std::string rest = current.substr(taken.size());
     ResetFileAttributes(path);

@@ -1,5 +1,7 @@
 #include "messages/employee_alerts.h"
 
+#include <cerrno>
+
 #include "store/files.h"
 #include "store/format.h"
 #include "store/text.h"
@@ -7,7 +9,7 @@
 namespace qvl {
 
 int countEmployeeAlerts(const ProgramFolder& folder) {
-    const auto bytes = readWholeFile(folder.path(names::Alerts));
+    const auto bytes = readWholeFile(folder.path(names::Alerts), kMaxGrowingFileBytes);
     if (!bytes) return 0;
     int count = 0;
     for (size_t n = 0; n < 200 && (n + 1) * 147 <= bytes->size(); ++n)
@@ -18,7 +20,10 @@ int countEmployeeAlerts(const ProgramFolder& folder) {
 std::optional<int> pushEmployeeAlert(const ProgramFolder& folder, const std::string& mailboxName,
                                      const std::string& text) {
     constexpr size_t kRecord = 147;
-    std::string file = readWholeFile(folder.path(names::Alerts)).value_or("");
+    auto read = readWholeFile(folder.path(names::Alerts), kMaxGrowingFileBytes);
+    // A list far larger than any list is damaged: left for a look, not replaced.
+    if (!read && errno == EFBIG) return std::nullopt;
+    std::string file = read.value_or("");
     file.resize(200 * kRecord, ' ');
     std::string first(kRecord, ' ');
     putText(first, 0, 35, mailboxName);

@@ -59,7 +59,7 @@ std::string markerText() { return kSealedPasswordMarker; }
 
 // Reads a key file of exactly the key's length.
 std::optional<std::vector<unsigned char>> readKey(const std::string& path) {
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readWholeFile(path, kKeyBytes);
     if (!bytes || bytes->size() != kKeyBytes) return std::nullopt;
     return std::vector<unsigned char>(bytes->begin(), bytes->end());
 }

@@ -35,7 +35,7 @@ std::vector<std::string> splitValues(const std::string& text) {
 
 AlarmTable LoadAlarms(const ProgramFolder& folder) {
     AlarmTable t;
-    const auto text = readWholeFile(folder.path(names::Alarms));
+    const auto text = readWholeFile(folder.path(names::Alarms), kMaxGrowingFileBytes);
     if (!text) return t;
     const std::vector<std::string> v = splitValues(*text);
     size_t i = 0;

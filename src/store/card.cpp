@@ -146,7 +146,7 @@ bool ScrambleEntries(Card& card, bool scramble) {
 }
 
 CardReadResult readCard(const std::string& path) {
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readWholeFile(path, kMaxCardBytes);
     if (!bytes) {
         CardReadResult res;
         res.error = errno == EFBIG ? CardReadError::TooLarge : CardReadError::Missing;

@@ -20,6 +20,8 @@ inline constexpr int kCardTimeSlots = 84;
 inline constexpr int kFirstLinkSlot = 84;
 inline constexpr int kFirstCompSlot = 96;
 inline constexpr int kMaxProjects = 10;
+// The most a card file can be: one record per project.
+inline constexpr size_t kMaxCardBytes = kMaxProjects * kCardRecordLength;
 // Smaller files are damaged and are removed by the current-card search.
 inline constexpr int64_t kDamagedCardSize = 1499;
 

@@ -493,7 +493,7 @@ int EmployeeStore::RestoreFromPastEmployees(int pastRecord) {
 std::vector<PastEmployeeEntry> EmployeeStore::ListPastEmployees() const {
     std::vector<PastEmployeeEntry> out;
     const std::string path = folder_.path(names::PastEmployeeFile);
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readWholeFile(path, kMaxGrowingFileBytes);
     if (!bytes) return out;
     const size_t count = bytes->size() / kEmployeeRecordLength;
     for (size_t n = 0; n < count; ++n) {
@@ -546,7 +546,7 @@ bool EmployeeStore::RebuildFromCopy(const std::string& dateText) {
     int err = 0;
     // Keep the file as it was in the ".bak", then put the copy in place in
     // one step, so that there is always an employee file.
-    const auto bytes = readWholeFile(copy);
+    const auto bytes = readWholeFile(copy, kEmployeeFileBytes);
     if (!bytes || bytes->size() % kEmployeeRecordLength != 0) {
         err = bytes ? EINVAL : ENOENT;
     } else {

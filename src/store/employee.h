@@ -17,6 +17,8 @@ namespace qvl {
 
 inline constexpr size_t kEmployeeRecordLength = 692;
 inline constexpr int kEmployeeSlots = 200;
+// The most the employee file can be: every slot.
+inline constexpr size_t kEmployeeFileBytes = kEmployeeSlots * kEmployeeRecordLength;
 inline constexpr int kMaxCurrentEmployees = 20;
 inline constexpr size_t kEmployeeIndexLength = 402;
 

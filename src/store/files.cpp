@@ -221,30 +221,27 @@ void ResetFileAttributes(const std::string& path) {
     ::close(fd);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes) {
     // The name as given first; only a name that is not there is looked up
     // without regard to case.
     const int fd = openDataFile(path, O_RDONLY);
     if (fd < 0) return std::nullopt;
-    // Read straight into the result, sized from the open file (a file that
-    // grows meanwhile is read to its end all the same).
-    struct stat st;
-    const size_t expected = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    if (expected > kMaxWholeFileBytes) {
+    const auto tooLarge = [fd] {
         ::close(fd);
         errno = EFBIG;
         return std::nullopt;
-    }
+    };
+    // Read straight into the result, sized from the open file (a file that
+    // grows meanwhile is read to its end all the same, up to the limit).
+    struct stat st;
+    const size_t expected = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    if (expected > maxBytes) return tooLarge();
     std::string out(expected + 1, '\0');
     size_t got = 0;
     for (;;) {
         if (got == out.size()) {
-            if (got > kMaxWholeFileBytes) {  // grew past the limit while being read
-                ::close(fd);
-                errno = EFBIG;
-                return std::nullopt;
-            }
-            out.resize(out.size() * 2 + 65536);
+            if (got > maxBytes) return tooLarge();  // grew past the limit while being read
+            out.resize(std::min(out.size() * 2 + 65536, maxBytes + 1));
         }
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
@@ -256,6 +253,10 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         got += static_cast<size_t>(n);
     }
     ::close(fd);
+    if (got > maxBytes) {
+        errno = EFBIG;
+        return std::nullopt;
+    }
     out.resize(got);
     return out;
 }

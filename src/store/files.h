@@ -43,9 +43,15 @@ void ResetFileAttributes(const std::string& path);
 // The most a whole-file read takes: far beyond every data file and the
 // program file, far below what would exhaust memory.
 inline constexpr size_t kMaxWholeFileBytes = size_t{256} << 20;
+// The most a file that grows with use (the past employee file, the
+// notification list, alarm texts) is read to: far more than years of use
+// make, so a larger one is damaged.
+inline constexpr size_t kMaxGrowingFileBytes = size_t{32} << 20;
 // A regular file read whole; nothing when it is missing, not a regular file
-// (errno EINVAL) or larger than kMaxWholeFileBytes (errno EFBIG).
-std::optional<std::string> readWholeFile(const std::string& path);
+// (errno EINVAL) or larger than `maxBytes` (errno EFBIG). No more than
+// `maxBytes` + 1 bytes are ever read or held, whatever the file's size, so
+// each caller passes the most its format can hold.
+std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes = kMaxWholeFileBytes);
 // When a whole-file write reaches the disk: before it replaces the old file
 // (every writer of the program), or later, with the file system's next
 // flush or `syncFileSystem`, for a tool that writes thousands of new files

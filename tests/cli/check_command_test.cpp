@@ -1,7 +1,9 @@
 // qvl check: every damaged file is named, and nothing is changed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -114,6 +116,36 @@ TEST_F(CheckCommand, NamesEveryDamagedFileAndChangesNothing) {
         EXPECT_NE(r.out.find(e.file + ": " + e.words), std::string::npos) << e.file << "\n" << r.out;
     EXPECT_NE(r.out.find("15 file(s) checked, 12 problem(s) found\n"), std::string::npos) << r.out;
     EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+// Grows a file to `size` bytes without writing them (a sparse file).
+void growTo(const std::string& path, off_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0) << path;
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
+TEST_F(CheckCommand, FilesLargerThanTheirFormatAreNamedDamagedAndNeverRead) {
+    const auto cards = cardFiles(dir.path());
+    ASSERT_GE(cards.size(), 2u);
+    // One record more than a card can hold, and a card and the employee file
+    // of 3 GiB: the real program names each and ends without an abort.
+    growTo(path(cards[0]), static_cast<off_t>(kMaxCardBytes + kCardRecordLength));
+    growTo(path(cards[1]), off_t{3} << 30);
+    growTo(path(names::EmployeeFile), off_t{3} << 30);
+    const CommandResult check = runProgram({"--folder", dir.path(), "check"});
+    EXPECT_EQ(check.status, 1) << check.err;
+    for (const std::string& rel : {cards[0], cards[1], std::string(names::EmployeeFile)})
+        EXPECT_NE(check.out.find(rel + ": damaged"), std::string::npos) << rel << "\n" << check.out;
+    for (const std::string& card : {cards[0], cards[1]}) {
+        const CommandResult show = runProgram({"--folder", dir.path(), "card", "show", card});
+        EXPECT_EQ(show.status, 2) << card;
+        EXPECT_NE(show.err.find("damaged"), std::string::npos) << show.err;
+    }
+    const CommandResult list = runProgram({"--folder", dir.path(), "employee", "list"});
+    EXPECT_EQ(list.status, 2);
+    EXPECT_NE(list.err.find("damaged"), std::string::npos) << list.err;
 }
 
 TEST_F(CheckCommand, CardNamesAreReadInTheChosenDateOrder) {

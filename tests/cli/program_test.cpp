@@ -2,7 +2,10 @@
 // folder that scripts/setup.sh makes for the run command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <new>
+#include <sstream>
 #include <filesystem>
 
 #include "cli/cli_fixture.h"
@@ -36,6 +39,35 @@ TEST(QvlProgram, UsageErrorsGoToStandardErrorWithStatus2) {
         EXPECT_EQ(r.err.rfind("qvl: ", 0), 0u) << r.err;
     }
     EXPECT_EQ(runProgram({"--folder", "/nonexistent/qvl", "check"}).status, 2);
+}
+
+// A settings store that fails the way nothing in the command expects.
+class ThrowingSettings final : public SettingsStore {
+public:
+    explicit ThrowingSettings(bool standard) : standard_(standard) {}
+    std::optional<std::string> read(std::string_view, std::string_view) const override {
+        if (standard_) throw std::bad_alloc();
+        throw 42;
+    }
+    void write(std::string_view, std::string_view, std::string_view) override {}
+    void remove(std::string_view, std::string_view) override {}
+
+private:
+    bool standard_;
+};
+
+TEST(QvlProgram, AnyExceptionEndsTheCommandWithOneLineAndStatus2) {
+    TempFolder dir;
+    const FixedClock clock{DateTime::make(Date{2027, 1, 7}, 14, 30)};
+    for (const bool standard : {true, false}) {
+        const ThrowingSettings settings(standard);
+        std::ostringstream out, err;
+        const cli::Environment env{clock, settings, '1', "TESTPC"};
+        EXPECT_EQ(cli::run({"--folder", dir.path(), "check"}, out, err, env), 2) << standard;
+        const std::string said = err.str();
+        EXPECT_EQ(said.rfind("qvl: ", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 TEST(QvlProgram, MakesTheDemoFolderOnceAndReadsJsonFromStandardInput) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +111,23 @@ TEST(Files, AReplacedFileKeepsItsModeAndTheTemporaryNameIsUnpredictable) {
     ASSERT_EQ(writeFileAtomic(path, "newer"), 0);
     EXPECT_FALSE(fileExists(t.file("elsewhere")));
     EXPECT_EQ(test::readBytes(path), "newer");
+}
+
+TEST(Files, AWholeReadStopsAtItsCap) {
+    TempFolder t;
+    test::writeBytes(t.file("a.dat"), std::string(100, 'x'));
+    EXPECT_EQ(readWholeFile(t.file("a.dat"), 100).value_or("").size(), 100u);
+    errno = 0;
+    EXPECT_FALSE(readWholeFile(t.file("a.dat"), 99));
+    EXPECT_EQ(errno, EFBIG);
+    // A sparse 3 GiB file costs no disk; it is refused from its size, not read.
+    const int fd = ::open(t.file("huge.dat").c_str(), O_WRONLY | O_CREAT, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{3} << 30), 0);
+    ::close(fd);
+    errno = 0;
+    EXPECT_FALSE(readWholeFile(t.file("huge.dat"), 50760));
+    EXPECT_EQ(errno, EFBIG);
 }
 
 TEST(Files, RecordsAreReadWholeAndWrittenInPlace) {
