@@ -15,6 +15,7 @@
 #include "store/employee.h"
 #include "store/files.h"
 #include "store/format.h"
+#include "store/stale_temp.h"
 #include "store/text.h"
 #include "timecalc/entry.h"
 
@@ -68,6 +69,7 @@ public:
         checkEmployees();
         checkCardTree(names::Cards);
         checkCardTree(names::CardArchive);
+        checkTemporaries();
         return std::move(report_);
     }
 
@@ -108,6 +110,12 @@ private:
         const std::string computers = std::string(names::ComputerRoot) + "/";
         for (const std::string& name : listMatching(folder_.path(names::ComputerRoot), "*.bmp"))
             checkLength(computers + name, kSecurityLength, true);
+    }
+
+    // Reported only: the next start of the clock removes them.
+    void checkTemporaries() {
+        for (const std::string& rel : findStaleTemporaries(folder_))
+            problem(escapedName(rel), "temporary file left by a save that did not finish; the next start removes it");
     }
 
     void checkEmployees() {

@@ -5,6 +5,7 @@
 #include "clock/time_sync.h"
 #include "messages/employee_alerts.h"
 #include "store/files.h"
+#include "store/stale_temp.h"
 #include "store/text.h"
 
 namespace qvl {
@@ -88,6 +89,8 @@ StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& 
         return result;
     }
     s.instance = std::move(*instance);
+    // Saves stopped half-way (a killed writer) leave their temporary files.
+    (void)removeStaleTemporaries(folder);
 
     s.messagingEnabled = folder.exists(names::FlagMessaging);
     s.settings = loadSettings(store, folder, role == Role::Host, localeDateOrder);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "store/text.h"
 
@@ -194,24 +195,78 @@ int openDataFile(const std::string& path, int flags) {
     return fd;  // O_NONBLOCK does nothing to a regular file
 }
 
-// An unpredictable name beside `real` for a file being written.
+// An unpredictable name beside `real` for a file being written:
+// ".NAME.HOST.PID.RANDOM.tmp". The computer and the process let a later
+// start tell a file whose writer was stopped from one still being written.
 std::string temporaryName(const std::string& real) {
+    static const char* digits = "0123456789abcdef";
     unsigned char random[8];
-    std::string hex;
-    if (::getentropy(random, sizeof random) == 0) {
-        static const char* digits = "0123456789abcdef";
-        for (unsigned char c : random) {
-            hex += digits[c >> 4];
-            hex += digits[c & 15];
-        }
-    } else {
-        static std::atomic<unsigned> counter{0};
-        hex = std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    if (::getentropy(random, sizeof random) != 0) {
+        // Without entropy the name is merely unique; O_EXCL still refuses
+        // anything planted under it.
+        static std::atomic<uint64_t> counter{0};
+        uint64_t v = static_cast<uint64_t>(::time(nullptr)) * 1000003u + counter++;
+        for (unsigned char& c : random) c = static_cast<unsigned char>(v), v >>= 8;
     }
-    return parentOf(real) + "/." + baseOf(real) + "." + hex + ".tmp";
+    std::string hex;
+    for (unsigned char c : random) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return parentOf(real) + "/." + baseOf(real) + "." + thisHostTag() + "." + std::to_string(::getpid()) + "." + hex +
+           ".tmp";
 }
 
+bool allOf(std::string_view s, bool (*pred)(char)) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), pred);
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHex(char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); }
+bool isHostChar(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'; }
+
 }  // namespace
+
+std::string thisHostTag() {
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return "localhost";
+    std::string tag(host);
+    for (char& c : tag)
+        if (!isHostChar(c)) c = '-';
+    return tag.substr(0, 63);
+}
+
+std::optional<TemporaryNameParts> parseTemporaryName(std::string_view name) {
+    static constexpr std::string_view suffix = ".tmp";
+    if (name.size() < 2 + suffix.size() || name[0] != '.' || name.substr(name.size() - suffix.size()) != suffix)
+        return std::nullopt;
+    std::string_view core = name.substr(1, name.size() - 1 - suffix.size());
+    // The last part: 16 hexadecimal digits, or "PID-N" from a save made
+    // without entropy by an earlier version.
+    size_t dot = core.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const std::string_view last = core.substr(dot + 1);
+    const size_t dash = last.find('-');
+    const bool random = last.size() == 16 && allOf(last, isHex);
+    const bool counted =
+        dash != std::string_view::npos && allOf(last.substr(0, dash), isDigit) && allOf(last.substr(dash + 1), isDigit);
+    if (!random && !counted) return std::nullopt;
+    TemporaryNameParts parts;
+    core = core.substr(0, dot);
+    // ".NAME.HOST.PID." before it names the writer; an older name does not.
+    const size_t pidDot = core.rfind('.');
+    if (random && pidDot != std::string_view::npos && pidDot > 0) {
+        const std::string_view pid = core.substr(pidDot + 1);
+        const size_t hostDot = core.rfind('.', pidDot - 1);
+        if (hostDot != std::string_view::npos && hostDot > 0 && allOf(pid, isDigit) && pid.size() <= 9) {
+            const std::string_view host = core.substr(hostDot + 1, pidDot - hostDot - 1);
+            if (allOf(host, isHostChar)) {
+                parts.host = std::string(host);
+                parts.pid = std::stoi(std::string(pid));
+            }
+        }
+    }
+    return parts;
+}
 
 void ResetFileAttributes(const std::string& path) {
     const int fd = openDataFile(path, O_RDONLY);

@@ -35,6 +35,21 @@ std::optional<int64_t> fileSize(const std::string& path);
 // Modification time in nanoseconds; nothing when the file is missing.
 std::optional<int64_t> fileModTime(const std::string& path);
 
+// ---- Temporary files ----------------------------------------------------
+
+// Whole-file writes stage their bytes in ".NAME.HOST.PID.RANDOM.tmp" beside
+// the file. What such a name tells of its writer: the computer (a host tag)
+// and the process id, or neither (host empty, pid 0) for names of earlier
+// versions (".NAME.RANDOM.tmp", ".NAME.PID-N.tmp"). Nothing when the name is
+// not one of ours.
+struct TemporaryNameParts {
+    std::string host;
+    int pid = 0;
+};
+std::optional<TemporaryNameParts> parseTemporaryName(std::string_view name);
+// This computer's name as temporary names carry it (letters, digits, '-').
+std::string thisHostTag();
+
 // Makes an existing file writable by its owner; errors are ignored.
 void ResetFileAttributes(const std::string& path);
 

@@ -18,5 +18,6 @@ target_sources(qvl_core PRIVATE
   store/program_folder.cpp
   store/role.cpp
   store/settings.cpp
+  store/stale_temp.cpp
   store/text.cpp
 )

@@ -148,6 +148,20 @@ TEST_F(CheckCommand, FilesLargerThanTheirFormatAreNamedDamagedAndNeverRead) {
     EXPECT_NE(list.err.find("damaged"), std::string::npos) << list.err;
 }
 
+TEST_F(CheckCommand, ReportsTemporaryFilesOfStoppedSavesWithoutRemovingThem) {
+    // Left by a save of this computer whose process is gone; its name was
+    // given a line break and an escape by whoever could write the folder.
+    const std::string name = ".QVLEmployeeV6.dat\n\x1b." + thisHostTag() + ".999999999.0123456789abcdef.tmp";
+    writeBytes(path(name), "partial");
+    const CommandResult r = run({"check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(".QVLEmployeeV6.dat\\x0a\\x1b." + thisHostTag() + ".999999999.0123456789abcdef.tmp: "
+                         "temporary file left by a save that did not finish"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(fileExists(path(name)));
+}
+
 TEST_F(CheckCommand, CardNamesAreReadInTheChosenDateOrder) {
     // Cards named month first do not parse when days come first.
     const CommandResult r = run({"--date-order", "2", "check"});

@@ -12,5 +12,6 @@ target_sources(qvl_core_tests PRIVATE
   store/role_test.cpp
   store/security_file_test.cpp
   store/settings_test.cpp
+  store/stale_temp_test.cpp
   store/text_test.cpp
 )
