@@ -24,21 +24,6 @@ std::string cardsFolderOf(const std::string& prefixed) {
     return prefixed.rfind(prefix, 0) == 0 ? prefixed.substr(prefix.size()) : prefixed;
 }
 
-// First and last date of a card file name: the first 11 characters, and the
-// 11 after the first "-" from character 11 on (the blanks after it
-// skipped). No "-" there: a one-day card. A "-" further on: no card name.
-std::optional<std::pair<Date, Date>> nameDates(const std::string& name, const DateFormats& f) {
-    if (name.size() < 11) return std::nullopt;
-    const auto first = readCardDate(trim(name.substr(0, 11)), f);
-    if (!first) return std::nullopt;
-    const size_t dash = name.find('-', 10);
-    if (dash == std::string::npos) return std::pair{*first, *first};
-    if (dash > 13) return std::nullopt;
-    const auto last = readCardDate(trim(trimLeft(name.substr(dash + 1)).substr(0, 11)), f);
-    if (!last) return std::nullopt;
-    return std::pair{*first, *last};
-}
-
 // The fields the list needs, straight from the file's bytes (none of them
 // is scrambled): records 1 to `ProjectCount`, up to the first one without
 // a project name.
@@ -73,7 +58,7 @@ void searchFolder(const std::string& dir, const EmployeeChoice& e, const CardSea
             continue;
         }
         // The name's dates decide before the file is read.
-        const auto dates = nameDates(name, f);
+        const auto dates = cardNameDates(name, f);
         if (!dates || dates->first > search.end || dates->second < search.start || dates->first > dates->second)
             continue;
         const auto bytes = readWholeFile(path, kMaxCardBytes);

@@ -37,7 +37,7 @@ std::vector<NamedCard> cardsCovering(const std::string& dir, const Date& first, 
         if (name.size() < 11) continue;
         const auto start = readCardDate(trim(std::string_view(name).substr(0, 11)), f);
         if (!start || *start < earliest || *start > last) continue;
-        const auto dates = sheetCardNameDates(name, f);
+        const auto dates = cardNameDates(name, f);
         if (!dates || dates->first > last || dates->second < first) continue;
         out.push_back({name, dates->first, dates->second});
     }
@@ -63,18 +63,6 @@ std::vector<SheetEmployee> pastSheetEmployees(const ProgramFolder& folder) {
     for (size_t i = 1; i < choices.size(); ++i)
         out.push_back({choices[i].displayName, choices[i].cardFolder, 0, choices[i].number});
     return out;
-}
-
-std::optional<std::pair<Date, Date>> sheetCardNameDates(const std::string& name, const DateFormats& f) {
-    if (name.size() < 11) return std::nullopt;
-    const auto first = readCardDate(trim(name.substr(0, 11)), f);
-    if (!first) return std::nullopt;
-    const size_t dash = name.find('-', 10);
-    if (dash == std::string::npos) return std::pair{*first, *first};
-    if (dash > 13) return std::nullopt;
-    const auto last = readCardDate(trim(trimLeft(name.substr(dash + 1)).substr(0, 11)), f);
-    if (!last || *last < *first) return std::nullopt;
-    return std::pair{*first, *last};
 }
 
 std::vector<SheetCard> FindEmp(const ProgramFolder& folder, const std::vector<SheetEmployee>& employees,

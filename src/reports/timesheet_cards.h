@@ -35,12 +35,6 @@ struct SheetCard {
     Date last;
 };
 
-// The first and last date of a card file name: its first 11 characters,
-// and the 11 after the first "-" from character 11 on (blanks after it
-// skipped); without such a dash a one-day card; a dash further than
-// character 14 is no card name.
-std::optional<std::pair<Date, Date>> sheetCardNameDates(const std::string& name, const DateFormats& f);
-
 // `FindEmp`: each employee's cards that cover a day from `first` to `last`,
 // ordered by sort name, then by date, then by file name. An employee
 // without a card folder has no cards. Whether a card holds the chosen

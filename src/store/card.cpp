@@ -348,4 +348,16 @@ std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const 
     return std::nullopt;
 }
 
+std::optional<std::pair<Date, Date>> cardNameDates(const std::string& name, const DateFormats& f) {
+    if (name.size() < 11) return std::nullopt;
+    const auto first = readCardDate(trim(name.substr(0, 11)), f);
+    if (!first) return std::nullopt;
+    const size_t dash = name.find('-', 10);
+    if (dash == std::string::npos) return std::pair{*first, *first};
+    if (dash > 13) return std::nullopt;
+    const auto last = readCardDate(trim(trimLeft(name.substr(dash + 1)).substr(0, 11)), f);
+    if (!last || *last < *first) return std::nullopt;
+    return std::pair{*first, *last};
+}
+
 }  // namespace qvl

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,11 @@ void makeSafetyCopy(const std::string& cardPath);
 
 // start + " - " + end + ".Crd", both dates in the card date pattern.
 std::string cardFileName(const Date& start, const Date& end, const DateFormats& f);
+// The first and last dates of a card file name: the first 11 characters,
+// and the 11 after the first "-" from character 11 on (the blanks after it
+// skipped). No "-" there: a one-day card. A "-" further on, or a last date
+// before the first: no card name.
+std::optional<std::pair<Date, Date>> cardNameDates(const std::string& name, const DateFormats& f);
 // "yyyymmdd" of start followed by that of end.
 std::string periodKey(const Date& start, const Date& end);
 
