@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "clock/card_view.h"
+#include "cards/card_view.h"
 #include "store/card.h"
 #include "store/files.h"
 #include "store/format.h"

@@ -11,6 +11,7 @@ target_sources(qvl_core PRIVATE
   cards/card_folder_dates.cpp
   cards/card_list.cpp
   cards/card_transfer.cpp
+  cards/card_view.cpp
   cards/card_periods.cpp
   cards/card_projects.cpp
   cards/card_settings.cpp

@@ -10,7 +10,7 @@
 // card) and the flip button. A note icon opens the note panel of its day.
 //
 // The window computes nothing itself: every caption comes from the CardView
-// of DisplayCardTimes (clock/card_view.h).
+// of DisplayCardTimes (cards/card_view.h).
 //
 // Embedding it in Form1:
 //
@@ -46,7 +46,7 @@
 #include <string>
 #include <vector>
 
-#include "clock/card_view.h"
+#include "cards/card_view.h"
 #include "clock/leave_balances.h"
 #include "store/clock.h"
 #include "store/prompter.h"

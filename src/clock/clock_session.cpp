@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clock/card_view.h"
+#include "cards/card_view.h"
 #include "clock/notify_schedule.h"
 #include "store/text.h"
 #include "timecalc/rounding.h"

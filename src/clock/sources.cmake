@@ -2,7 +2,6 @@
 # only when it is built.
 target_sources(qvl_core PRIVATE
   clock/auto_out.cpp
-  clock/card_view.cpp
   clock/clock_session.cpp
   clock/instance_lock.cpp
   clock/leave_balances.cpp

@@ -6,6 +6,7 @@ target_sources(qvl_core_tests PRIVATE
   cards/calendar_test.cpp
   cards/card_list_test.cpp
   cards/card_status_test.cpp
+  cards/card_view_test.cpp
   cards/card_conflicts_test.cpp
   cards/card_creation_test.cpp
   cards/card_edit_session_test.cpp

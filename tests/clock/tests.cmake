@@ -2,7 +2,6 @@
 # are driven on the offscreen platform, each in a program of its own.
 target_sources(qvl_core_tests PRIVATE
   clock/auto_out_test.cpp
-  clock/card_view_test.cpp
   clock/leave_balances_test.cpp
   clock/clock_session_test.cpp
   clock/main_tick_test.cpp

@@ -1,4 +1,4 @@
-#include "clock/card_view.h"
+#include "cards/card_view.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "clock/card_view.h"
+#include "cards/card_view.h"
 #include "store/files.h"
 #include "store/text.h"
 #include "support/temp_folder.h"
