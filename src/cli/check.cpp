@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <map>
 #include <optional>
 #include <set>
 #include <thread>
@@ -121,6 +122,7 @@ private:
     void checkEmployees() {
         const std::string fileRel = names::EmployeeFile;
         std::set<int> inUse;
+        std::map<std::string, int> numbers;  // employee number -> first slot holding it
         const auto bytes = readWholeFile(folder_.path(fileRel), kEmployeeFileBytes);
         if (!bytes && errno == EFBIG)
             problem(fileRel, fmt::format("damaged: larger than {} slots of {} bytes; rebuild it from a daily copy",
@@ -140,6 +142,13 @@ private:
                 codeEmployeeRecord(r, false);
                 const std::string bad = firstUnprintableText(r);
                 if (!bad.empty()) problem(fileRel, fmt::format("slot {}: {} does not decode to printable text", slot, bad));
+                const std::string number = trim(r.EmployeeNumber);
+                if (number.empty()) continue;
+                const auto [first, fresh] = numbers.emplace(number, slot);
+                if (!fresh)
+                    problem(fileRel, fmt::format("slots {} and {} hold one employee number ({}); their cards would "
+                                                 "share one card folder",
+                                                 first->second, slot, number));
             }
         }
         const std::string indexRel = names::EmployeeIndex;
@@ -151,6 +160,10 @@ private:
                 problem(indexRel, fmt::format("slot {}: flag is {}, neither 1 (in use) nor 0 (free)", n, flag));
             else if (flag == 1 && !inUse.count(n))
                 problem(indexRel, fmt::format("slot {} is marked in use but is free in {}", n, fileRel));
+            else if (flag == 0 && inUse.count(n))
+                problem(indexRel, fmt::format("slot {} is in use in {} but marked free, so the clock does not list "
+                                              "the employee; delete {} and the next start rebuilds it",
+                                              n, fileRel, indexRel));
         }
     }
 

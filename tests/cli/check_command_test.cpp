@@ -84,7 +84,15 @@ TEST_F(CheckCommand, NamesEveryDamagedFileAndChangesNothing) {
     {
         std::string idx = readBytes(path("ERecs.dat"));
         putI16(idx, 7 * 2, 1);  // slot 7 is free in the employee file
+        putI16(idx, 3 * 2, 0);  // slot 3 is in use: the indexed load would hide it
         writeBytes(path("ERecs.dat"), idx);
+    }
+    {
+        SilentPrompter silent;
+        EmployeeStore store(dir.folder(), silent);
+        store.LoadEmployeeList(LoadMode::Full);
+        store.slots[3].EmployeeNumber = store.slots[1].EmployeeNumber;
+        ASSERT_EQ(store.SaveEmployeeRecord(3), 0);
     }
     {
         std::string emp = readBytes(path("QVLEmployeeV6.dat"));
@@ -110,11 +118,13 @@ TEST_F(CheckCommand, NamesEveryDamagedFileAndChangesNothing) {
         {"ProgSet.rsc", "is 100 bytes long; it must be one record of 123 bytes"},
         {"AC.dat", "is 899 bytes long, not a whole number of 447-byte records"},
         {"ERecs.dat", "slot 7 is marked in use but is free"},
+        {"ERecs.dat", "slot 3 is in use in QVLEmployeeV6.dat but marked free"},
+        {"QVLEmployeeV6.dat", "slots 1 and 3 hold one employee number"},
         {"QVLEmployeeV6.dat", "slot 2: LastName does not decode to printable text"},
     };
     for (const Expect& e : expected)
         EXPECT_NE(r.out.find(e.file + ": " + e.words), std::string::npos) << e.file << "\n" << r.out;
-    EXPECT_NE(r.out.find("15 file(s) checked, 12 problem(s) found\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("15 file(s) checked, 14 problem(s) found\n"), std::string::npos) << r.out;
     EXPECT_EQ(snapshot(dir.path()), before);
 }
 
