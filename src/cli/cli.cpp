@@ -609,7 +609,8 @@ private:
         const std::string lockPath = cardLockPath(path);
         const bool hadLockFile = fileExists(lockPath);
         auto lock = CardLock::acquire(path);
-        if (!lock) return error(file + ": the card is in use at a station; nothing written");
+        if (!lock && errno == EWOULDBLOCK) return error(file + ": the card is in use at a station; nothing written");
+        if (!lock) return error(file + ": cannot create its lock file: " + std::strerror(errno) + "; nothing written");
         const int err = writeCard(path, card);
         lock->release();
         if (!hadLockFile) deleteStaleLock(lockPath);
