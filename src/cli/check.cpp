@@ -247,6 +247,44 @@ private:
             problem(rel, fmt::format("{} and {} more time entries do not read as times on their dates", first, count - 1));
     }
 
+    // Entries dated outside the card's days (the day after its last day may
+    // hold the OUT of a carried shift), and IN/OUT pairs longer than a day:
+    // both come from a mistyped date and make the totals meaningless.
+    void checkEntryDates(const std::string& rel, const Card& card) {
+        const int last = card.header().LastDayIndex;
+        const auto first = parseDate(card.header().DayDates[1], f_.card);
+        const auto final = parseDate(card.header().DayDates[static_cast<size_t>(last + 1)], f_.card);
+        if (!first || !final) return;
+        std::vector<std::string> outside, long_;
+        for (size_t r = 0; r < card.records.size(); ++r) {
+            const CardRecord& rec = card.records[r];
+            const auto when = [&](int slot) {
+                return entryDateTime(rec.EntryDates[static_cast<size_t>(slot)], rec.Entries[static_cast<size_t>(slot)], f_);
+            };
+            for (int day = 0; day <= last; ++day)
+                for (int pos = 0; pos < 12; ++pos) {
+                    const int slot = timeSlot(pos / 4, day, pos % 4);
+                    const auto t = when(slot);
+                    if (!t) continue;
+                    if (t->date < *first || final->addDays(1) < t->date)
+                        outside.push_back(fmt::format("records[{}].Entries[{}] (\"{}\")", r, slot,
+                                                      rec.EntryDates[static_cast<size_t>(slot)]));
+                    if (pos % 2 == 0) continue;
+                    const auto in = when(timeSlot((pos - 1) / 4, day, (pos - 1) % 4));
+                    if (in && t->stamp() - in->stamp() > 24 * 3600)
+                        long_.push_back(fmt::format("records[{}].Entries[{}] to [{}]", r,
+                                                    timeSlot((pos - 1) / 4, day, (pos - 1) % 4), slot));
+                }
+        }
+        const auto more = [](const std::vector<std::string>& v) {
+            return v.size() > 1 ? fmt::format(" and {} more", v.size() - 1) : std::string();
+        };
+        if (!outside.empty())
+            problem(rel, fmt::format("{}{} dated outside the card's days", outside.front(), more(outside)));
+        if (!long_.empty())
+            problem(rel, fmt::format("{}{}: IN and OUT more than 24 hours apart", long_.front(), more(long_)));
+    }
+
     void checkCard(const std::string& path, const std::string& rel, const std::string& name) {
         ++report_.filesChecked;
         const auto dates = parseCardName(name);
@@ -292,6 +330,7 @@ private:
                 problem(rel, fmt::format("its days run from \"{}\" to \"{}\", not the dates of its name",
                                          card.header().DayDates[1], card.header().DayDates[static_cast<size_t>(last + 1)]));
         }
+        if (last >= 0 && last <= 6 && bad.empty()) checkEntryDates(rel, card);
     }
 };
 
