@@ -374,9 +374,10 @@ bool EmployeeEditor::writeNew() {
         prompter_.notify({et::saveFailed(err), et::SaveFailedTitle, Icon::Critical});
         return false;
     }
-    store_.index[static_cast<size_t>(slot)] = 1;
-    // A stale index is rebuilt by the next full load.
-    (void)store_.SaveEmployeeIndex();
+    // The record is saved; without its index flag the other stations'
+    // indexed loads would not see the new employee, so that is said.
+    if (const int err = store_.SaveIndexFlag(slot); err != 0)
+        prompter_.notify({et::saveFailed(err), et::SaveFailedTitle, Icon::Critical});
     reloadLists();
     selectSlot(slot);
     return true;
@@ -451,9 +452,9 @@ bool EmployeeEditor::remove() {
         prompter_.notify({et::saveFailed(err), et::SaveFailedTitle, Icon::Critical});
         return false;
     }
-    store_.index[static_cast<size_t>(slot)] = 0;
-    // A stale index is rebuilt by the next full load.
-    (void)store_.SaveEmployeeIndex();
+    // A flag left at 1 for a free slot is harmless: the indexed load reads
+    // the slot and finds it free.
+    (void)store_.SaveIndexFlag(slot);
     const int at = selected_;
     reloadLists();
     show(std::min(at, count() - 1));

@@ -1,5 +1,7 @@
 #include "cli/card_json.h"
 
+#include "store/text.h"
+
 namespace qvl::cli {
 
 namespace {
@@ -117,6 +119,12 @@ Card cardFromJson(const Json& j) {
     }
     headerFields(card.header(), FieldsFromJson{j, ""});
     refuseLongTexts(card.header(), true, "");
+    // Every project record names its project; the clock cannot show a
+    // record without one, and a card is only written scrambled with it.
+    for (size_t i = 0; i < card.records.size(); ++i)
+        if (trim(card.records[i].ProjectName).empty())
+            throw InputError(std::string(kRecords) + "[" + std::to_string(i) + "].ProjectName",
+                             "is blank: every project record names its project");
     card.header().ProjectCount = static_cast<int16_t>(card.records.size());
     return card;
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <map>
 #include <optional>
 #include <set>
 #include <thread>
@@ -121,6 +122,7 @@ private:
     void checkEmployees() {
         const std::string fileRel = names::EmployeeFile;
         std::set<int> inUse;
+        std::map<std::string, int> numbers;  // employee number -> first slot holding it
         const auto bytes = readWholeFile(folder_.path(fileRel), kEmployeeFileBytes);
         if (!bytes && errno == EFBIG)
             problem(fileRel, fmt::format("damaged: larger than {} slots of {} bytes; rebuild it from a daily copy",
@@ -140,6 +142,13 @@ private:
                 codeEmployeeRecord(r, false);
                 const std::string bad = firstUnprintableText(r);
                 if (!bad.empty()) problem(fileRel, fmt::format("slot {}: {} does not decode to printable text", slot, bad));
+                const std::string number = trim(r.EmployeeNumber);
+                if (number.empty()) continue;
+                const auto [first, fresh] = numbers.emplace(number, slot);
+                if (!fresh)
+                    problem(fileRel, fmt::format("slots {} and {} hold one employee number ({}); their cards would "
+                                                 "share one card folder",
+                                                 first->second, slot, number));
             }
         }
         const std::string indexRel = names::EmployeeIndex;
@@ -151,6 +160,10 @@ private:
                 problem(indexRel, fmt::format("slot {}: flag is {}, neither 1 (in use) nor 0 (free)", n, flag));
             else if (flag == 1 && !inUse.count(n))
                 problem(indexRel, fmt::format("slot {} is marked in use but is free in {}", n, fileRel));
+            else if (flag == 0 && inUse.count(n))
+                problem(indexRel, fmt::format("slot {} is in use in {} but marked free, so the clock does not list "
+                                              "the employee; delete {} and the next start rebuilds it",
+                                              n, fileRel, indexRel));
         }
     }
 
@@ -234,6 +247,44 @@ private:
             problem(rel, fmt::format("{} and {} more time entries do not read as times on their dates", first, count - 1));
     }
 
+    // Entries dated outside the card's days (the day after its last day may
+    // hold the OUT of a carried shift), and IN/OUT pairs longer than a day:
+    // both come from a mistyped date and make the totals meaningless.
+    void checkEntryDates(const std::string& rel, const Card& card) {
+        const int last = card.header().LastDayIndex;
+        const auto first = parseDate(card.header().DayDates[1], f_.card);
+        const auto final = parseDate(card.header().DayDates[static_cast<size_t>(last + 1)], f_.card);
+        if (!first || !final) return;
+        std::vector<std::string> outside, long_;
+        for (size_t r = 0; r < card.records.size(); ++r) {
+            const CardRecord& rec = card.records[r];
+            const auto when = [&](int slot) {
+                return entryDateTime(rec.EntryDates[static_cast<size_t>(slot)], rec.Entries[static_cast<size_t>(slot)], f_);
+            };
+            for (int day = 0; day <= last; ++day)
+                for (int pos = 0; pos < 12; ++pos) {
+                    const int slot = timeSlot(pos / 4, day, pos % 4);
+                    const auto t = when(slot);
+                    if (!t) continue;
+                    if (t->date < *first || final->addDays(1) < t->date)
+                        outside.push_back(fmt::format("records[{}].Entries[{}] (\"{}\")", r, slot,
+                                                      rec.EntryDates[static_cast<size_t>(slot)]));
+                    if (pos % 2 == 0) continue;
+                    const auto in = when(timeSlot((pos - 1) / 4, day, (pos - 1) % 4));
+                    if (in && t->stamp() - in->stamp() > 24 * 3600)
+                        long_.push_back(fmt::format("records[{}].Entries[{}] to [{}]", r,
+                                                    timeSlot((pos - 1) / 4, day, (pos - 1) % 4), slot));
+                }
+        }
+        const auto more = [](const std::vector<std::string>& v) {
+            return v.size() > 1 ? fmt::format(" and {} more", v.size() - 1) : std::string();
+        };
+        if (!outside.empty())
+            problem(rel, fmt::format("{}{} dated outside the card's days", outside.front(), more(outside)));
+        if (!long_.empty())
+            problem(rel, fmt::format("{}{}: IN and OUT more than 24 hours apart", long_.front(), more(long_)));
+    }
+
     void checkCard(const std::string& path, const std::string& rel, const std::string& name) {
         ++report_.filesChecked;
         const auto dates = parseCardName(name);
@@ -279,6 +330,7 @@ private:
                 problem(rel, fmt::format("its days run from \"{}\" to \"{}\", not the dates of its name",
                                          card.header().DayDates[1], card.header().DayDates[static_cast<size_t>(last + 1)]));
         }
+        if (last >= 0 && last <= 6 && bad.empty()) checkEntryDates(rel, card);
     }
 };
 

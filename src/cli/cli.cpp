@@ -22,6 +22,7 @@
 #include "cli/check.h"
 #include "cli/demo.h"
 #include "cli/employee_accrue.h"
+#include "cli/employee_import.h"
 #include "cli/employee_json.h"
 #include "cli/notify_cmd.h"
 #include "cli/projects_cmd.h"
@@ -608,7 +609,8 @@ private:
         const std::string lockPath = cardLockPath(path);
         const bool hadLockFile = fileExists(lockPath);
         auto lock = CardLock::acquire(path);
-        if (!lock) return error(file + ": the card is in use at a station; nothing written");
+        if (!lock && errno == EWOULDBLOCK) return error(file + ": the card is in use at a station; nothing written");
+        if (!lock) return error(file + ": cannot create its lock file: " + std::strerror(errno) + "; nothing written");
         const int err = writeCard(path, card);
         lock->release();
         if (!hadLockFile) deleteStaleLock(lockPath);
@@ -896,14 +898,15 @@ private:
         EmployeeStore store(folder_, prompter);
         store.LoadEmployeeList(LoadMode::Full);
         if (!prompter.shown.empty()) return error(std::string(names::EmployeeFile) + ": cannot be opened for writing");
-        for (ImportedEmployee& e : imported) {
-            EmployeeRecord& slot = store.slots[static_cast<size_t>(e.slot)];
-            e.record.raw = slot.raw;  // reserved bytes stay as they are
-            slot = std::move(e.record);
+        try {
+            checkImportedEmployees(imported, store);
+        } catch (const InputError& e) {
+            return error(given + ": " + e.key() + " " + e.what());
         }
-        if (const int err = store.SaveEmployeeFile())
-            return error(std::string(names::EmployeeFile) + ": cannot write: " + std::strerror(err));
-        out_ << fmt::format("{} employee record(s) written to {}\n", imported.size(), names::EmployeeFile);
+        const size_t count = imported.size();
+        if (const std::string failed = writeImportedEmployees(folder_, std::move(imported), store); !failed.empty())
+            return error(failed);
+        out_ << fmt::format("{} employee record(s) written to {}\n", count, names::EmployeeFile);
         return kDone;
     }
 

@@ -9,6 +9,7 @@ add_library(qvl_cli STATIC
   cli/cli.cpp
   cli/demo.cpp
   cli/employee_accrue.cpp
+  cli/employee_import.cpp
   cli/employee_json.cpp
   cli/ini_settings.cpp
   cli/json_fields.cpp

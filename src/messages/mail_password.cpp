@@ -36,11 +36,17 @@ PasswordApply applySmtpPassword(NotificationSettings& s, std::string_view typed,
         return r;
     }
     r.kept = true;
-    r.notice = typed.size() > kMaxSmtpPasswordLength
-                   ? "The SMTP password was not changed: it is longer than " + std::to_string(kMaxSmtpPasswordLength) +
-                         " characters."
-                   : "The SMTP password was not changed: its key could not be kept in this user's settings folder (" +
-                         mailKeyPath() + ").";
+    const std::string keyPath = mailKeyPath();
+    if (typed.size() > kMaxSmtpPasswordLength)
+        r.notice = "The SMTP password was not changed: it is longer than " + std::to_string(kMaxSmtpPasswordLength) +
+                   " characters.";
+    else if (keyPath.empty())
+        // Never stored in the clear instead: without a key the password is refused.
+        r.notice = "The SMTP password was not changed: this user has no settings folder to keep its key in "
+                   "(neither XDG_CONFIG_HOME nor HOME is set), and it is never stored unsealed.";
+    else
+        r.notice = "The SMTP password was not changed: its key could not be kept in this user's settings folder (" +
+                   keyPath + ").";
     return r;
 }
 

@@ -257,9 +257,10 @@ std::optional<CardLock> CardLock::acquire(const std::string& cardPath) {
     // try again on the file that is there now.
     for (int attempt = 0; attempt < 5; ++attempt) {
         const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) return std::nullopt;
+        if (fd < 0) return std::nullopt;  // errno says why: a folder we cannot write, say
         if (!tryLock(fd)) {
             ::close(fd);
+            errno = EWOULDBLOCK;  // held by another station
             return std::nullopt;
         }
         if (sameFile(fd, lockPath)) {
@@ -269,6 +270,7 @@ std::optional<CardLock> CardLock::acquire(const std::string& cardPath) {
         }
         ::close(fd);
     }
+    errno = EWOULDBLOCK;
     return std::nullopt;
 }
 

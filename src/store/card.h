@@ -155,7 +155,8 @@ public:
     CardLock& operator=(const CardLock&) = delete;
 
     // Takes the lock of the card at `cardPath`; nothing when another
-    // station holds it (or the lock file cannot be opened).
+    // station holds it (errno EWOULDBLOCK) or the lock file cannot be
+    // opened (errno from the open, e.g. EACCES in a folder we cannot write).
     static std::optional<CardLock> acquire(const std::string& cardPath);
     bool held() const { return fd_ >= 0; }
     void release();

@@ -315,7 +315,9 @@ void EmployeeStore::LoadEmployeeList(LoadMode mode) {
     }
     if (mode == LoadMode::FullRebuildIndex) index.fill(0);
     if (!readSlots(mode, true)) return;
-    if (mode == LoadMode::FullRebuildIndex) writeIndex();
+    // A failed rebuild of the index leaves the old one, which the next full
+    // load rebuilds again; the table in memory is complete either way.
+    if (mode == LoadMode::FullRebuildIndex) (void)writeIndex();
     ListCurrentEmployees();
 }
 
@@ -344,9 +346,24 @@ int EmployeeStore::SaveEmployeeIndex() {
     return writeFileAtomic(folder_.path(names::EmployeeIndex), rec);
 }
 
-void EmployeeStore::writeIndex() {
-    // The index is rebuilt from the employee file whenever it is missing or stale.
-    (void)SaveEmployeeIndex();
+int EmployeeStore::writeIndex() { return SaveEmployeeIndex(); }
+
+int EmployeeStore::SaveIndexFlag(int slot) {
+    if (slot < 1 || slot > kEmployeeSlots) return EINVAL;
+    index[static_cast<size_t>(slot)] = slots[static_cast<size_t>(slot)].inUse() ? 1 : 0;
+    const std::string path = folder_.path(names::EmployeeIndex);
+    const auto size = fileSize(path);
+    if (!size || *size < static_cast<int64_t>(kEmployeeIndexLength)) return SaveEmployeeIndex();
+    // The index is one record of 2-byte flags; slot n's flag is at byte 2n,
+    // which is "record" n + 1 of 2 bytes.
+    std::string flag(2, '\0');
+    putI16(flag, 0, index[static_cast<size_t>(slot)]);
+    return writeRecordInPlace(path, 2, slot + 1, flag);
+}
+
+int EmployeeStore::SaveEmployeeSlot(int slot) {
+    if (const int err = SaveEmployeeRecord(slot)) return err;
+    return SaveIndexFlag(slot);
 }
 
 int EmployeeStore::SaveEmployeeFile() {
@@ -358,8 +375,7 @@ int EmployeeStore::SaveEmployeeFile() {
     }
     const int err = writeFileAtomic(folder_.path(names::EmployeeFile), out);
     if (err != 0) return err;
-    writeIndex();
-    return 0;
+    return writeIndex();
 }
 
 int EmployeeStore::SaveEmployeeRecord(int slot) {
@@ -445,17 +461,16 @@ int EmployeeStore::MoveToPastEmployees(int slot) {
     r.InUse = 0;
     r.PIN.clear();
     r.Hidden = " ";
-    index[static_cast<size_t>(slot)] = 0;
     if (SaveEmployeeRecord(slot) != 0) {
-        index[static_cast<size_t>(slot)] = 1;
         // The employee stays current; the past copy is freed again so that
         // the employee is not in both files.
         r = before;
         (void)writeRecordInPlace(path, kEmployeeRecordLength, target, freePastRecord().toBytes());
         return 0;
     }
-    // A stale index is rebuilt by the next full load.
-    (void)SaveEmployeeIndex();
+    // A flag left at 1 for a slot that is now free is harmless: the indexed
+    // load reads the slot and finds it free.
+    (void)SaveIndexFlag(slot);
     ListCurrentEmployees();
     return static_cast<int>(target);
 }
@@ -483,9 +498,15 @@ int EmployeeStore::RestoreFromPastEmployees(int pastRecord) {
         (void)writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, *rec);
         return 0;
     }
-    index[static_cast<size_t>(slot)] = 1;
-    // A stale index is rebuilt by the next full load.
-    (void)SaveEmployeeIndex();
+    if (const int err = SaveIndexFlag(slot); err != 0) {
+        // Without its flag the indexed load would hide the re-activated
+        // employee: the slot is freed again and the past record put back.
+        slots[static_cast<size_t>(slot)] = before;
+        index[static_cast<size_t>(slot)] = 0;
+        (void)SaveEmployeeRecord(slot);  // best effort; the past record below is what counts
+        (void)writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, *rec);
+        return 0;
+    }
     ListCurrentEmployees();
     return slot;
 }

@@ -161,6 +161,15 @@ public:
     [[nodiscard]] int SaveEmployeeRecord(int slot);
     // Writes the slot index to "ERecs.dat". Returns 0 or an errno.
     [[nodiscard]] int SaveEmployeeIndex();
+    // Writes one slot's flag of the index in place (the whole index when
+    // "ERecs.dat" is missing or short), so that two stations changing
+    // different slots do not undo each other's flags. The flag is taken
+    // from the slot in memory: 1 in use, 0 free. Returns 0 or an errno.
+    [[nodiscard]] int SaveIndexFlag(int slot);
+    // Writes one slot in place and then its index flag: what a save of
+    // one employee must do so that the indexed load finds the slot.
+    // Returns 0 or an errno.
+    [[nodiscard]] int SaveEmployeeSlot(int slot);
     // Writes the employee's punch status (code, time, date, project text)
     // into the slot as it is on disk, so that what another station changed
     // in the record since this table was loaded stays; the slot in memory
@@ -198,7 +207,7 @@ private:
     std::optional<int64_t> loadedModTime_;
 
     bool readSlots(LoadMode mode, bool reportDenied);
-    void writeIndex();
+    [[nodiscard]] int writeIndex();
     EmployeeRecord codedCopy(int slot) const;
 };
 

@@ -126,13 +126,11 @@ std::optional<CompCode> compCodeFromText(std::string_view text) {
 std::optional<CompEntry> readCompEntry(std::string_view raw) {
     const std::string e = trim(raw);
     CompEntry out;
-    size_t sep = e.find('.');
-    if (sep != std::string::npos) {
-        out.separator = '.';
-    } else {
-        sep = e.find(':');
-        if (sep == std::string::npos) return std::nullopt;
-    }
+    // The separator is the last "." or ":" of the entry, so a code that
+    // holds a full stop ("Comp. 08:00") does not take the hours apart.
+    const size_t sep = e.find_last_of(".:");
+    if (sep == std::string::npos) return std::nullopt;
+    out.separator = e[sep];
     const std::string_view s = e;
     const std::string_view part = s.size() >= 2 ? s.substr(s.size() - 2) : s;
     const size_t hoursAt = sep >= 2 ? sep - 2 : 0;

@@ -88,8 +88,7 @@ struct CompEntry {
     int minutes = 0;               // hours × 60 + minutes
 };
 
-// Reads a compensation entry. The separator is "." when the entry holds one,
-// else ":"; the last two characters are the minutes (or hundredths, turned
+// Reads a compensation entry. The separator is the entry's last "." or ":"; the last two characters are the minutes (or hundredths, turned
 // into minutes as value ÷ 100 × 60 rounded); the two characters before the
 // separator are the hours; the text before them is the code. Nothing when
 // the entry holds neither separator.

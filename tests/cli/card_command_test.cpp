@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_fixture.h"
@@ -39,8 +41,9 @@ TEST_F(CardCommand, EveryDemoCardSurvivesShowThenImport) {
 }
 
 TEST_F(CardCommand, UnusualCardsSurviveShowThenImport) {
-    // Latin-1 text beyond ASCII, and a card whose second record has a
-    // blank project name (so the card is stored without scrambling).
+    // Latin-1 text beyond ASCII survives; a damaged card whose second
+    // record has a blank project name (stored without scrambling) is
+    // shown, but not written back as it is.
     Card accented = sampleCard(2);
     accented.header().EmployeeName = "M\xfcller , Ren\xe9";
     accented.records[1].CardNotes[3] = "caf\xe9 d\xe9livery";
@@ -49,7 +52,12 @@ TEST_F(CardCommand, UnusualCardsSurviveShowThenImport) {
     blankProject.records[1].ProjectName.clear();
     EXPECT_EQ(writeCard(path("blank.Crd"), blankProject), 0);
     expectRoundTrip("accented.Crd");
-    expectRoundTrip("blank.Crd");
+    const CommandResult blank = run({"card", "show", "blank.Crd"});
+    ASSERT_EQ(blank.status, 0) << blank.err;
+    writeBytes(path("blank.json"), blank.out);
+    const CommandResult refused = run({"card", "import", "blank.json", "copy.Crd"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("records[1].ProjectName is blank"), std::string::npos) << refused.err;
 
     const json shown = json::parse(run({"card", "show", "accented.Crd"}).out);
     EXPECT_EQ(shown["EmployeeName"], "M\u00fcller , Ren\u00e9");
@@ -102,6 +110,8 @@ TEST_F(CardCommand, BadInputNamesTheKeyAndWritesNothing) {
         {R"({"EmployeeComment": "price \u20ac"})", "EmployeeComment"},
         {R"({"records": [{},{},{},{},{},{},{},{},{},{},{}]})", "records"},
         {R"({"records": {"ProjectName": "P"}})", "records"},
+        {R"({"EmployeeName": "Lee , Kim"})", "records[0].ProjectName"},
+        {R"({"records": [{"ProjectName": "P"}, {"ProjectName": "   "}]})", "records[1].ProjectName"},
     };
     Card old = sampleCard(1);
     EXPECT_EQ(writeCard(path("old.Crd"), old), 0);
@@ -162,6 +172,13 @@ TEST_F(CardCommand, ReportsCardsItCannotShowOrWrite) {
     EXPECT_EQ(held.status, 2);
     EXPECT_NE(held.err.find("in use"), std::string::npos);
     EXPECT_EQ(readBytes(path("held.Crd")), before);
+
+    // A lock file that cannot be made is said as such, not as a card in use.
+    ASSERT_TRUE(std::filesystem::create_directory(path("odd.bak")));
+    const CommandResult odd = run({"card", "import", "in.json", "odd.Crd"});
+    EXPECT_EQ(odd.status, 2);
+    EXPECT_NE(odd.err.find("odd.Crd: cannot create its lock file: "), std::string::npos) << odd.err;
+    EXPECT_FALSE(fileExists(path("odd.Crd")));
 }
 
 }  // namespace

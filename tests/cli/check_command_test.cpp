@@ -12,6 +12,7 @@
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
+#include "store/format.h"
 
 namespace qvl::test {
 namespace {
@@ -84,7 +85,15 @@ TEST_F(CheckCommand, NamesEveryDamagedFileAndChangesNothing) {
     {
         std::string idx = readBytes(path("ERecs.dat"));
         putI16(idx, 7 * 2, 1);  // slot 7 is free in the employee file
+        putI16(idx, 3 * 2, 0);  // slot 3 is in use: the indexed load would hide it
         writeBytes(path("ERecs.dat"), idx);
+    }
+    {
+        SilentPrompter silent;
+        EmployeeStore store(dir.folder(), silent);
+        store.LoadEmployeeList(LoadMode::Full);
+        store.slots[3].EmployeeNumber = store.slots[1].EmployeeNumber;
+        ASSERT_EQ(store.SaveEmployeeRecord(3), 0);
     }
     {
         std::string emp = readBytes(path("QVLEmployeeV6.dat"));
@@ -110,12 +119,42 @@ TEST_F(CheckCommand, NamesEveryDamagedFileAndChangesNothing) {
         {"ProgSet.rsc", "is 100 bytes long; it must be one record of 123 bytes"},
         {"AC.dat", "is 899 bytes long, not a whole number of 447-byte records"},
         {"ERecs.dat", "slot 7 is marked in use but is free"},
+        {"ERecs.dat", "slot 3 is in use in QVLEmployeeV6.dat but marked free"},
+        {"QVLEmployeeV6.dat", "slots 1 and 3 hold one employee number"},
         {"QVLEmployeeV6.dat", "slot 2: LastName does not decode to printable text"},
     };
     for (const Expect& e : expected)
         EXPECT_NE(r.out.find(e.file + ": " + e.words), std::string::npos) << e.file << "\n" << r.out;
-    EXPECT_NE(r.out.find("15 file(s) checked, 12 problem(s) found\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("15 file(s) checked, 14 problem(s) found\n"), std::string::npos) << r.out;
     EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+TEST_F(CheckCommand, NamesEntriesOutsideTheCardsDaysAndPairsLongerThanADay) {
+    const std::string rel = cardFiles(dir.path())[0];
+    Card c = *readCard(path(rel)).card;
+    CardRecord& r = c.records[0];
+    const auto put = [&](int day, int k, const char* entry, const std::string& date) {
+        r.Entries[static_cast<size_t>(timeSlot(2, day, k))] = entry;
+        r.EntryDates[static_cast<size_t>(timeSlot(2, day, k))] = date;
+    };
+    put(0, 0, "08:00 am", c.header().DayDates[1]);
+    put(0, 1, "09:00 am", c.header().DayDates[2]);  // 25 hours after the IN
+    put(1, 0, "08:00 am", "Dec 31 9999");            // a mistyped year
+    // The OUT of a shift carried past the last day is dated the day after.
+    const int last = c.header().LastDayIndex;
+    const std::string lastDay = c.header().DayDates[static_cast<size_t>(last + 1)];
+    put(last, 2, "10:00 pm", lastDay);
+    put(last, 3, "06:00 am", formatDate(parseDate(lastDay, DateFormats::forCode('1').card)->addDays(1),
+                                         DateFormats::forCode('1').card));
+    ASSERT_EQ(writeCard(path(rel), c), 0);
+
+    const CommandResult out = run({"check"});
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NE(out.out.find(rel + ": records[0].Entries[60] (\"Dec 31 9999\") dated outside the card's days"),
+              std::string::npos) << out.out;
+    EXPECT_NE(out.out.find(rel + ": records[0].Entries[56] to [57]: IN and OUT more than 24 hours apart"),
+              std::string::npos) << out.out;
+    EXPECT_NE(out.out.find("2 problem(s) found"), std::string::npos) << out.out;
 }
 
 // Grows a file to `size` bytes without writing them (a sparse file).

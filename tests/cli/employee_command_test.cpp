@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_fixture.h"
+#include "cli/employee_import.h"
 #include "store/employee.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
@@ -41,10 +42,55 @@ TEST_F(EmployeeCommand, ListThenImportWritesTheSameBytes) {
     const CommandResult imported = run({"employee", "import", "list.json"});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(readBytes(employeeFile()), file);
-    // The index follows the file: slot 3 is no longer marked.
-    std::string expectedIndex = index;
-    putI16(expectedIndex, 3 * 2, 0);
-    EXPECT_EQ(readBytes(indexFile()), expectedIndex);
+    // Only the imported slots are written; slot 3 is not among them, and a
+    // flag left on a free slot is harmless (the indexed load finds it free).
+    EXPECT_EQ(readBytes(indexFile()), index);
+}
+
+TEST_F(EmployeeCommand, ImportLeavesWhatAnotherStationPunchedMeanwhile) {
+    ASSERT_EQ(run({"demo", "--employees", "3", "--weeks", "1"}).status, 0);
+    SilentPrompter silent;
+    const ProgramFolder folder = dir.folder();
+    EmployeeStore importing(folder, silent);
+    importing.LoadEmployeeList(LoadMode::Full);
+    // Between the import's read and its write a station punches slot 2 in.
+    EmployeeStore station(folder, silent);
+    station.LoadEmployeeList(LoadMode::Full);
+    ASSERT_EQ(station.SaveEmployeeStatus(2, "IN", "08:00", "12/14/2026", "General"), 0);
+
+    cli::ImportedEmployee e{1, importing.slots[1]};
+    e.record.Department = "Kitchen";
+    ASSERT_EQ(cli::writeImportedEmployees(folder, {e}, importing), "");
+
+    EmployeeStore after(folder, silent);
+    after.LoadEmployeeList(LoadMode::Indexed);
+    EXPECT_EQ(after.slots[1].Department, "Kitchen");
+    EXPECT_EQ(after.slots[2].StatusCode, "IN");
+}
+
+TEST_F(EmployeeCommand, ANewEmployeeIsIndexedSoOtherStationsListThem) {
+    ASSERT_EQ(run({"demo", "--employees", "2", "--weeks", "1"}).status, 0);
+    writeBytes(path("new.json"),
+               R"([{"slot": 5, "InUse": -1, "LastName": "Nguyen", "FirstName": "An", "PIN": "5555",
+                    "EmployeeNumber": "55"}])");
+    ASSERT_EQ(run({"employee", "import", "new.json"}).status, 0);
+    EXPECT_EQ(getI16(readBytes(indexFile()), 5 * 2), 1);
+    SilentPrompter silent;
+    EmployeeStore store(dir.folder(), silent);
+    store.LoadEmployeeList(LoadMode::Indexed);
+    EXPECT_EQ(store.slots[5].LastName, "Nguyen");
+}
+
+TEST_F(EmployeeCommand, ADamagedEmployeeFileIsNotWrittenOver) {
+    ASSERT_EQ(run({"demo", "--employees", "2", "--weeks", "1"}).status, 0);
+    const std::string cut = readBytes(employeeFile()).substr(0, 3 * kEmployeeRecordLength + 100);
+    writeBytes(employeeFile(), cut);
+    writeBytes(path("one.json"), R"([{"slot": 4, "InUse": -1, "LastName": "Ames", "PIN": "4444"}])");
+    const CommandResult r = run({"employee", "import", "one.json"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("not a whole number of 692-byte records"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Restore Employee Database"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(employeeFile()), cut);
 }
 
 TEST_F(EmployeeCommand, ImportCodesTheRecordsAndIndexesThem) {
@@ -100,6 +146,11 @@ TEST_F(EmployeeCommand, BadInputNamesTheKeyAndWritesNothing) {
         {R"([{"slot": 1, "Pra2Holidays": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}])", "[0].Pra2Holidays"},
         {R"([{"slot": 1, "AccessStart": 32768}])", "[0].AccessStart"},
         {R"([{"slot": 1, "RecordVersion": "6.01"}])", "[0].RecordVersion"},
+        {R"([{"slot": 1, "InUse": 1}])", "[0].InUse"},
+        {R"([{"slot": 1, "InUse": -1, "LastName": "Ames", "PIN": "123"}])", "[0].PIN"},
+        {R"([{"slot": 1, "InUse": -1, "LastName": "Am\u0007es", "PIN": "1234"}])", "[0].LastName"},
+        {R"([{"slot": 1, "InUse": -1, "PIN": "1234", "EmployeeNumber": "77"},
+            {"slot": 3, "InUse": -1, "PIN": "4321", "EmployeeNumber": "77"}])", "[1].EmployeeNumber"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

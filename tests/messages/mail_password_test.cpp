@@ -77,5 +77,21 @@ TEST_F(MailPasswordTest, TheServerSealsWhenItIsTheSender) {
     EXPECT_EQ(storedMailValues(s).values.password, "pw");
 }
 
+TEST_F(MailPasswordTest, WithNoPlaceForTheKeyThePasswordIsRefusedNotStoredInTheClear) {
+    std::optional<std::string> home;
+    if (const char* v = std::getenv("HOME")) home = v;
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME");
+    NotificationSettings s;
+    s.SendFrom = "Server";
+    s.SmtpPassword[1] = "";
+    const PasswordApply r = applySmtpPassword(s, "pw", true, Role::Host, "FRONT");
+    if (home) ::setenv("HOME", home->c_str(), 1);
+    EXPECT_FALSE(r.sealed);
+    EXPECT_TRUE(r.kept);
+    EXPECT_NE(r.notice.find("neither XDG_CONFIG_HOME nor HOME is set"), std::string::npos) << r.notice;
+    EXPECT_TRUE(trim(s.SmtpPassword[1]).empty());
+}
+
 }  // namespace
 }  // namespace qvl

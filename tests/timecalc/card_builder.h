@@ -33,9 +33,10 @@ inline Card blankCard(int days = 7, int projects = 1, Date start = kSunday) {
     h.OvertimeAfterB = "8/ ";
     h.OvertimeRateB = "0.00";
     h.PaidBreakMinutes = "0";
+    h.ProjectCount = static_cast<int16_t>(projects);
+    // The resize may move the records, and `h` with them: it is not used after.
     c.records.resize(static_cast<size_t>(projects));
     for (int p = 0; p < projects; ++p) c.records[static_cast<size_t>(p)].ProjectName = names[p % 10];
-    h.ProjectCount = static_cast<int16_t>(projects);
     return c;
 }
 

@@ -126,7 +126,9 @@ TEST(CompensationEntries, SeparatorDecidesMinutesOrHundredths) {
         {"PBT 08.00", CompCode::PBT, '.', 480},
         {"pht 01:00", CompCode::PHT, ':', 60},
         {"XYZ 01:00", std::nullopt, ':', 60},
-        {"PSL:08.50", std::nullopt, '.', 510},  // a "." wins over a ":"
+        {"PSL:08.50", std::nullopt, '.', 510},  // the last separator counts
+        {"Comp. 08:00", std::nullopt, ':', 480},
+        {"P.T 02:30", std::nullopt, ':', 150},
     };
     for (const Case& c : cases) {
         const auto e = readCompEntry(c.entry);
