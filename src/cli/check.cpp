@@ -1,6 +1,7 @@
 #include "cli/check.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -81,6 +82,14 @@ private:
 
     void problem(const std::string& file, const std::string& what) { report_.problems.push_back(file + ": " + what); }
 
+    // A data file another station's user replaced with modes that shut
+    // this user out: every save of this user's stations would fail on it.
+    void checkWritable(const std::string& path, const std::string& rel) {
+        if (::access(path.c_str(), W_OK) == 0 || errno != EACCES) return;
+        problem(rel, "the current user cannot write it, so this user's stations cannot save it; give the stations' "
+                     "users one group that owns the program folder (see README, \"Starting a real business folder\")");
+    }
+
     // Checks the length of a record file; true when it is right.
     bool checkLength(const std::string& rel, size_t length, bool single) {
         ++report_.filesChecked;
@@ -106,6 +115,7 @@ private:
             for (const RecordFileRule& rule : kRecordFiles)
                 if (wildcardMatch(rule.pattern, name)) {
                     checkLength(name, rule.length, rule.single);
+                    checkWritable(folder_.root() + name, name);
                     break;
                 }
         const std::string computers = std::string(names::ComputerRoot) + "/";
@@ -204,6 +214,7 @@ private:
             const std::string ext = name.size() > 4 ? lower(name.substr(name.size() - 4)) : std::string();
             if (ext == ".crd") {
                 checkCard(dir + "/" + name, rel + name, name);
+                checkWritable(dir + "/" + name, rel + name);
             } else if (ext == ".bak") {
                 ++report_.filesChecked;
                 if (!cards.count(lower(name.substr(0, name.size() - 4))))

@@ -15,6 +15,7 @@ target_sources(qvl_core_tests PRIVATE
   cli/timesheet_command_test.cpp
   cli/program_test.cpp
   cli/projects_command_test.cpp
+  cli/shared_folder_test.cpp
 )
 target_link_libraries(qvl_core_tests PRIVATE qvl_cli)
 target_compile_definitions(qvl_core_tests PRIVATE QVL_PROGRAM="$<TARGET_FILE:qvl>")
