@@ -2,6 +2,12 @@
 # printed document, and the window's session. Core files go into qvl_core;
 # the windows into qvl_ui, only when it is built.
 target_sources(qvl_core PRIVATE
+  reports/card_export.cpp
+  reports/card_print.cpp
+  reports/card_print_data.cpp
+  reports/card_results_print.cpp
+  reports/current_printer.cpp
+  reports/export_name.cpp
   reports/export_target.cpp
   reports/timesheet.cpp
   reports/timesheet_cards.cpp
