@@ -2,6 +2,7 @@
 # printed document, and the window's session. Core files go into qvl_core;
 # the windows into qvl_ui, only when it is built.
 target_sources(qvl_core PRIVATE
+  reports/card_transport.cpp
   reports/export_target.cpp
   reports/timesheet.cpp
   reports/timesheet_cards.cpp
