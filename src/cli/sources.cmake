@@ -3,6 +3,7 @@ add_library(qvl_cli STATIC
   cli/backup_cmd.cpp
   cli/card_create.cpp
   cli/card_json.cpp
+  cli/card_print_cmd.cpp
   cli/card_settings_json.cpp
   cli/card_status_cmd.cpp
   cli/check.cpp

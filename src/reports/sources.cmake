@@ -2,7 +2,13 @@
 # printed document, and the window's session. Core files go into qvl_core;
 # the windows into qvl_ui, only when it is built.
 target_sources(qvl_core PRIVATE
+  reports/card_export.cpp
+  reports/card_print.cpp
+  reports/card_print_data.cpp
+  reports/card_results_print.cpp
   reports/card_transport.cpp
+  reports/current_printer.cpp
+  reports/export_name.cpp
   reports/export_target.cpp
   reports/timesheet.cpp
   reports/timesheet_cards.cpp
