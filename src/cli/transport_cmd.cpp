@@ -148,8 +148,9 @@ CardCommandResult transportOutCommand(const Args& a, const ProgramFolder& folder
     const auto drive = a.options.find("drive");
     if (drive == a.options.end()) return usage("transport out needs --drive DIR");
     const std::string& name = a.positional[0];
-    if (trim(name).empty() || !singlePathComponent(transportFolderName(name)))
-        return usage("transport out: '" + name + "' cannot name a transport folder");
+    if (!transportNameUsable(name))
+        return usage("transport out: '" + name +
+                     "' cannot name a transport folder (letters, digits, blanks and underscores only)");
     if (a.options.count("employee") && a.options.count("past-employee"))
         return usage("--employee and --past-employee cannot go together");
 
@@ -208,8 +209,12 @@ CardCommandResult transportInCommand(const Args& a, const ProgramFolder& folder)
     EmployeeStore employees(folder, loadProblems);
     const TransportInResult t = transportIn(folder, employees, source);
     if (t.error != 0) return usage(source + ": " + std::strerror(t.error));
-    if (!loadProblems.shown.empty()) return usage(std::string(names::EmployeeFile) + ": cannot be read");
     CardCommandResult r;
+    if (!loadProblems.shown.empty()) {
+        // The cards came in; an employee to add could not be written.
+        r.problems.push_back(std::string(names::EmployeeFile) + ": cannot be opened for writing");
+        r.status = kProblems;
+    }
     Json out = Json::object();
     out["copied"] = namesJson(t.copied);
     Json added = Json::array();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "reports/export_name.h"
 #include "store/card.h"
 #include "store/files.h"
 #include "store/text.h"
@@ -28,6 +29,11 @@ std::string transportFolderPath(const std::string& driveRoot, const std::string&
 bool singlePathComponent(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool transportNameUsable(std::string_view name) {
+    return !trim(name).empty() && filterExportName(name) == name &&
+           singlePathComponent(transportFolderName(std::string(name)));
 }
 
 const char* transportSkipText(TransportSkip why) {
@@ -147,7 +153,7 @@ TransportOutResult transportOut(const ProgramFolder& folder, const EmployeeStore
                                 const std::string& driveRoot, const std::string& name,
                                 const std::vector<ListedCard>& cards) {
     TransportOutResult r;
-    if (!singlePathComponent(transportFolderName(name)) || trim(name).empty()) {
+    if (!transportNameUsable(name)) {
         r.error = EINVAL;
         return r;
     }

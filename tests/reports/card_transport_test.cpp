@@ -353,6 +353,11 @@ TEST(TransportNames, OnlySingleComponentsPass) {
     for (const char* bad : {"", ".", "..", "../x", "a/b", "/abs", "a\\b"}) EXPECT_FALSE(singlePathComponent(bad)) << bad;
     EXPECT_FALSE(singlePathComponent(std::string("a\0b", 3)));
     EXPECT_EQ(transportFolderPath("/media/usb", "Week"), "/media/usb/QVL Transport/Week TSP");
+
+    // A typed transport name follows the export file name's characters.
+    for (const char* good : {"Week", "Site Week 2", "site_week"}) EXPECT_TRUE(transportNameUsable(good)) << good;
+    for (const char* bad : {"", "  ", "../x", "a/b", "a.b", "Week!", "a\\b"})
+        EXPECT_FALSE(transportNameUsable(bad)) << bad;
 }
 
 }  // namespace
