@@ -28,6 +28,7 @@
 #include "cli/notify_cmd.h"
 #include "cli/projects_cmd.h"
 #include "cli/timesheet_cmd.h"
+#include "cli/transport_cmd.h"
 #include "cli/totals.h"
 #include "messages/smtp_transport.h"
 #include "store/card.h"
@@ -72,6 +73,7 @@ const char* const kMainHelp =
     "  check                      report damaged or inconsistent data files\n"
     "  backup create --drive DIR  back up the cards and employee files\n"
     "  backup list|check|restore|delete  list, check, restore or remove backups\n"
+    "  transport out|list|in      carry cards to and from a storage device\n"
     "  notify test|send-now       send the test e-mail or the notification list now\n"
     "\n"
     "Options:\n"
@@ -523,6 +525,10 @@ public:
         if (cmd == "check") return check(args, at + 1);
         if (cmd == "backup") return backup(args, at + 1);
         if (cmd == "notify") return notify(args, at + 1);
+        if (cmd == "transport") {
+            const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
+            return report(transportCommand(rest, folder_, settings_, env_.clock.today()));
+        }
         throw UsageError("unknown command '" + cmd + "'");
     }
 

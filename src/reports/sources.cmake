@@ -6,6 +6,7 @@ target_sources(qvl_core PRIVATE
   reports/card_print.cpp
   reports/card_print_data.cpp
   reports/card_results_print.cpp
+  reports/card_transport.cpp
   reports/current_printer.cpp
   reports/export_name.cpp
   reports/export_target.cpp

@@ -2,6 +2,7 @@
 target_sources(qvl_core_tests PRIVATE
   reports/card_export_test.cpp
   reports/card_print_test.cpp
+  reports/card_transport_test.cpp
   reports/timesheet_test.cpp
   reports/weekly_basis_test.cpp
   reports/timesheet_listing_test.cpp
