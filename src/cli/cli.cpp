@@ -25,6 +25,7 @@
 #include "cli/employee_accrue.h"
 #include "cli/employee_import.h"
 #include "cli/employee_json.h"
+#include "cli/message_cmd.h"
 #include "cli/notify_cmd.h"
 #include "cli/projects_cmd.h"
 #include "cli/timesheet_cmd.h"
@@ -75,6 +76,9 @@ const char* const kMainHelp =
     "  backup list|check|restore|delete  list, check, restore or remove backups\n"
     "  transport out|list|in      carry cards to and from a storage device\n"
     "  notify test|send-now       send the test e-mail or the notification list now\n"
+    "  message send|list          send a message, list a mailbox\n"
+    "  bulletin post|show|suspend the management bulletin\n"
+    "  alert list                 the employee alerts\n"
     "\n"
     "Options:\n"
     "  --folder DIR        the program folder (default: the current directory);\n"
@@ -529,6 +533,7 @@ public:
             const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
             return report(transportCommand(rest, folder_, settings_, env_.clock.today()));
         }
+        if (cmd == "message" || cmd == "bulletin" || cmd == "alert") return messaging(cmd, args, at + 1);
         throw UsageError("unknown command '" + cmd + "'");
     }
 
@@ -1225,6 +1230,17 @@ private:
     int help(const char* text) {
         out_ << text;
         return kDone;
+    }
+
+    // -- message, bulletin, alert --
+
+    int messaging(const std::string& cmd, const std::vector<std::string>& args, size_t at) {
+        const MessageCommandResult r = messagingCommand(
+            folder_, cmd, std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(at), args.end()),
+            env_.clock.now(), settings_.dates);
+        out_ << r.out;
+        for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        return r.status;
     }
 };
 

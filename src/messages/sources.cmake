@@ -3,7 +3,11 @@
 # window with its panels (missing card, print choice, default printer,
 # database rebuild).
 target_sources(qvl_core PRIVATE
+  messages/birthdays.cpp
+  messages/bulletin.cpp
   messages/employee_alerts.cpp
+  messages/message_store.cpp
+  messages/message_text.cpp
   messages/missing_card.cpp
   messages/mail_password.cpp
   messages/notify_mail.cpp
