@@ -29,7 +29,8 @@ std::vector<std::string> usershareAddCommand(const std::string& name, const std:
 }
 
 std::vector<std::string> usershareListCommand(const std::string& name) {
-    return {"net", "usershare", "list", "-l", name};
+    // "--long": every user's shares ("-l" is the log folder option of newer versions).
+    return {"net", "usershare", "list", "--long", name};
 }
 
 ShareOutcome shareOutcomeOf(const CommandOutcome& run) {

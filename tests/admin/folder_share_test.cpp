@@ -6,6 +6,7 @@
 
 #include "admin/folder_share.h"
 #include "store/files.h"
+#include "store/text.h"
 #include "support/temp_folder.h"
 
 using namespace qvl;
@@ -114,7 +115,7 @@ TEST(FolderShare, SharingRunsNetWithOneArgumentEachAndRecordsTheSharePath) {
     char real[4096];
     ASSERT_NE(::realpath(t.path().c_str(), real), nullptr);
     ASSERT_EQ(runner.ran.size(), 2u);
-    EXPECT_EQ(runner.ran[0], (std::vector<std::string>{"net", "usershare", "list", "-l", "QVL Folder"}));
+    EXPECT_EQ(runner.ran[0], (std::vector<std::string>{"net", "usershare", "list", "--long", "QVL Folder"}));
     EXPECT_EQ(runner.ran[1], (std::vector<std::string>{"net", "usershare", "add", "QVL Folder", real, "",
                                                        "S-1-1-0:F", "guest_ok=n"}));
     EXPECT_EQ(record.SharePath, "//FRONTDESK/QVL Folder/");
@@ -178,7 +179,10 @@ TEST(FolderShare, ARealUserShareWhereSambaIsInstalled) {
     const ShareOutcome first = ShareAdd(runner, name, t.path());
     if (first.code == share_result::NotEnabled) GTEST_SKIP() << "user shares are not enabled here: " << first.hint;
     ASSERT_EQ(first.code, share_result::Shared);
-    EXPECT_EQ(ShareAdd(runner, name, t.path()).code, share_result::Exists);
+    EXPECT_EQ(ShareAdd(runner, lower(name), t.path()).code, share_result::Exists);
+    const CommandOutcome listed = runner.run(usershareListCommand(name + "X"));
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.out, "");  // the listing is of that one name
     EXPECT_EQ(runner.run({"net", "usershare", "delete", name}).exitCode, 0);
 }
 
