@@ -7,9 +7,19 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "admin/security_window.h"
 #include "admin/share_window.h"
 #include "admin/workstation_panel.h"
+#include "clock/time_sync.h"
+#include "platform/time_sync_client.h"
 #include "store/files.h"
 #include "support/modal_watchdog.h"
 #include "support/temp_folder.h"
@@ -207,6 +217,50 @@ private Q_SLOTS:
         button(&w, "RecordSettings")->click();
         QVERIFY(!w.isVisible());
         QCOMPARE(readHostSecurity(folder)->ServerName, std::string("backoffice.lan"));
+    }
+
+    // "Verify" waits for the answer: a server on its own thread on the
+    // loopback answers 90 s ahead.
+    void verifyAsksTheServerOverSntpAndWaits() {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        timeval wait{3, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::thread server([fd] {
+            char in[48];
+            sockaddr_in from{};
+            socklen_t fromLen = sizeof from;
+            if (::recvfrom(fd, in, sizeof in, 0, reinterpret_cast<sockaddr*>(&from), &fromLen) != 48) return;
+            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+            std::string out = sntpRequest(now + 90'000);
+            out.replace(32, 8, out.substr(40, 8));
+            out[0] = 0x24;  // version 4, server
+            out[1] = 2;
+            ::sendto(fd, out.data(), out.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
+        });
+        TimeSyncClient client;
+        std::vector<int64_t> moved;
+        client.setClockSetter([&](int64_t ms) {
+            moved.push_back(ms);
+            return false;  // as without the right to set the clock
+        });
+        SntpServerClock clock(client);
+        const TimeCheck found = clock.check("127.0.0.1:" + std::to_string(ntohs(addr.sin_port)));
+        server.join();
+        ::close(fd);
+        QVERIFY(found.found);
+        QVERIFY(std::abs(found.offsetMs - 90'000) < 1000);
+        QVERIFY(!found.clockSet);
+        QCOMPARE(moved.size(), size_t(1));
+        QVERIFY(!clock.check("qvl-no-such-host.invalid").found);
     }
 
     // With QVL_SHOTS set to a folder, the windows are drawn there as PNGs.
