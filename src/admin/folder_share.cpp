@@ -114,7 +114,11 @@ int shareProgramFolder(const ProgramFolder& folder, CommandRunner& runner, Secur
     }
     SecurityRecord next = record;
     next.SharePath = sharePathFor(folder.computer(), name);
-    if (const int err = writeHostSecurity(folder, next)) {
+    // Before the first "Record Settings" there is no master password yet:
+    // settings files written now would have none, and nobody could open
+    // the security settings again. "Record Settings" writes the share path.
+    const bool recordedBefore = !trim(record.MasterPassword).empty();
+    if (const int err = recordedBefore ? writeHostSecurity(folder, next) : 0) {
         // The folder is shared; only the settings files could not record it.
         prompter.notify({"The folder was shared, but the security settings could not be written.\n\nError Number : " +
                              std::to_string(err),

@@ -56,8 +56,9 @@ std::string shareNameOf(std::string_view sharePath);
 std::string shareFolderPath(const ProgramFolder& folder);
 
 // "Share Folder": shares the program folder; on success the record's
-// share path is set and the host/server's copies written, and the user is
-// told. Returns the result code.
+// share path is set and the host/server's copies written (not before the
+// settings were first recorded: they have no master password yet), and the
+// user is told. Returns the result code.
 [[nodiscard]] int shareProgramFolder(const ProgramFolder& folder, CommandRunner& runner, SecurityRecord& record,
                                      const std::string& name, Prompter& prompter);
 

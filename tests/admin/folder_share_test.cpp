@@ -104,6 +104,7 @@ TEST(FolderShare, SharingRunsNetWithOneArgumentEachAndRecordsTheSharePath) {
     const ProgramFolder f = t.folder("FRONTDESK");
     SecurityRecord record;
     record.AllowManagement = -1;
+    record.MasterPassword = hashMasterPassword("Bake4u");
     RecordingRunner runner;
     CommandOutcome listed;
     listed.exitCode = 0;
@@ -128,7 +129,18 @@ TEST(FolderShare, SharingRunsNetWithOneArgumentEachAndRecordsTheSharePath) {
     ASSERT_EQ(p.shown.size(), 1u);
     EXPECT_EQ(p.shown[0].title, " File Sharing");
     EXPECT_EQ(p.shown[0].text, share_text::Shared);
+    EXPECT_TRUE(checkMasterPassword(readHostSecurity(f)->MasterPassword, "bake4u"));
     EXPECT_EQ(shareNameOf(record.SharePath), "QVL Folder");
+
+    // At the first run nothing is recorded yet: a settings file without a
+    // master password would lock everyone out, so only the record changes.
+    TempFolder fresh;
+    SecurityRecord first;
+    RecordingRunner again;
+    again.answers = {{0, 0, "", ""}, {0, 0, "", ""}};
+    ASSERT_EQ(shareProgramFolder(fresh.folder("FRONTDESK"), again, first, "QVL Folder", p), share_result::Shared);
+    EXPECT_EQ(first.SharePath, "//FRONTDESK/QVL Folder/");
+    EXPECT_FALSE(fileExists(fresh.file("BFS.DAT")));
     EXPECT_EQ(shareNameOf("\\\\FRONTDESK\\Old Share\\"), "Old Share");
 }
 

@@ -63,6 +63,7 @@ private Q_SLOTS:
         TempFolder t;
         const ProgramFolder folder = t.folder("FRONTDESK");
         SecurityRecord record;
+        record.MasterPassword = hashMasterPassword("Bake4u");
         ScriptedPrompter prompter;
         RecordingRunner runner;
         Form20 w(folder, Role::Host, record, prompter, {&runner, nullptr});
