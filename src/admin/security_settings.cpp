@@ -12,6 +12,8 @@ SecurityChoices choicesFrom(const SecurityRecord& r) {
     c.requirePassword = r.RequireMgmtPassword == -1;
     c.passwordAtStart = r.PasswordAtStart == -1;
     c.passwordAtClose = r.PasswordAtClose == -1;
+    c.syncTime = r.SyncTime == -1;
+    c.serverName = serverHostName(r.ServerName);
     return c;
 }
 
@@ -24,8 +26,25 @@ bool lettersAndDigits(const std::string& s) {
 int16_t flag(bool on) { return on ? -1 : 0; }
 }  // namespace
 
+SecurityRecord withChoices(const SecurityRecord& base, const SecurityChoices& choices) {
+    SecurityRecord next = base;
+    const std::string typed = trim(choices.password);
+    if (!typed.empty()) next.MasterPassword = hashMasterPassword(typed);
+    next.ServerName = trim(choices.serverName);
+    next.AllowManagement = flag(choices.allowManagement);
+    next.RequireMgmtPassword = flag(choices.allowManagement && choices.requirePassword);
+    next.SyncTime = flag(choices.syncTime);
+    next.PasswordAtStart = flag(choices.passwordAtStart);
+    next.PasswordAtClose = flag(choices.passwordAtClose);
+    return next;
+}
+
 RecordResult recordSecuritySettings(const ProgramFolder& folder, Role role, SecurityRecord& record,
-                                    const SecurityChoices& choices, Prompter& prompter) {
+                                    const SecurityChoices& choices, Prompter& prompter, ServerClock* serverClock) {
+    if (choices.syncTime && !checkTimeServer(serverClock, choices.serverName).found) {
+        prompter.notify({verify_text::NotVerified, verify_text::NotVerifiedTitle, Icon::Information});
+        return RecordResult::ServerNotVerified;
+    }
     const std::string typed = trim(choices.password);
     // A password is needed: a new one of 4 to 24 letters or digits, or the
     // one already set when the box was left empty.
@@ -37,12 +56,7 @@ RecordResult recordSecuritySettings(const ProgramFolder& folder, Role role, Secu
     if (!prompter.ask({security_text::RecordQuestion, security_text::RecordTitle, Icon::Question}))
         return RecordResult::NotConfirmed;
 
-    SecurityRecord next = record;
-    if (!keepOld) next.MasterPassword = hashMasterPassword(typed);
-    next.AllowManagement = flag(choices.allowManagement);
-    next.RequireMgmtPassword = flag(choices.allowManagement && choices.requirePassword);
-    next.PasswordAtStart = flag(choices.passwordAtStart);
-    next.PasswordAtClose = flag(choices.passwordAtClose);
+    const SecurityRecord next = withChoices(record, choices);
     const int err = role == Role::Host ? writeHostSecurity(folder, next) : writeWorkstationSecurity(folder, next);
     if (err != 0) {
         prompter.notify({"The settings could not be recorded.\n\nError Number : " + std::to_string(err),

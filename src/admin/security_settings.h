@@ -6,6 +6,7 @@
 #include <string>
 
 #include "admin/security_file.h"
+#include "admin/time_verify.h"
 #include "store/role.h"
 #include "store/prompter.h"
 
@@ -18,17 +19,27 @@ struct SecurityChoices {
     bool requirePassword = false;
     bool passwordAtStart = false;
     bool passwordAtClose = false;
+    bool syncTime = false;   // "Synchroniz Date and Time with Server"
+    std::string serverName;  // "Host/Server Name"
 };
 
 SecurityChoices choicesFrom(const SecurityRecord& r);
 
-enum class RecordResult { Recorded, PasswordInvalid, NotConfirmed, WriteFailed };
+enum class RecordResult { Recorded, ServerNotVerified, PasswordInvalid, NotConfirmed, WriteFailed };
 
-// Checks the password, asks for confirmation, fills `record` and writes it
-// (host/server: its three copies; workstation: its own copy), then tells
-// the user. `record` changes only when the settings were recorded.
+// `base` with the choices filled in, as both kinds of recording store them:
+// the password hashed when one was typed (a blank box keeps the stored
+// one), no management password without management.
+SecurityRecord withChoices(const SecurityRecord& base, const SecurityChoices& choices);
+
+// Verifies the time server when synchronisation is chosen (through
+// `serverClock`; without one nothing verifies), checks the password, asks
+// for confirmation, fills `record` and writes it (host/server: its three
+// copies; workstation: its own copy), then tells the user. `record`
+// changes only when the settings were recorded.
 RecordResult recordSecuritySettings(const ProgramFolder& folder, Role role, SecurityRecord& record,
-                                    const SecurityChoices& choices, Prompter& prompter);
+                                    const SecurityChoices& choices, Prompter& prompter,
+                                    ServerClock* serverClock = nullptr);
 
 // "Close" with changes not recorded: true when the user wants to discard them.
 bool discardSecurityChanges(Prompter& prompter);
@@ -53,6 +64,24 @@ inline constexpr const char* RequirePassword = "Require Password to Access Manag
 inline constexpr const char* PasswordAtStart = "Require Password to Start Program";
 inline constexpr const char* PasswordAtClose = "Require Password to Close Program";
 inline constexpr const char* ShowCharacters = "Show Password Characters";
+inline constexpr const char* SyncTime = "Synchroniz Date and Time with Server";
+inline constexpr const char* ServerName = "Host/Server Name";
+inline constexpr const char* Verify = "Verify";
+inline constexpr const char* ShareName = "Folder Share Name :";
+inline constexpr const char* NotSet = "Not Set";
+inline constexpr const char* ShareFolder = "Share Folder";
+inline constexpr const char* WorkstationAccess = "Workstation Access";
+inline constexpr const char* CurrentSettings = "Current Settings";
+inline constexpr const char* Instructions = "Click here for brief instructions.";
+inline constexpr const char* Heading = "Security and Data Settings";
+inline constexpr const char* MasterPassword = "Master Password";
+inline constexpr const char* Password = "Password";
+inline constexpr const char* Close = "Close";
+inline constexpr const char* Cancel = "Cancel";
+inline constexpr const char* Back = "Back";
+inline constexpr const char* ChangeBar = "Change Workstation Settings for :  ";
+inline constexpr const char* NotAvailableTitle = "Function Not Available";
+inline constexpr const char* NotAvailable = "      This function can only be accessed on the host/server computer.";
 }  // namespace security_text
 
 }  // namespace qvl

@@ -5,6 +5,7 @@
 target_sources(qvl_core PRIVATE
   admin/accrual_update.cpp
   admin/accrual_view.cpp
+  admin/command_runner.cpp
   admin/desktop_shortcut.cpp
   admin/employee_access.cpp
   admin/employee_editor.cpp
@@ -15,6 +16,7 @@ target_sources(qvl_core PRIVATE
   admin/employee_print_layout.cpp
   admin/employee_rename.cpp
   admin/employee_save.cpp
+  admin/folder_share.cpp
   admin/leave_accrual.cpp
   admin/password_check.cpp
   admin/pay_rate_adjust.cpp
@@ -25,6 +27,8 @@ target_sources(qvl_core PRIVATE
   admin/security_level.cpp
   admin/security_settings.cpp
   admin/setup_options.cpp
+  admin/time_verify.cpp
+  admin/workstation_access.cpp
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
@@ -35,11 +39,14 @@ if(QVL_BUILD_UI)
     admin/employee_options.cpp
     admin/employee_panel.cpp
     admin/employee_window.cpp
+    admin/name_box.cpp
     admin/password_prompt.cpp
     admin/pay_rate_window.cpp
     admin/program_defaults_window.cpp
     admin/project_list_window.cpp
     admin/project_picker.cpp
     admin/security_window.cpp
+    admin/share_window.cpp
+    admin/workstation_panel.cpp
   )
 endif()

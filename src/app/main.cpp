@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
         app.processEvents();
         QTimer::singleShot(900, w, &QWidget::close);
     };
+    qvl::SntpServerClock serverClock(timeSync);
+    qvl::SpawnRunner commands;
     hooks.showSecurityWindow = [&](qvl::SecurityRecord& record) {
-        qvl::Form20 w(folder, role, record, prompter);
+        qvl::Form20 w(folder, role, record, prompter, qvl::SecurityServices{&commands, &serverClock});
         w.exec();
         return !w.cancelled();
     };

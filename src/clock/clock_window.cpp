@@ -20,6 +20,7 @@
 #include "clock/window_minimizer.h"
 #include "maintenance/backup_window.h"
 #include "maintenance/restore_window.h"
+#include "messages/alarms_panel.h"
 #include "messages/employee_alerts.h"
 #include "messages/notify_settings_window.h"
 #include "messages/smtp_transport.h"
@@ -103,6 +104,9 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     connect(setupMenu_, &SetupMenu::backupChosen, this, &Form1::openBackup);
     connect(setupMenu_, &SetupMenu::restoreChosen, this, &Form1::openRestore);
     connect(setupMenu_, &SetupMenu::notificationsChosen, this, &Form1::openNotificationSettings);
+    connect(setupMenu_, &SetupMenu::alarmsChosen, this,
+            // Applied alarms are in the table the alarm timer reads; nothing else to do.
+            [this] { (void)AlarmsPanel::Show(this, folder_, state_.alarms, hooks_.playSound, prompter_); });
     setupMenu_->setPrintService(hooks_.printers.get());
     connect(setupMenu_, &SetupMenu::defaultsChanged, this, [this] {
         titleBar_->setCompany(state_.settings.companyName);

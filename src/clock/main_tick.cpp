@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "messages/employee_alerts.h"
+#include "store/files.h"
 #include "store/format.h"
 #include "store/text.h"
 
@@ -74,7 +75,10 @@ AlarmTimer::Step AlarmTimer::tick(const DateTime& now) {
     const std::string time = lower(formatDateTime(now, "hh:mm ampm"));
     for (const Alarm& a : alarms_.alarms) {
         if (a.on != 1 || !iequals(trim(a.time), time)) continue;
-        s.sounds.push_back(a.sound);
+        // The alarm panel stores sound names without ".wav"; the file has it.
+        const std::string name = trim(a.sound);
+        const bool hasExtension = name.size() >= 4 && iequals(name.substr(name.size() - 4), ".wav");
+        s.sounds.push_back(safeComponent(hasExtension ? name : name + ".wav"));
         s.showVisual = alarms_.visual == 1;
     }
     if (++count_ >= std::max(1, alarms_.repeatCount)) {

@@ -47,8 +47,10 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     add(this, t::ProjectList, &SetupMenu::editProjectList);
     notifications_ = addAction(QLatin1String(t::EmailNotifications));
     connect(notifications_, &QAction::triggered, this, &SetupMenu::notificationsChosen);
+    alarms_ = addAction(QLatin1String(t::Alarms));
+    connect(alarms_, &QAction::triggered, this, &SetupMenu::alarmsChosen);
     // Entries this program keeps hidden and disabled.
-    for (const char* hidden : {t::Alarms, t::Messaging}) {
+    for (const char* hidden : {t::Messaging}) {
         QAction* a = addAction(QLatin1String(hidden));
         a->setVisible(false);
         a->setEnabled(false);
@@ -85,6 +87,7 @@ void SetupMenu::setManagementShown(bool on) {
     printing_->menuAction()->setVisible(on);
     backup_->menuAction()->setVisible(on);
     notifications_->setVisible(on);
+    alarms_->setVisible(on);
 }
 
 void SetupMenu::showMarks() {

@@ -41,6 +41,8 @@ Q_SIGNALS:
     void restoreChosen();
     // "Set Email Notifications": the clock window opens the settings.
     void notificationsChosen();
+    // "Set  Alarms": the clock window opens the alarm panel.
+    void alarmsChosen();
 
 private:
     QAction* add(QMenu* menu, const char* caption, void (SetupMenu::*handler)(), bool checkable = false);
@@ -64,6 +66,7 @@ private:
     QMenu* printing_ = nullptr;
     QMenu* backup_ = nullptr;
     QAction* notifications_ = nullptr;
+    QAction* alarms_ = nullptr;
     PrintService* printers_ = nullptr;
 };
 

@@ -45,7 +45,8 @@ Form22::Form22(PanelMode mode, const PanelTexts& texts, QWidget* parent)
     case PanelMode::MissingCard:
     case PanelMode::EmployeePrint:
     case PanelMode::DefaultPrinter:
-    case PanelMode::DatabaseRebuild: break;  // built by their own classes
+    case PanelMode::DatabaseRebuild:
+    case PanelMode::Alarms: break;  // built by their own classes
     }
 }
 

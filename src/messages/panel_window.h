@@ -23,6 +23,7 @@ enum class PanelMode {
     EmployeePrint,    // "Print Employee Info": PrintChoicePanel
     DefaultPrinter,   // "Select Default Printer": DefaultPrinterPanel
     DatabaseRebuild,  // "Restore Employee Database": DatabaseRebuildPanel
+    Alarms,           // "Set Alarms": AlarmsPanel
 };
 
 // The answer of "Yes" on the message panel.

@@ -1,10 +1,11 @@
 # Messages and alerts: employee alerts, the e-mail notification settings,
 # the message window and the panel
 # window with its panels (missing card, print choice, default printer,
-# database rebuild).
+# database rebuild, alarms).
 target_sources(qvl_core PRIVATE
   messages/birthdays.cpp
   messages/bulletin.cpp
+  messages/alarm_editor.cpp
   messages/employee_alerts.cpp
   messages/message_store.cpp
   messages/message_text.cpp
@@ -20,6 +21,7 @@ find_package(CURL REQUIRED)
 target_link_libraries(qvl_core PRIVATE CURL::libcurl)
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    messages/alarms_panel.cpp
     messages/default_printer_panel.cpp
     messages/mail_worker.cpp
     messages/message_window.cpp

@@ -14,7 +14,11 @@ TimeSyncClient::TimeSyncClient(QObject* parent) : QObject(parent), setter_(&Time
     connect(&socket_, &QUdpSocket::readyRead, this, &TimeSyncClient::readAnswer);
 }
 
-void TimeSyncClient::query(const QString& host, int timeoutMs) {
+namespace {
+
+// "name" or "name:port" to an address and port; a null address when the
+// name does not resolve.
+std::pair<QHostAddress, quint16> resolve(const QString& host) {
     QString name = host;
     quint16 port = 123;
     const int colon = host.lastIndexOf(':');
@@ -29,9 +33,16 @@ void TimeSyncClient::query(const QString& host, int timeoutMs) {
     QHostAddress address(name);
     if (address.isNull()) {
         const QHostInfo info = QHostInfo::fromName(name);
-        if (info.addresses().isEmpty()) return;
-        address = info.addresses().first();
+        if (!info.addresses().isEmpty()) address = info.addresses().first();
     }
+    return {address, port};
+}
+
+}  // namespace
+
+void TimeSyncClient::query(const QString& host, int timeoutMs) {
+    const auto [address, port] = resolve(host);
+    if (address.isNull()) return;
     sentAt_ = QDateTime::currentMSecsSinceEpoch();
     const std::string request = sntpRequest(sentAt_);
     if (socket_.writeDatagram(request.data(), static_cast<qint64>(request.size()), address, port) < 0) return;
@@ -52,6 +63,33 @@ void TimeSyncClient::readAnswer() {
         const bool set = setter_ ? setter_(*offset) : false;
         Q_EMIT synchronized(*offset, set);
     }
+}
+
+TimeCheck TimeSyncClient::queryNow(const QString& host, int timeoutMs) {
+    TimeCheck result;
+    const auto [address, port] = resolve(host);
+    if (address.isNull()) return result;
+    QUdpSocket socket;
+    const int64_t sent = QDateTime::currentMSecsSinceEpoch();
+    const std::string request = sntpRequest(sent);
+    if (socket.writeDatagram(request.data(), static_cast<qint64>(request.size()), address, port) < 0) return result;
+    const int64_t deadline = sent + timeoutMs;
+    for (int64_t now = sent; now < deadline; now = QDateTime::currentMSecsSinceEpoch()) {
+        if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(static_cast<int>(deadline - now))) break;
+        while (socket.hasPendingDatagrams()) {
+            QByteArray data(static_cast<int>(socket.pendingDatagramSize()), '\0');
+            socket.readDatagram(data.data(), data.size());
+            const int64_t received = QDateTime::currentMSecsSinceEpoch();
+            const auto offset =
+                sntpOffsetMs(std::string_view(data.constData(), static_cast<size_t>(data.size())), sent, received);
+            if (!offset) continue;
+            result.found = true;
+            result.offsetMs = *offset;
+            result.clockSet = setter_ ? setter_(*offset) : false;
+            return result;
+        }
+    }
+    return result;
 }
 
 bool TimeSyncClient::setSystemClock(int64_t offsetMs) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "admin/time_verify.h"
+
 namespace qvl {
 
 class TimeSyncClient : public QObject {
@@ -24,6 +26,11 @@ public:
     // waiting for its answer is dropped.
     void query(const QString& host, int timeoutMs = 2000);
 
+    // Asks `host` and waits for the answer (at most `timeoutMs`), setting
+    // the clock from it as the asynchronous query does: the security
+    // settings window's "Verify".
+    TimeCheck queryNow(const QString& host, int timeoutMs = 3000);
+
     static bool setSystemClock(int64_t offsetMs);
 
 Q_SIGNALS:
@@ -39,6 +46,18 @@ private:
     ClockSetter setter_;
     int64_t sentAt_ = 0;
     bool waiting_ = false;
+};
+
+// The time server of the security settings window, through the client.
+class SntpServerClock final : public ServerClock {
+public:
+    explicit SntpServerClock(TimeSyncClient& client) : client_(client) {}
+    TimeCheck check(const std::string& server) override {
+        return client_.queryNow(QString::fromLatin1(server.c_str()));
+    }
+
+private:
+    TimeSyncClient& client_;
 };
 
 }  // namespace qvl

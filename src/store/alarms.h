@@ -1,6 +1,7 @@
 // The alarm table of "Alarms.txt": ten alarms, the repeat count, the
-// weekdays on which alarms sound and the last flag (visual signal / users
-// may silence).
+// weekdays on which alarms sound and the last flag, "Allow Users to Silence
+// Alarm": while an alarm sounds, the clock window shows the alarm button,
+// and a click on it silences the alarm.
 #pragma once
 
 #include <array>
@@ -20,6 +21,8 @@ struct AlarmTable {
     std::array<Alarm, 10> alarms;
     int repeatCount = 1;
     std::array<int, 7> weekdays{};  // Sunday first; 1 = alarms sound that day
+    // 1: users may silence a sounding alarm (the alarm button shows);
+    // 0: it sounds its repeat count through.
     int visual = 0;
 };
 

@@ -1,5 +1,5 @@
 # Tests of leave accrual, the employee database editor and its window, the
-# security functions, the program defaults, the setup menu's rules and the
+# security functions (folder sharing, workstation copies), the program defaults, the setup menu's rules and the
 # desktop shortcut.
 target_sources(qvl_core_tests PRIVATE
   admin/desktop_shortcut_test.cpp
@@ -9,6 +9,7 @@ target_sources(qvl_core_tests PRIVATE
   admin/employee_print_layout_test.cpp
   admin/employee_print_test.cpp
   admin/employee_rename_test.cpp
+  admin/folder_share_test.cpp
   admin/leave_accrual_test.cpp
   admin/password_check_test.cpp
   admin/pay_rate_adjust_test.cpp
@@ -16,6 +17,7 @@ target_sources(qvl_core_tests PRIVATE
   admin/project_list_rules_test.cpp
   admin/security_level_test.cpp
   admin/setup_options_test.cpp
+  admin/workstation_access_test.cpp
 )
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_accrual_section_tests admin/accrual_section_test.cpp support/temp_folder.cpp)
@@ -23,4 +25,6 @@ if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_employee_window_tests admin/employee_window_test.cpp)
   qvl_add_window_test(qvl_program_defaults_window_tests admin/program_defaults_window_test.cpp)
   qvl_add_window_test(qvl_project_list_window_tests admin/project_list_window_test.cpp)
+  qvl_add_window_test(qvl_security_window_tests admin/security_window_test.cpp support/temp_folder.cpp)
+  target_compile_definitions(qvl_security_window_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
 endif()

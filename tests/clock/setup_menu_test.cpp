@@ -85,6 +85,7 @@ private Q_SLOTS:
             QVERIFY(w->setupMenu()->entry("Sound On")->isVisible());
             QVERIFY(w->setupMenu()->entry("Create Desktop Shortcut")->isVisible());
             QCOMPARE(w->setupMenu()->entry("Set Email Notifications")->isVisible(), c.management);
+            QCOMPARE(w->setupMenu()->entry("Set  Alarms")->isVisible(), c.management);
             QVERIFY(!w->setupMenu()->entry("Tune Up")->isVisible());
             w->setupMenu()->hide();
         }
