@@ -8,6 +8,7 @@
 #include "admin/program_defaults_window.h"
 #include "admin/project_list_window.h"
 #include "messages/default_printer_panel.h"
+#include "messages/message_store.h"
 #include "ui/look.h"
 
 namespace qvl {
@@ -47,8 +48,9 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     add(this, t::ProjectList, &SetupMenu::editProjectList);
     notifications_ = addAction(QLatin1String(t::EmailNotifications));
     connect(notifications_, &QAction::triggered, this, &SetupMenu::notificationsChosen);
+    add(this, t::Messaging, &SetupMenu::toggleMessaging, true);
     // Entries this program keeps hidden and disabled.
-    for (const char* hidden : {t::Alarms, t::Messaging}) {
+    for (const char* hidden : {t::Alarms}) {
         QAction* a = addAction(QLatin1String(hidden));
         a->setVisible(false);
         a->setEnabled(false);
@@ -80,7 +82,7 @@ QAction* SetupMenu::entry(const char* caption) const {
 }
 
 void SetupMenu::setManagementShown(bool on) {
-    for (const char* caption : {t::EditProgramDefaults, t::PinChange, t::CommandAccess, t::ProjectList})
+    for (const char* caption : {t::EditProgramDefaults, t::PinChange, t::CommandAccess, t::ProjectList, t::Messaging})
         entry(caption)->setVisible(on);
     printing_->menuAction()->setVisible(on);
     backup_->menuAction()->setVisible(on);
@@ -94,6 +96,7 @@ void SetupMenu::showMarks() {
     entry(t::BackOfCard)->setChecked(m.backOfCard);
     entry(t::PinChange)->setChecked(m.pinChangeDisabled);
     entry(t::CommandAccess)->setChecked(m.commandAccessDisabled);
+    entry(t::Messaging)->setChecked(employeeMessagingOn(folder_));
 }
 
 void SetupMenu::editProgramDefaults() {
@@ -109,6 +112,15 @@ void SetupMenu::clickPrintingEnabled() { options_.clickPrintingEnabled(); }
 void SetupMenu::clickBackOfCard() { options_.clickBackOfCard(); }
 void SetupMenu::togglePinChange() { options_.togglePinChange(); }
 void SetupMenu::clickCommandAccess() { options_.clickCommandAccess(); }
+
+void SetupMenu::toggleMessaging() {
+    // Switched off, a flag file that will not go is ignored; switched on,
+    // a flag file that cannot be made leaves messaging off: tell so.
+    const bool on = !employeeMessagingOn(folder_);
+    if (setEmployeeMessaging(folder_, on) != 0 && on)
+        prompter_.notify({"Employee messaging could not be switched on: the program folder could not be written.",
+                          "Employee Messaging", Icon::Exclamation});
+}
 
 void SetupMenu::createShortcut() {
     DesktopShortcut s;
