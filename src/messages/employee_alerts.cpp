@@ -40,6 +40,17 @@ std::optional<int> sendEmployeeAlert(const ProgramFolder& folder, const std::str
         formatDate(now.date, f.numeric) + "   " + formatDateTime(now, "hh:mm am/pm") + "   " + message.substr(0, 50));
 }
 
+std::vector<Alert> readEmployeeAlerts(const ProgramFolder&) { return {}; }
+std::string alertLine(const Alert& a) { return "\t" + a.name + "  -\t" + a.text; }
+Alert alertFromLine(std::string_view) { return {}; }
+std::vector<size_t> searchAlertLines(const std::vector<std::string>&, std::string_view) { return {}; }
+std::optional<int> deleteEmployeeAlerts(const ProgramFolder&, const std::vector<Alert>&) { return std::nullopt; }
+std::string alertSwitchFile(const ProgramFolder& folder, int n) {
+    return folder.computerFile("QVLAlert" + std::to_string(n) + ".inf");
+}
+bool alertSwitchedOff(const ProgramFolder&, int) { return false; }
+int setAlertSwitchedOff(const ProgramFolder&, int, bool) { return 0; }
+
 std::string alertCaption(int count) { return "         (" + std::to_string(count) + ") Employee Alerts"; }
 
 }  // namespace qvl

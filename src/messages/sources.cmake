@@ -3,20 +3,24 @@
 # window with its panels (missing card, print choice, default printer,
 # database rebuild).
 target_sources(qvl_core PRIVATE
-  messages/alert_print.cpp
-  messages/alert_view.cpp
-  messages/bulletin_editor.cpp
-  messages/clock_mail.cpp
+  messages/birthdays.cpp
+  messages/bulletin.cpp
   messages/employee_alerts.cpp
-  messages/message_center.cpp
-  messages/message_print.cpp
-  messages/new_message.cpp
+  messages/message_store.cpp
+  messages/message_text.cpp
   messages/missing_card.cpp
   messages/mail_password.cpp
   messages/notify_mail.cpp
   messages/notify_settings.cpp
   messages/notify_settings_form.cpp
   messages/smtp_transport.cpp
+  messages/alert_print.cpp
+  messages/alert_view.cpp
+  messages/bulletin_editor.cpp
+  messages/clock_mail.cpp
+  messages/message_center.cpp
+  messages/message_print.cpp
+  messages/new_message.cpp
 )
 # SMTP over libcurl for the e-mail notifications.
 find_package(CURL REQUIRED)
