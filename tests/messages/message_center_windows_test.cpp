@@ -21,6 +21,7 @@
 #include "messages/print_choice_panel.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "store/text.h"
 #include "support/modal_watchdog.h"
 
 using namespace qvl;
@@ -108,6 +109,7 @@ private Q_SLOTS:
         Mailroom f;
         {
             Form13 w(f.context, kAnn, true, 1);
+            QCOMPARE(w.recipients()->count(), 1);
             QCOMPARE(w.recipients()->item(0)->text(), QString(" Management"));
             QVERIFY(w.recipients()->item(0)->isSelected());
             QCOMPARE(w.sendDate()->text(), QString("12/11/2026"));
