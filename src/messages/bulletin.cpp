@@ -1,26 +1,130 @@
 #include "messages/bulletin.h"
 
+#include <algorithm>
+#include <cerrno>
+
+#include "messages/message_text.h"
+#include "store/files.h"
+#include "store/text.h"
+
 namespace qvl {
 
-BulletinRecord BulletinRecord::fromBytes(std::string_view) { return {}; }
-std::string BulletinRecord::toBytes() const { return std::string(kBulletinRecordLength, ' '); }
-std::optional<BulletinRecord> readBulletin(const ProgramFolder&) { return std::nullopt; }
-int writeBulletin(const ProgramFolder&, const BulletinRecord&) { return 0; }
-int postBulletin(const ProgramFolder&, std::string_view, int32_t, bool, const DateTime&, const DateFormats&) {
-    return 0;
+namespace {
+
+constexpr size_t kPostedWidth = 25;
+constexpr size_t kPeriodAt = 25;
+constexpr size_t kSuspendedAt = 29;
+constexpr size_t kTextAt = 31;
+
+}  // namespace
+
+BulletinRecord BulletinRecord::fromBytes(std::string_view bytes) {
+    std::string b(bytes.substr(0, kBulletinRecordLength));
+    b.resize(kBulletinRecordLength, ' ');
+    BulletinRecord r;
+    r.Posted = trim(getText(b, 0, kPostedWidth));
+    r.PeriodHours = getI32(b, kPeriodAt);
+    r.Suspended = getI16(b, kSuspendedAt);
+    r.Text = decodeTextField(std::string_view(b).substr(kTextAt, kBulletinTextWidth), kBulletinTextShift);
+    return r;
 }
-int suspendBulletin(const ProgramFolder&, const DateTime&, const DateFormats&) { return 0; }
-std::optional<DateTime> bulletinPostedAt(const BulletinRecord&, const DateFormats&) { return std::nullopt; }
-bool bulletinActive(const BulletinRecord&, const DateTime&, const DateFormats&) { return false; }
+
+std::string BulletinRecord::toBytes() const {
+    std::string b(kBulletinRecordLength, ' ');
+    putText(b, 0, kPostedWidth, Posted);
+    putI32(b, kPeriodAt, PeriodHours);
+    putI16(b, kSuspendedAt, Suspended);
+    b.replace(kTextAt, kBulletinTextWidth, codeTextField(Text, kBulletinTextWidth, kBulletinTextShift));
+    return b;
+}
+
+std::optional<BulletinRecord> readBulletin(const ProgramFolder& folder) {
+    const auto bytes = readRecord(folder.path(names::Bulletins), kBulletinRecordLength, 1);
+    if (!bytes) return std::nullopt;
+    return BulletinRecord::fromBytes(*bytes);
+}
+
+int writeBulletin(const ProgramFolder& folder, const BulletinRecord& r) {
+    return writeFileAtomic(folder.path(names::Bulletins), r.toBytes());
+}
+
+namespace {
+
+std::string postedStamp(const DateTime& now, const DateFormats& f) {
+    return formatDate(now.date, f.dashed) + " " + formatDateTime(now, "hh:mm:ss am/pm");
+}
+
+}  // namespace
+
+int postBulletin(const ProgramFolder& folder, std::string_view text, int32_t periodHours, bool suspended,
+                 const DateTime& now, const DateFormats& f) {
+    if (std::find(std::begin(kBulletinPeriods), std::end(kBulletinPeriods), periodHours) == std::end(kBulletinPeriods))
+        return EINVAL;
+    BulletinRecord r;
+    r.Posted = postedStamp(now, f);
+    r.PeriodHours = periodHours;
+    r.Suspended = suspended ? -1 : 0;
+    r.Text = std::string(text.substr(0, kBulletinTextWidth));
+    return writeBulletin(folder, r);
+}
+
+int suspendBulletin(const ProgramFolder& folder, const DateTime& now, const DateFormats& f) {
+    auto r = readBulletin(folder);
+    if (!r) return ENOENT;
+    r->Posted = postedStamp(now, f);
+    r->Suspended = -1;
+    return writeBulletin(folder, *r);
+}
+
+std::optional<DateTime> bulletinPostedAt(const BulletinRecord& r, const DateFormats& f) {
+    const size_t blank = r.Posted.find(' ');
+    if (blank == std::string::npos) return std::nullopt;
+    return parseDateTime(r.Posted.substr(0, blank), trim(r.Posted.substr(blank + 1)), f.dashed);
+}
+
+bool bulletinActive(const BulletinRecord& r, const DateTime& now, const DateFormats& f) {
+    if (r.Suspended == -1 || r.PeriodHours <= 0) return false;
+    const auto posted = bulletinPostedAt(r, f);
+    if (!posted) return false;
+    const int64_t seconds = now.stamp() - posted->stamp();
+    const int64_t minutes = seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60);
+    return minutes <= int64_t{r.PeriodHours} * 60;
+}
+
 std::string bulletinCaption(const BulletinRecord& r) { return r.Text + " ........."; }
-std::optional<std::string> BulletinWatch::CheckBulletins(const ProgramFolder&, const DateTime&, const DateFormats&) {
+
+std::optional<std::string> BulletinWatch::CheckBulletins(const ProgramFolder& folder, const DateTime& now,
+                                                         const DateFormats& f) {
+    const std::string path = folder.path(names::Bulletins);
+    const auto modTime = fileModTime(path);
+    if (!modTime) {
+        // No bulletin file: the display stays as it was.
+        if (showing_ && record_) return bulletinCaption(*record_);
+        return std::nullopt;
+    }
+    if (modTime != modTime_) {
+        record_ = readBulletin(folder);
+        modTime_ = modTime;
+    }
+    if (record_ && bulletinActive(*record_, now, f)) {
+        showing_ = true;
+        return bulletinCaption(*record_);
+    }
+    if (record_) record_->Suspended = -1;
+    showing_ = false;
     return std::nullopt;
 }
-void BulletinScroll::start(int panel, int caption) {
-    panelWidth = panel;
-    stripWidth = caption * 22 / 10;
-    x = panel;
+
+void BulletinScroll::start(int panelWidth_, int captionWidth) {
+    panelWidth = panelWidth_;
+    stripWidth = captionWidth * 22 / 10;
+    x = panelWidth;
 }
-int BulletinScroll::advance() { return x; }
+
+int BulletinScroll::advance() {
+    x -= step;
+    if (x + stripWidth <= 0) x = panelWidth;
+    return x;
+}
 
 }  // namespace qvl

@@ -39,6 +39,8 @@ struct MessageRecord {
     // messages carry kGeneratedMark here, typed messages never do.
     std::string Mark;
     std::string Text;  // Latin-1, lines joined by "\r\n"
+    // The file as read; bytes no field names are written back unchanged.
+    std::string raw;
 
     static MessageRecord fromBytes(std::string_view bytes);
     std::string toBytes() const;

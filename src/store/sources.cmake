@@ -20,4 +20,5 @@ target_sources(qvl_core PRIVATE
   store/settings.cpp
   store/stale_temp.cpp
   store/text.cpp
+  store/turn_lock.cpp
 )
