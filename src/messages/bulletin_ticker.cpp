@@ -35,7 +35,9 @@ int BulletinTicker::captionWidth() const { return QFontMetrics(font()).horizonta
 void BulletinTicker::start(const QString& caption) {
     if (scrolling() && caption == caption_) return;
     caption_ = caption;
-    offset_ = width();
+    scroll_.step = kStepPixels;
+    scroll_.start(width(), captionWidth());
+    offset_ = scroll_.x;
     setVisible(true);
     Timer9->start();
     update();
@@ -47,10 +49,17 @@ void BulletinTicker::stop() {
 }
 
 void BulletinTicker::step() {
-    offset_ -= kStepPixels;
-    // Gone past the left edge: in again from the right.
-    if (offset_ + captionWidth() < 0) offset_ = width();
+    offset_ = scroll_.advance();
     update();
+}
+
+void BulletinTicker::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The strip was laid out after the caption started: it enters from the
+    // new right edge, and wraps there.
+    if (scroll_.x == scroll_.panelWidth) scroll_.x = width();
+    scroll_.panelWidth = width();
+    offset_ = scroll_.x;
 }
 
 void BulletinTicker::paintEvent(QPaintEvent*) {

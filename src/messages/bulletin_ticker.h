@@ -1,11 +1,14 @@
 // The scrolling bulletin of the clock window: a strip across the window in
 // which the bulletin's caption (and the birthday announcement) moves from
 // the right edge to the left, 60 twips every 100 ms, and starts again at the
-// right once it has gone. Hidden while nothing scrolls.
+// right once it has gone (BulletinScroll decides where it stands). Hidden
+// while nothing scrolls.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+
+#include "messages/bulletin.h"
 
 class QTimer;
 
@@ -34,11 +37,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     int captionWidth() const;
 
     QString caption_;
+    BulletinScroll scroll_;
     int offset_ = 0;
     QTimer* Timer9 = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "messages/message_print.h"
 
+#include <algorithm>
+
 #include "store/text.h"
 
 namespace qvl {
@@ -11,6 +13,8 @@ PrintDocument messagePrintDocument(const std::vector<PrintedMessage>& messages, 
     PrintDocument doc;
     doc.title = mp::DocumentTitle;
     const int line = printLineHeight(mp::Points);
+    // A wide window would otherwise put the ends of long lines off the paper.
+    const int room = std::min(boxWidth - mp::WrapAllowance, alert_print::PrintableWidth - mp::Left);
     int y = 0;
     for (const PrintedMessage& m : messages) {
         if (doc.pages.empty() || y >= mp::NewPageAt) {
@@ -25,7 +29,7 @@ PrintDocument messagePrintDocument(const std::vector<PrintedMessage>& messages, 
             y += line;
         }
         y += line;
-        for (const std::string& text : wrapPrintedText(m.text, boxWidth - mp::WrapAllowance, mp::Points, width)) {
+        for (const std::string& text : wrapPrintedText(m.text, room, mp::Points, width)) {
             // A long message runs on over the page's end onto a new page.
             if (y > mp::NewPageAt + 2500) {
                 doc.pages.emplace_back();

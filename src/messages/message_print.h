@@ -16,7 +16,8 @@ inline constexpr const char* DocumentTitle = "Messages";
 inline constexpr int Left = 600;
 inline constexpr int Points = 10;  // the message text's font
 inline constexpr int NewPageAt = 12000;
-// The text wraps at the width of the window's text box less this.
+// The text wraps at the width of the window's text box less this, and
+// never beyond the printable width of the page.
 inline constexpr int WrapAllowance = 450;
 }  // namespace message_print
 

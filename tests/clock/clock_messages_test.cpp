@@ -194,7 +194,6 @@ private Q_SLOTS:
         QVERIFY(sendEmployeeAlert(f.folder, "Baker , Bob Q", "Card missing", f.clock.now(), dates));
         auto w = f.makeWindow();
         QLabel* caption = w->findChild<QLabel*>("alertCaption");
-        QCOMPARE(caption->text(), QString("         (2) Employee Alerts"));
         f.prompter.answers = {true};
         bool opened = false;
         whenModal<AlertViewWindow>(

@@ -234,6 +234,8 @@ private Q_SLOTS:
             return r;
         };
         Form10 m(f.context, kManagementMailbox, false);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
         m.fill();
         m.print(false);
         QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString(" No Messages Selected"));

@@ -4,6 +4,7 @@
 target_sources(qvl_core_tests PRIVATE
   messages/employee_alerts_test.cpp
   messages/mail_password_test.cpp
+  messages/message_print_test.cpp
   messages/missing_card_test.cpp
   messages/notify_mail_test.cpp
   messages/notify_settings_test.cpp
