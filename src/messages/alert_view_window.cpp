@@ -31,7 +31,6 @@ AlertViewWindow::AlertViewWindow(const ProgramFolder& folder, Prompter& prompter
     : QDialog(parent), view_(folder, prompter), prompter_(prompter), printing_(std::move(printing)) {
     setObjectName(QStringLiteral("alertView"));
     ui::applyDialogLook(this);
-    setStyleSheet(styleSheet() + QLatin1String(kStyle));
     resize(860, 560);
 
     auto* root = new QVBoxLayout(this);
@@ -58,7 +57,6 @@ AlertViewWindow::AlertViewWindow(const ProgramFolder& folder, Prompter& prompter
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
     search_->setMaximumWidth(280);
-    search_->setPlaceholderText(QLatin1String(text::Minimum));
     search_->setToolTip(QLatin1String(text::Minimum));
     connect(search_, &QLineEdit::textEdited, this, &AlertViewWindow::search);
     searchRow->addWidget(search_);
@@ -70,6 +68,7 @@ AlertViewWindow::AlertViewWindow(const ProgramFolder& folder, Prompter& prompter
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("alerts"));
+    list_->setStyleSheet(QLatin1String(kStyle));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -34,9 +34,9 @@ const char* const kListStyle =
     " border-bottom: 1px solid #9c8a5c; padding: 4px 6px; font-weight: bold; }"
     "QTextEdit { background: #ffffff; border: 1px solid #9c8a5c; border-radius: 4px; padding: 4px; }";
 
-QLabel* heading(const char* caption, QWidget* parent) {
+QLabel* heading(const char* caption, QWidget* parent, int points = 11) {
     auto* l = new QLabel(QLatin1String(caption), parent);
-    l->setFont(ui::font(11, true));
+    l->setFont(ui::font(points, true));
     return l;
 }
 
@@ -51,7 +51,6 @@ Form10::Form10(MessageCenterContext& context, const std::string& mailbox, bool e
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QLatin1String(text::Caption));
     ui::applyDialogLook(this);
-    setStyleSheet(styleSheet() + QLatin1String(kListStyle));
     resize(900, 640);
 
     auto* root = new QVBoxLayout(this);
@@ -112,6 +111,7 @@ QWidget* Form10::buildList(MessageList which) {
 
     auto* list = new QTreeWidget(box);
     list->setObjectName(received ? QStringLiteral("receivedList") : QStringLiteral("sentList"));
+    list->setStyleSheet(QLatin1String(kListStyle));
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -159,7 +159,7 @@ QWidget* Form10::buildMessagePane() {
     header->addWidget(name_, 1);
     auto addDate = [&](const char* caption, QLabel*& value, const char* objectName) {
         header->addSpacing(14);
-        header->addWidget(heading(caption, pane));
+        header->addWidget(heading(caption, pane, 10));
         value = new QLabel(pane);
         value->setObjectName(QLatin1String(objectName));
         value->setMinimumWidth(90);
@@ -171,6 +171,7 @@ QWidget* Form10::buildMessagePane() {
     text_ = new QTextEdit(pane);
     text_->setObjectName(QStringLiteral("messageText"));
     text_->setReadOnly(true);
+    text_->setStyleSheet(QLatin1String(kListStyle));
     text_->setFont(ui::font(10));
     column->addWidget(text_, 1);
     generated_ = new QLabel(QLatin1String(kGeneratedNote), pane);

@@ -240,7 +240,7 @@ private Q_SLOTS:
         auto w = f.makeWindow();
         w->resize(1024, 768);
         w->messages()->check();
-        for (int i = 0; i < 60; ++i) ticker(w.get())->step();
+        for (int i = 0; i < 160; ++i) ticker(w.get())->step();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QTest::qWait(150);
         QVERIFY(w->grab().save(shots + "/clock-bulletin.png"));
