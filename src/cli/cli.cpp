@@ -23,6 +23,7 @@
 #include "cli/demo.h"
 #include "cli/employee_accrue.h"
 #include "cli/employee_json.h"
+#include "cli/message_cmd.h"
 #include "cli/notify_cmd.h"
 #include "cli/projects_cmd.h"
 #include "cli/timesheet_cmd.h"
@@ -71,6 +72,9 @@ const char* const kMainHelp =
     "  backup create --drive DIR  back up the cards and employee files\n"
     "  backup list|check|restore|delete  list, check, restore or remove backups\n"
     "  notify test|send-now       send the test e-mail or the notification list now\n"
+    "  message send|list          send a message, list a mailbox\n"
+    "  bulletin post|show|suspend the management bulletin\n"
+    "  alert list                 the employee alerts\n"
     "\n"
     "Options:\n"
     "  --folder DIR        the program folder (default: the current directory);\n"
@@ -498,6 +502,7 @@ public:
         if (cmd == "check") return check(args, at + 1);
         if (cmd == "backup") return backup(args, at + 1);
         if (cmd == "notify") return notify(args, at + 1);
+        if (cmd == "message" || cmd == "bulletin" || cmd == "alert") return messaging(cmd, args, at + 1);
         throw UsageError("unknown command '" + cmd + "'");
     }
 
@@ -1143,6 +1148,17 @@ private:
     int help(const char* text) {
         out_ << text;
         return kDone;
+    }
+
+    // -- message, bulletin, alert --
+
+    int messaging(const std::string& cmd, const std::vector<std::string>& args, size_t at) {
+        const MessageCommandResult r = messagingCommand(
+            folder_, cmd, std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(at), args.end()),
+            env_.clock.now(), settings_.dates);
+        out_ << r.out;
+        for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        return r.status;
     }
 };
 

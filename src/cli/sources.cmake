@@ -12,6 +12,7 @@ add_library(qvl_cli STATIC
   cli/employee_json.cpp
   cli/ini_settings.cpp
   cli/json_fields.cpp
+  cli/message_cmd.cpp
   cli/notify_cmd.cpp
   cli/projects_cmd.cpp
   cli/timesheet_cmd.cpp

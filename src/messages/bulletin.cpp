@@ -95,17 +95,8 @@ std::string bulletinCaption(const BulletinRecord& r) { return r.Text + " .......
 
 std::optional<std::string> BulletinWatch::CheckBulletins(const ProgramFolder& folder, const DateTime& now,
                                                          const DateFormats& f) {
-    const std::string path = folder.path(names::Bulletins);
-    const auto modTime = fileModTime(path);
-    if (!modTime) {
-        // No bulletin file: the display stays as it was.
-        if (showing_ && record_) return bulletinCaption(*record_);
-        return std::nullopt;
-    }
-    if (modTime != modTime_) {
-        record_ = readBulletin(folder);
-        modTime_ = modTime;
-    }
+    // Without a bulletin file the bulletin last read still runs its course.
+    if (auto record = readBulletin(folder)) record_ = std::move(record);
     if (record_ && bulletinActive(*record_, now, f)) {
         showing_ = true;
         return bulletinCaption(*record_);

@@ -50,7 +50,9 @@ bool bulletinActive(const BulletinRecord& r, const DateTime& now, const DateForm
 // The scrolling caption: the text and " .........".
 std::string bulletinCaption(const BulletinRecord& r);
 
-// What the clock shows, re-reading the file only when it changed.
+// What the clock shows. The record is read at every check (it is one
+// small record), so a bulletin changed twice within the file system's time
+// resolution is never missed.
 class BulletinWatch {
 public:
     // Runs the check at `now`: the caption when a bulletin is to scroll,
@@ -59,7 +61,6 @@ public:
     bool showing() const { return showing_; }
 
 private:
-    std::optional<int64_t> modTime_;
     std::optional<BulletinRecord> record_;
     bool showing_ = false;
 };

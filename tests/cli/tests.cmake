@@ -10,6 +10,7 @@ target_sources(qvl_core_tests PRIVATE
   cli/demo_totals_test.cpp
   cli/employee_accrue_command_test.cpp
   cli/employee_command_test.cpp
+  cli/message_command_test.cpp
   cli/notify_command_test.cpp
   cli/output_digest_test.cpp
   cli/timesheet_command_test.cpp

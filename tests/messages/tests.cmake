@@ -2,9 +2,11 @@
 # settings record in core; the message window, the panel window's message
 # panel and the password prompt driven on the offscreen platform.
 target_sources(qvl_core_tests PRIVATE
+  messages/bulletin_birthday_test.cpp
   messages/employee_alerts_test.cpp
   messages/mail_password_test.cpp
   messages/message_print_test.cpp
+  messages/message_store_test.cpp
   messages/missing_card_test.cpp
   messages/notify_mail_test.cpp
   messages/notify_settings_test.cpp

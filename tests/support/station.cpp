@@ -14,6 +14,8 @@
 //                               for each trial i: print READY, wait for the file "go.i" in
 //                               FOLDER, write slot SLOT's clock-in stamp (InStamp = 900000000
 //                               + i) and print DONE
+//   push-alerts FOLDER COUNT TAG
+//                               send COUNT employee alerts from mailbox TAG (texts TAG0, TAG1, ...)
 //   session-punch FOLDER SLOT STOP H MI
 //                               open the employee's card from the rack as the clock window
 //                               does and clock in at H:MI on 5 March 2026; STOP 0 prints
@@ -30,6 +32,7 @@
 #include "clock/clock_session.h"
 #include "support/scripted_questions.h"
 #include "clock/instance_lock.h"
+#include "messages/employee_alerts.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -181,6 +184,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "try-lock") return holdLock(argv[2], false);
+    if (cmd == "push-alerts" && argc >= 5) {
+        const ProgramFolder folder(argv[2], computerName());
+        for (int i = 0; i < num(3); ++i)
+            if (!pushEmployeeAlert(folder, argv[4], argv[4] + std::to_string(i))) return say("FAILED"), 1;
+        return say("DONE");
+    }
     if (cmd == "punch" && argc >= 6) return punch(argv[2], num(3), num(4), argv[5]);
     if (cmd == "save-file" && argc >= 4) return saveFile(argv[2], num(3));
     if (cmd == "read-file" && argc >= 4) return readFile(argv[2], num(3));
