@@ -126,6 +126,12 @@ int main(int argc, char** argv) {
         if (!text) return std::nullopt;
         return std::make_pair(who.mailboxName, *text);
     };
+    // "Messages": the employee's name, then the PIN.
+    windowHooks.askMessagesName = [&]() -> std::optional<int> {
+        const qvl::PinResult who = qvl::Form7::AskAlertName(windowPtr, pins);
+        if (!who.accepted) return std::nullopt;
+        return who.slot;
+    };
     windowHooks.showCardCreation = [&] {
         // The employee list follows the department the accepted password limited the manager to.
         qvl::CardCreationContext cards{folder, employees, departmentRestriction, clock, start.state.settings.dates,

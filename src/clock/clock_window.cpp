@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "clock/clock_messages.h"
 #include "clock/employee_column.h"
 #include "clock/management_bar.h"
 #include "clock/notify_sender.h"
@@ -21,6 +22,7 @@
 #include "maintenance/backup_window.h"
 #include "maintenance/restore_window.h"
 #include "messages/alarms_panel.h"
+#include "messages/bulletin_ticker.h"
 #include "messages/employee_alerts.h"
 #include "messages/notify_settings_window.h"
 #include "messages/smtp_transport.h"
@@ -58,6 +60,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
       store_(store),
       clock_(clock),
       prompter_(prompter),
+      questions_(questions),
       hooks_(std::move(hooks)),
       session_(folder, state, employees, store, clock, prompter, questions),
       tick_(folder, clock, state.role, state.settings, employees, state.alarms),
@@ -75,7 +78,6 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     auto* middle = new QHBoxLayout;
     employeeColumn_ = new EmployeeColumn(state_.settings, clock_, this);
     connect(employeeColumn_, &EmployeeColumn::findCardClicked, this, &Form1::findYourCard);
-    connect(employeeColumn_, &EmployeeColumn::messagesClicked, this, [this] { notAvailableYet("Employee Messages"); });
     connect(employeeColumn_, &EmployeeColumn::alertClicked, this, &Form1::sendAlert);
     connect(employeeColumn_, &EmployeeColumn::alarmStopClicked, this, [this] {
         Timer15->stop();
@@ -127,6 +129,8 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     layout->addWidget(managementBar_);
     layout->addLayout(body, 1);
     buildTimers();
+    buildMessages();
+    layout->insertWidget(layout->indexOf(managementBar_) + 1, messages_->ticker());
 
     titleBar_->setAlertCount(state_.alertCount);
     SetManagementControls(state_.security.AllowManagement == -1);
@@ -304,6 +308,32 @@ void Form1::sendAlert() {
     prompter_.notify({rack_text::AlertSent, rack_text::AlertSentTitle, Icon::Information});
 }
 
+// ---- Messages, bulletins, birthdays and alerts ------------------------------------
+
+void Form1::buildMessages() {
+    ClockMessagesContext context{folder_, employees_, clock_, state_.settings, prompter_,
+                                 {hooks_.printers.get(), {}, hooks_.askPrintRequest, hooks_.askPdfPath},
+                                 [this](PasswordPurpose p) { return managementPasswordGiven(p); },
+                                 hooks_.askMessagesName,
+                                 [this](int slot) { return questions_.provePin(slot); }};
+    messages_ = new ClockMessages(std::move(context), this);
+    connect(employeeColumn_, &EmployeeColumn::messagesClicked, messages_, &ClockMessages::openEmployeeMessages);
+    connect(rackView_, &RackView::placeMailClicked, this, [this](int place) {
+        const std::vector<CardPlace>& places = session_.places();
+        if (place < 0 || static_cast<size_t>(place) >= places.size() || session_.open()) return;
+        messages_->openMailbox(places[static_cast<size_t>(place)].slot);
+    });
+    connect(titleBar_, &TitleBar::alertsClicked, messages_, &ClockMessages::openAlertView);
+    connect(messages_, &ClockMessages::alertsCounted, titleBar_, &TitleBar::setAlertCount);
+    connect(messages_, &ClockMessages::checked, this, [this](const ClockMailState& s) {
+        managementBar_->showNewMail(s.managementNewMail);
+        managementBar_->showBirthdays(s.birthdays.iconVisible);
+    });
+    connect(messages_, &ClockMessages::employeeMailChanged, this, [this] {
+        if (!session_.open()) EmpSlider(session_.rackPosition());
+    });
+}
+
 // ---- Timers ----------------------------------------------------------------------
 
 void Form1::mainTick() {
@@ -366,6 +396,13 @@ void Form1::managementClicked(const QString& caption) {
         openManagerPanel();
     else if (caption == QLatin1String(management_text::EmployeeInfo))
         openEmployeeDatabase();
+    else if (caption == QLatin1String(management_text::MessageCenter))
+        messages_->openManagementCenter();
+    else if (caption == QLatin1String(management_text::Bulletins))
+        messages_->openBulletinEditor();
+    else if (caption == QLatin1String(management_text::Birthdays))
+        messages_->showBirthdays(managementBar_->birthdaysButton()->mapToGlobal(
+            QPoint(0, managementBar_->birthdaysButton()->height())));
     else
         notAvailableYet(caption);
 }

@@ -27,6 +27,7 @@ class QMenu;
 
 namespace qvl {
 
+class ClockMessages;
 class EmployeeColumn;
 class ManagementBar;
 class ManagerPanel;
@@ -76,6 +77,8 @@ public:
     bool managementShown() const { return managementShown_; }
     NotifySender* notifySender() const { return notifySender_; }
     NotifyStatusLine* notifyStatus() const { return notifyStatus_; }
+    // Messages, bulletins, birthdays and alerts.
+    ClockMessages* messages() const { return messages_; }
     // The setup menu's "Set Email Notifications".
     void openNotificationSettings();
 
@@ -106,6 +109,7 @@ private:
     void showAbout();
     void minimizeWindow();
     void fitCardArea();
+    void buildMessages();
 
     const ProgramFolder folder_;  // a copy: two paths, and no reference to outlive
     StationState& state_;
@@ -113,6 +117,7 @@ private:
     SettingsStore& store_;
     const Clock& clock_;
     Prompter& prompter_;
+    ClockQuestions& questions_;
     ClockWindowHooks hooks_;
     ClockSession session_;
     MainTick tick_;
@@ -136,6 +141,7 @@ private:
     QLabel* rackTitle_ = nullptr;
     NotifySender* notifySender_ = nullptr;
     NotifyStatusLine* notifyStatus_ = nullptr;
+    ClockMessages* messages_ = nullptr;
 
     QTimer* Timer1 = nullptr;   // main tick
     QTimer* Timer4 = nullptr;   // security indicator, and the level-2 window kept in front

@@ -13,6 +13,7 @@
 #include "messages/missing_card_panel.h"
 #include "messages/notify_mail.h"
 #include "store/drives.h"
+#include "reports/printer_window.h"
 #include "store/print_document.h"
 
 namespace qvl {
@@ -56,6 +57,12 @@ struct ClockWindowHooks {
     // Sends the e-mail notifications (off the window's thread); SMTP when
     // not set.
     std::shared_ptr<MailTransport> mail;
+    // "Messages": an employee chooses the name and proves the PIN; the slot.
+    std::function<std::optional<int>()> askMessagesName;
+    // Where a message is printed (the printer window when not set), and the
+    // PDF file of the alert print choice (a file dialog when not set).
+    std::function<std::optional<PrintRequest>()> askPrintRequest;
+    std::function<std::optional<std::string>()> askPdfPath;
 };
 
 }  // namespace qvl

@@ -29,9 +29,9 @@ ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
         {"IconButton4", management_text::CreateCards, QStyle::SP_FileDialogNewFolder},
         {"IconButton6", management_text::ManageCards, QStyle::SP_DirOpenIcon},
         {"Image29", "Status", QStyle::SP_ComputerIcon},
-        {"Image13_2", "Message Center", QStyle::SP_DialogHelpButton},
-        {"Image3_2", "Bulletins", QStyle::SP_FileIcon},
-        {"Image7_0", "Birthdays", QStyle::SP_DialogYesButton},
+        {"Image13_2", management_text::MessageCenter, QStyle::SP_DialogHelpButton},
+        {"Image3_2", management_text::Bulletins, QStyle::SP_FileIcon},
+        {"Image7_0", management_text::Birthdays, QStyle::SP_DialogYesButton},
     };
     for (const Item& m : items) {
         QPushButton* b = ui::iconButton(m.icon, m.caption, m.name, this);
@@ -41,6 +41,22 @@ ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
     }
     row->addStretch(1);
 }
+
+void ManagementBar::showNewMail(bool on) {
+    QPushButton* b = findChild<QPushButton*>(QStringLiteral("Image13_2"));
+    b->setIcon(style()->standardIcon(on ? QStyle::SP_MessageBoxInformation : QStyle::SP_DialogHelpButton));
+    b->setToolTip(on ? QStringLiteral("New messages") : QStringLiteral("No new messages"));
+    b->setProperty("newMail", on);
+    b->setStyleSheet(on ? QStringLiteral("QPushButton { background: #8a6a1e; border-color: #c9a14a; }") : QString());
+}
+
+void ManagementBar::showBirthdays(bool on) {
+    QPushButton* b = birthdaysButton();
+    b->setProperty("birthdays", on);
+    b->setStyleSheet(on ? QStringLiteral("QPushButton { background: #2f6b3a; border-color: #7fbf7f; }") : QString());
+}
+
+QPushButton* ManagementBar::birthdaysButton() const { return findChild<QPushButton*>(QStringLiteral("Image7_0")); }
 
 void ManagementBar::takeOptions(QPushButton* options) {
     static_cast<QHBoxLayout*>(layout())->insertWidget(1, options);

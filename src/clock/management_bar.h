@@ -13,6 +13,9 @@ namespace management_text {
 inline constexpr const char* CreateCards = "Create Cards";
 inline constexpr const char* ManageCards = "Manage Cards";
 inline constexpr const char* EmployeeInfo = "Employee Info";
+inline constexpr const char* MessageCenter = "Message Center";
+inline constexpr const char* Bulletins = "Bulletins";
+inline constexpr const char* Birthdays = "Birthdays";
 }  // namespace management_text
 
 class ManagementBar : public QFrame {
@@ -21,6 +24,11 @@ public:
     explicit ManagementBar(QWidget* parent = nullptr);
     // Puts the Options button in its place in the toolbar.
     void takeOptions(QPushButton* options);
+    // The message center button shows whether management has new mail.
+    void showNewMail(bool on);
+    // The birthdays button stands out while birthdays are coming.
+    void showBirthdays(bool on);
+    QPushButton* birthdaysButton() const;
 
 Q_SIGNALS:
     // A button was clicked (its caption).

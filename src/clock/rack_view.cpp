@@ -58,6 +58,8 @@ RackPlace::RackPlace(int index, QWidget* parent) : QFrame(parent), index_(index)
     mail_ = new QLabel(this);
     mail_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
     mail_->setToolTip("New messages");
+    mail_->setObjectName("mailbox");
+    mail_->setCursor(Qt::PointingHandCursor);
     auto* text = new QVBoxLayout;
     text->setSpacing(0);
     text->addWidget(Label8_);
@@ -131,6 +133,8 @@ void RackPlace::mousePressEvent(QMouseEvent* e) {
     if (!filled_) return;
     if (e->button() == Qt::RightButton)
         Q_EMIT rightClicked(index_);
+    else if (e->button() == Qt::LeftButton && mail_->isVisible() && mail_->geometry().contains(e->pos()))
+        Q_EMIT mailClicked(index_);
     else if (e->button() == Qt::LeftButton)
         Q_EMIT leftClicked(index_);
 }
@@ -144,6 +148,7 @@ RackView::RackView(QWidget* parent) : QFrame(parent) {
         auto* p = new RackPlace(i, this);
         connect(p, &RackPlace::leftClicked, this, &RackView::placeClicked);
         connect(p, &RackPlace::rightClicked, this, &RackView::placeRightClicked);
+        connect(p, &RackPlace::mailClicked, this, &RackView::placeMailClicked);
         grid->addWidget(p, i % 5, i / 5);
         places_.push_back(p);
     }

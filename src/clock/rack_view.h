@@ -24,10 +24,13 @@ public:
     bool highlighted() const { return highlighted_; }
     const QString caption() const;
     QString statusName() const { return statusName_; }
+    QLabel* mailMarker() const { return mail_; }
 
 Q_SIGNALS:
     void leftClicked(int index);
     void rightClicked(int index);
+    // The new-mail marker was clicked.
+    void mailClicked(int index);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -71,6 +74,8 @@ public:
 Q_SIGNALS:
     void placeClicked(int index);
     void placeRightClicked(int index);
+    // A place's new-mail marker: the employee's messages.
+    void placeMailClicked(int index);
     void positionChosen(int position);
     void rackChosen(int rack);
     void pageChosen(int page);

@@ -8,6 +8,7 @@
 #include "admin/program_defaults_window.h"
 #include "admin/project_list_window.h"
 #include "messages/default_printer_panel.h"
+#include "messages/message_store.h"
 #include "ui/look.h"
 
 namespace qvl {
@@ -49,12 +50,7 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     connect(notifications_, &QAction::triggered, this, &SetupMenu::notificationsChosen);
     alarms_ = addAction(QLatin1String(t::Alarms));
     connect(alarms_, &QAction::triggered, this, &SetupMenu::alarmsChosen);
-    // Entries this program keeps hidden and disabled.
-    for (const char* hidden : {t::Messaging}) {
-        QAction* a = addAction(QLatin1String(hidden));
-        a->setVisible(false);
-        a->setEnabled(false);
-    }
+    add(this, t::Messaging, &SetupMenu::toggleMessaging, true);
     QMenu* tuneUp = addMenu(QLatin1String(t::TuneUp));
     tuneUp->addAction(QLatin1String(t::CreateArchive))->setEnabled(false);
     tuneUp->addAction(QLatin1String(t::RetrieveArchive))->setEnabled(false);
@@ -82,7 +78,7 @@ QAction* SetupMenu::entry(const char* caption) const {
 }
 
 void SetupMenu::setManagementShown(bool on) {
-    for (const char* caption : {t::EditProgramDefaults, t::PinChange, t::CommandAccess, t::ProjectList})
+    for (const char* caption : {t::EditProgramDefaults, t::PinChange, t::CommandAccess, t::ProjectList, t::Messaging})
         entry(caption)->setVisible(on);
     printing_->menuAction()->setVisible(on);
     backup_->menuAction()->setVisible(on);
@@ -97,6 +93,7 @@ void SetupMenu::showMarks() {
     entry(t::BackOfCard)->setChecked(m.backOfCard);
     entry(t::PinChange)->setChecked(m.pinChangeDisabled);
     entry(t::CommandAccess)->setChecked(m.commandAccessDisabled);
+    entry(t::Messaging)->setChecked(employeeMessagingOn(folder_));
 }
 
 void SetupMenu::editProgramDefaults() {
@@ -112,6 +109,15 @@ void SetupMenu::clickPrintingEnabled() { options_.clickPrintingEnabled(); }
 void SetupMenu::clickBackOfCard() { options_.clickBackOfCard(); }
 void SetupMenu::togglePinChange() { options_.togglePinChange(); }
 void SetupMenu::clickCommandAccess() { options_.clickCommandAccess(); }
+
+void SetupMenu::toggleMessaging() {
+    // Switched off, a flag file that will not go is ignored; switched on,
+    // a flag file that cannot be made leaves messaging off: tell so.
+    const bool on = !employeeMessagingOn(folder_);
+    if (setEmployeeMessaging(folder_, on) != 0 && on)
+        prompter_.notify({"Employee messaging could not be switched on: the program folder could not be written.",
+                          "Employee Messaging", Icon::Exclamation});
+}
 
 void SetupMenu::createShortcut() {
     DesktopShortcut s;

@@ -54,6 +54,8 @@ private:
     void clickBackOfCard();
     void togglePinChange();
     void clickCommandAccess();
+    // "Enable Employee To Employee Messaging": the flag file "EME.RSC".
+    void toggleMessaging();
     void createShortcut();
     void selectDefaultPrinter();
 

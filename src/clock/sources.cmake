@@ -26,6 +26,7 @@ if(QVL_BUILD_UI)
     clock/card_panel.cpp
     clock/manager_panel.cpp
     clock/clock_face.cpp
+    clock/clock_messages.cpp
     clock/clock_questions_window.cpp
     clock/clock_ribbon.cpp
     clock/clock_sync_window.cpp

@@ -1,5 +1,6 @@
 #include "clock/title_bar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -20,6 +21,9 @@ TitleBar::TitleBar(QWidget* parent) : QFrame(parent) {
     alerts_ = new QLabel(this);
     alerts_->setObjectName("alertCaption");
     alerts_->setStyleSheet("color: #ffb0a0;");
+    alerts_->setCursor(Qt::PointingHandCursor);
+    alerts_->setToolTip("Show the employee alerts");
+    alerts_->installEventFilter(this);
     security_ = new QLabel(this);
     security_->setObjectName("Label58_5");
     version_ = new QLabel("Version " + version, this);
@@ -41,6 +45,14 @@ void TitleBar::setSecurityOn(bool on) {
     security_->setText(on ? "Security On" : "Security Off");
     security_->setToolTip(on ? " Security is Activated " : " Security is De-Activated ");
     security_->setStyleSheet(on ? "color: #9be39b;" : "color: #e8a0a0;");
+}
+
+bool TitleBar::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == alerts_ && e->type() == QEvent::MouseButtonRelease) {
+        Q_EMIT alertsClicked();
+        return true;
+    }
+    return QFrame::eventFilter(watched, e);
 }
 
 void TitleBar::setManagementShown(bool on) {

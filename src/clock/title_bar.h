@@ -21,6 +21,13 @@ public:
     // Alerts, security and version are management's.
     void setManagementShown(bool on);
 
+Q_SIGNALS:
+    // The alert count caption was clicked.
+    void alertsClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     QLabel* company_ = nullptr;
     QLabel* alerts_ = nullptr;

@@ -15,6 +15,13 @@ target_sources(qvl_core PRIVATE
   messages/notify_settings.cpp
   messages/notify_settings_form.cpp
   messages/smtp_transport.cpp
+  messages/alert_print.cpp
+  messages/alert_view.cpp
+  messages/bulletin_editor.cpp
+  messages/clock_mail.cpp
+  messages/message_center.cpp
+  messages/message_print.cpp
+  messages/new_message.cpp
 )
 # SMTP over libcurl for the e-mail notifications.
 find_package(CURL REQUIRED)
@@ -22,10 +29,16 @@ target_link_libraries(qvl_core PRIVATE CURL::libcurl)
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     messages/alarms_panel.cpp
+    messages/alert_view_window.cpp
+    messages/bulletin_ticker.cpp
+    messages/bulletin_window.cpp
     messages/default_printer_panel.cpp
     messages/mail_worker.cpp
+    messages/message_center_window.cpp
+    messages/message_printing.cpp
     messages/message_window.cpp
     messages/missing_card_panel.cpp
+    messages/new_message_window.cpp
     messages/notify_settings_window.cpp
     messages/panel_window.cpp
     messages/print_choice_panel.cpp

@@ -6,6 +6,7 @@ target_sources(qvl_core_tests PRIVATE
   messages/alarm_editor_test.cpp
   messages/employee_alerts_test.cpp
   messages/mail_password_test.cpp
+  messages/message_print_test.cpp
   messages/message_store_test.cpp
   messages/missing_card_test.cpp
   messages/notify_mail_test.cpp
@@ -18,4 +19,7 @@ if(QVL_BUILD_UI)
 endif()
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_notify_settings_window_tests messages/notify_settings_window_test.cpp)
+endif()
+if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_message_center_windows_tests messages/message_center_windows_test.cpp)
 endif()
