@@ -8,6 +8,7 @@ target_sources(qvl_core PRIVATE
   reports/card_results_print.cpp
   reports/current_printer.cpp
   reports/export_name.cpp
+  reports/card_transport.cpp
   reports/export_target.cpp
   reports/timesheet.cpp
   reports/timesheet_cards.cpp
