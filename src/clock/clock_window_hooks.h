@@ -12,6 +12,7 @@
 #include "clock/card_panel.h"
 #include "messages/missing_card_panel.h"
 #include "messages/notify_mail.h"
+#include "reports/mail_program.h"
 #include "store/drives.h"
 #include "store/print_document.h"
 
@@ -56,6 +57,9 @@ struct ClockWindowHooks {
     // Sends the e-mail notifications (off the window's thread); SMTP when
     // not set.
     std::shared_ptr<MailTransport> mail;
+    // The desktop's mail program that "Email Cards" offers the card's text
+    // to; none when not set.
+    std::shared_ptr<MailProgram> mailProgram;
 };
 
 }  // namespace qvl
