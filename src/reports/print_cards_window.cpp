@@ -294,9 +294,14 @@ QWidget* Form17::buildTransportPanel() {
 void Form17::showChoices() {
     if (printPanel_) {
         // Cards per page belong to the drawn cards only.
-        perPageBox_->setVisible(actualCards_->isChecked());
+        // Shown or hidden only on a change: a child shown before its window
+        // would be drawn before it takes the window's look.
+        auto show = [this](QWidget* w, bool on) {
+            if (w->isVisibleTo(this) != on) w->setVisible(on);
+        };
+        show(perPageBox_, actualCards_->isChecked());
         QListWidgetItem* item = printers_->currentItem();
-        pdfRow_->setVisible(item && item->text() == QLatin1String(kPdfPrinterChoice));
+        show(pdfRow_, item && item->text() == QLatin1String(kPdfPrinterChoice));
     }
     if (mode_ == PrintCardsMode::TransportOut)
         action_->setEnabled(!transportName_->text().isEmpty() && chosenDrive(transportDrives_));
