@@ -58,8 +58,9 @@ std::string problemText(StatusError e) {
 
 }  // namespace
 
-CardCommandResult cardListCommand(const ProgramFolder& folder, const CardListOptions& o, const Settings& settings,
-                                  const Date& today) {
+CardCommandResult selectListedCards(const ProgramFolder& folder, const CardListOptions& o, const Settings& settings,
+                                    const Date& today, std::vector<ListedCard>& cards) {
+    cards.clear();
     CardSearch search;
     search.start = o.from.value_or(today);
     search.end = o.to.value_or(today);
@@ -89,9 +90,17 @@ CardCommandResult cardListCommand(const ProgramFolder& folder, const CardListOpt
         return refuse(fmt::format("--employee {}: no such employee in the list (in use and not hidden)", *o.slot));
     if (o.pastNumber && search.employees.empty())
         return refuse(fmt::format("--past-employee {}: no past employee with that number", *o.pastNumber));
+    cards = FindCards(folder, search, settings.dates);
+    return {};
+}
 
+CardCommandResult cardListCommand(const ProgramFolder& folder, const CardListOptions& o, const Settings& settings,
+                                  const Date& today) {
+    std::vector<ListedCard> cards;
+    if (CardCommandResult refused = selectListedCards(folder, o, settings, today, cards); refused.status != kDone)
+        return refused;
     Json list = Json::array();
-    for (const ListedCard& c : FindCards(folder, search, settings.dates)) {
+    for (const ListedCard& c : cards) {
         Json item = Json::object();
         item["employee"] = latin1ToUtf8(c.displayName);
         if (o.pastNumber)

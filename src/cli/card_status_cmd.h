@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_list.h"
 #include "store/datetime.h"
 #include "store/program_folder.h"
 #include "store/settings.h"
@@ -25,6 +26,12 @@ struct CardCommandResult {
     std::string out;                    // for stdout
     std::vector<std::string> problems;  // one line each for stderr
 };
+
+// The cards `qvl card list` lists for `options`, in the panel's order, into
+// `cards`. A result with a status other than kDone says why nothing was
+// chosen.
+CardCommandResult selectListedCards(const ProgramFolder& folder, const CardListOptions& options,
+                                    const Settings& settings, const Date& today, std::vector<ListedCard>& cards);
 
 // The cards of the employees that cover a day of the range, as a JSON array
 // in the panel's order. Like the panel, it removes stale lock files and

@@ -17,6 +17,7 @@
 #include "cli/backup_cmd.h"
 #include "cli/card_create.h"
 #include "cli/card_json.h"
+#include "cli/card_print_cmd.h"
 #include "cli/card_settings_json.h"
 #include "cli/card_status_cmd.h"
 #include "cli/check.h"
@@ -26,6 +27,7 @@
 #include "cli/notify_cmd.h"
 #include "cli/projects_cmd.h"
 #include "cli/timesheet_cmd.h"
+#include "cli/transport_cmd.h"
 #include "cli/totals.h"
 #include "messages/smtp_transport.h"
 #include "store/card.h"
@@ -70,6 +72,7 @@ const char* const kMainHelp =
     "  check                      report damaged or inconsistent data files\n"
     "  backup create --drive DIR  back up the cards and employee files\n"
     "  backup list|check|restore|delete  list, check, restore or remove backups\n"
+    "  transport out|list|in      carry cards to and from a storage device\n"
     "  notify test|send-now       send the test e-mail or the notification list now\n"
     "\n"
     "Options:\n"
@@ -95,6 +98,8 @@ const char* const kCardHelp =
     "       qvl card close FILE...\n"
     "       qvl card reopen FILE...\n"
     "       qvl card delete FILE...\n"
+    "       qvl card print FILE... --output OUT.pdf [--results-only [--keep-blank]] [--per-page 1|2] [--no-back]\n"
+    "       qvl card export FILE... --output OUT.txt [--plain]\n"
     "\n"
     "Time card files (\"QVLCards/<card folder>/<start> - <end>.Crd\").\n"
     "Run 'qvl card COMMAND --help' for each command.\n";
@@ -119,6 +124,27 @@ const char* const kCardImportHelp =
     "of \"records\". Missing keys are blank or zero and shorter arrays are\n"
     "padded with blanks; an unknown key, a value of the wrong type or a text\n"
     "longer than its field is an error naming the key, and nothing is written.\n";
+
+const char* const kCardPrintHelp =
+    "Usage: qvl card print FILE... --output OUT.pdf [--results-only [--keep-blank]] [--per-page 1|2]\n"
+    "                             [--no-back]\n"
+    "\n"
+    "Prints time cards into a PDF file as the print window prints them: each\n"
+    "card drawn with its days, IN and OUT times and totals, all of its projects\n"
+    "together, one card a page with its back below (--per-page 2: two fronts a\n"
+    "page and their backs on the next page; --no-back: fronts only). With\n"
+    "--results-only, the results table of each card, six cards a page; blank\n"
+    "cards (no hours, no unpaid hours, no declared tips) are left out unless\n"
+    "--keep-blank is given. Exit status 1 when a card cannot be read (the\n"
+    "others are printed) or nothing is left to print.\n";
+
+const char* const kCardExportHelp =
+    "Usage: qvl card export FILE... --output OUT.txt [--plain]\n"
+    "\n"
+    "Writes the cards' export text as the print window exports it:\n"
+    "tab-delimited for spreadsheets, or with --plain padded with blanks for a\n"
+    "text editor. Lines end with CR LF. Exit status 1 when a card cannot be\n"
+    "read (the others are written).\n";
 
 const char* const kCardTotalsHelp =
     "Usage: qvl card totals FILE... [--project N|all] [--hr-format 0|1]\n"
@@ -498,6 +524,10 @@ public:
         if (cmd == "check") return check(args, at + 1);
         if (cmd == "backup") return backup(args, at + 1);
         if (cmd == "notify") return notify(args, at + 1);
+        if (cmd == "transport") {
+            const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
+            return report(transportCommand(rest, folder_, settings_, env_.clock.today()));
+        }
         throw UsageError("unknown command '" + cmd + "'");
     }
 
@@ -564,6 +594,7 @@ private:
         if (sub == "close") return cardStatus(args, at + 1, CardStatusAction::Close);
         if (sub == "reopen") return cardStatus(args, at + 1, CardStatusAction::Reopen);
         if (sub == "delete") return cardStatus(args, at + 1, CardStatusAction::Delete);
+        if (sub == "print" || sub == "export") return cardPrint(args, at + 1, sub == "export");
         throw UsageError("card: unknown command '" + sub + "'");
     }
 
@@ -702,6 +733,54 @@ private:
             o.pastNumber = numberOption(p, "past-employee", 0, 0, std::numeric_limits<long long>::max());
         if (const auto it = p.options.find("project"); it != p.options.end()) o.project = it->second;
         return report(cardListCommand(folder_, o, settings_, env_.clock.today()));
+    }
+
+    // -- card print / card export --
+
+    int cardPrint(std::vector<std::string> args, size_t at, bool exporting) {
+        CardPrintCmdOptions o;
+        auto flag = [&](const char* name) {
+            const auto it = std::find(args.begin() + static_cast<std::ptrdiff_t>(at), args.end(), name);
+            if (it == args.end()) return false;
+            args.erase(it);
+            return true;
+        };
+        const bool plain = flag("--plain"), results = flag("--results-only"), keepBlank = flag("--keep-blank"),
+                   noBack = flag("--no-back");
+        const Parsed p = parseArgs(args, at, exporting ? std::set<std::string>{"output"}
+                                                       : std::set<std::string>{"output", "per-page"});
+        if (p.help) return help(exporting ? kCardExportHelp : kCardPrintHelp);
+        if (p.positional.empty() || !p.options.count("output"))
+            throw UsageError(exporting ? "usage: qvl card export FILE... --output OUT.txt [--plain]"
+                                       : "usage: qvl card print FILE... --output OUT.pdf [--results-only] "
+                                         "[--per-page 1|2] [--no-back]");
+        if (exporting && (results || keepBlank || noBack))
+            throw UsageError("--results-only, --keep-blank and --no-back go with card print");
+        if (!exporting && plain) throw UsageError("--plain goes with card export");
+        if (keepBlank && !results) throw UsageError("--keep-blank goes with --results-only");
+        if (!exporting && !env_.printers)
+            throw UsageError("card print is not available: this qvl was built without its windows, which draw "
+                             "the printed pages");
+        o.format = plain ? CardExportFormat::Plain : CardExportFormat::Tabs;
+        o.resultsOnly = results;
+        o.omitBlank = !keepBlank;
+        o.back = !noBack;
+        o.perPage = static_cast<int>(numberOption(p, "per-page", 1, 1, 2));
+        if (!ensureFolder()) return kUsage;
+        std::vector<std::string> paths;
+        for (const std::string& given : p.positional) paths.push_back(pathOf(given));
+        const std::string& output = p.options.at("output");
+        const CardPrintCmdResult r = exporting ? cardExportCommand(paths, o, settings_, env_.clock.today())
+                                               : cardPrintCommand(paths, o, settings_, env_.clock.today());
+        for (const std::string& line : r.problems) err_ << "qvl: " << line << "\n";
+        if (exporting) {
+            if (const int e = writeFileAtomic(pathOf(output), r.text))
+                return error(output + ": cannot write: " + std::strerror(e));
+        } else if (!r.printed.pages.empty()) {
+            if (const auto e = env_.printers->print(r.printed, PrintTarget{"", pathOf(output)}))
+                return error(output + ": " + *e);
+        }
+        return r.status;
     }
 
     int cardStatus(const std::vector<std::string>& args, size_t at, CardStatusAction action) {

@@ -17,6 +17,7 @@ add_library(qvl_cli STATIC
   cli/projects_cmd.cpp
   cli/timesheet_cmd.cpp
   cli/totals.cpp
+  cli/transport_cmd.cpp
 )
 find_package(Threads REQUIRED)
 target_link_libraries(qvl_cli PUBLIC qvl_core Threads::Threads)

@@ -23,6 +23,7 @@ void drawText(QPainter& painter, const PrintText& t, const QFont& base, double s
     QFont font = base;
     font.setPointSizeF(t.pointSize);
     font.setBold(t.bold);
+    font.setItalic(t.italic);
     painter.setFont(font);
     const QFontMetrics fm(font, painter.device());
     const QString text = fromLatin1(t.text);

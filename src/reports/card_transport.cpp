@@ -1,8 +1,24 @@
 #include "reports/card_transport.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "reports/export_name.h"
+#include "store/card.h"
+#include "store/files.h"
+#include "store/text.h"
 
 namespace qvl {
+
+namespace t = transport_text;
+
+// ---- Names and places ------------------------------------------------------
 
 std::string transportRoot(const std::string& driveRoot) { return driveRoot + "/QVL Transport"; }
 std::string transportFolderName(const std::string& name) { return name + " TSP"; }
@@ -15,25 +31,420 @@ bool singlePathComponent(std::string_view name) {
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-const char* transportSkipText(TransportSkip) { return ""; }
-
-TransportOutResult transportOut(const ProgramFolder&, const EmployeeStore&, const std::string&, const std::string&,
-                                const std::vector<ListedCard>&) {
-    return {ENOSYS, {}, {}, {}, {}};
+bool transportNameUsable(std::string_view name) {
+    return !trim(name).empty() && filterExportName(name) == name &&
+           singlePathComponent(transportFolderName(std::string(name)));
 }
 
-std::vector<std::string> listTransportFolders(const std::string&) { return {}; }
+const char* transportSkipText(TransportSkip why) {
+    switch (why) {
+    case TransportSkip::Link: return "symbolic link";
+    case TransportSkip::NotAFile: return "not a plain file or folder";
+    case TransportSkip::UnsafeName: return "name not usable as a file name";
+    case TransportSkip::HeldOpen: return "open at a station";
+    case TransportSkip::WriteFailed: return "cannot be written";
+    case TransportSkip::ReadFailed: return "cannot be read";
+    case TransportSkip::NoFreeSlot: return "all 200 employee slots are in use";
+    case TransportSkip::BadRecord: return "no whole employee record";
+    }
+    return "";
+}
 
-TransportInResult transportIn(const ProgramFolder&, EmployeeStore&, const std::string&) {
-    TransportInResult r;
-    r.error = ENOSYS;
+// ---- Entries, links never followed -----------------------------------------
+
+namespace {
+
+enum class Kind { Missing, File, Folder, Link, Other };
+
+Kind kindOf(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return Kind::Missing;
+    if (S_ISREG(st.st_mode)) return Kind::File;
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    if (S_ISLNK(st.st_mode)) return Kind::Link;
+    return Kind::Other;
+}
+
+struct Entry {
+    std::string name;
+    Kind kind;
+};
+
+// The entries of `dir` by name, without "." and ".." and without hidden
+// names (staged files, the desktop's trash folders). Nothing when `dir`
+// cannot be read; `error` then holds the errno.
+std::vector<Entry> entriesOf(const std::string& dir, int* error = nullptr) {
+    std::vector<Entry> out;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        if (error) *error = errno;
+        return out;
+    }
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.empty() || name.front() == '.') continue;
+        out.push_back({name, kindOf(dir + "/" + name)});
+    }
+    ::closedir(d);
+    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return out;
+}
+
+bool endsWithNoCase(std::string_view name, std::string_view tail) {
+    return name.size() >= tail.size() && iequals(name.substr(name.size() - tail.size()), tail);
+}
+
+// Makes a real folder (never a link to one). Returns 0 or an errno.
+int makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) return 0;
+    const int err = errno;
+    if (err != EEXIST) return err;
+    switch (kindOf(path)) {
+    case Kind::Folder: return 0;
+    case Kind::Link: return ELOOP;
+    default: return ENOTDIR;
+    }
+}
+
+TransportSkip skipOf(int err) {
+    if (err == ELOOP) return TransportSkip::Link;
+    if (err == ENOTDIR || err == EINVAL) return TransportSkip::NotAFile;
+    return TransportSkip::WriteFailed;
+}
+
+TransportSkip skipOf(Kind kind) { return kind == Kind::Link ? TransportSkip::Link : TransportSkip::NotAFile; }
+
+EmployeeRecord plainCopy(const EmployeeRecord& r) {
+    EmployeeRecord plain = r;
+    if (plain.coded) codeEmployeeRecord(plain, false);
+    return plain;
+}
+
+// The past employee whose cards are in `cardFolder`.
+std::optional<EmployeeRecord> pastEmployeeOf(const ProgramFolder& folder, const std::string& cardFolder) {
+    const auto bytes = readWholeFile(folder.path(names::PastEmployeeFile), kMaxGrowingFileBytes);
+    if (!bytes) return std::nullopt;
+    const std::string wanted = std::string(names::Cards) + "/" + cardFolder;
+    for (size_t at = 0; at + kEmployeeRecordLength <= bytes->size(); at += kEmployeeRecordLength) {
+        EmployeeRecord r = EmployeeRecord::fromBytes(std::string_view(*bytes).substr(at, kEmployeeRecordLength));
+        r.coded = false;  // past records are plain
+        if (icontains(r.LastName, employee_text::EndOfFile)) continue;
+        if (iequals(cardFolderName(r), wanted)) return r;
+    }
+    return std::nullopt;
+}
+
+// The record written into a sub-folder's "Employee Name.EMP".
+std::optional<EmployeeRecord> employeeOf(const ProgramFolder& folder, const EmployeeStore& employees,
+                                         const ListedCard& card, const std::string& cardFolder) {
+    if (card.slot >= 1 && card.slot <= kEmployeeSlots) {
+        const EmployeeRecord& r = employees.slots[static_cast<size_t>(card.slot)];
+        if (r.inUse()) return plainCopy(r);
+        return std::nullopt;
+    }
+    return pastEmployeeOf(folder, cardFolder);
+}
+
+}  // namespace
+
+// ---- Transport out ---------------------------------------------------------
+
+TransportOutResult transportOut(const ProgramFolder& folder, const EmployeeStore& employees,
+                                const std::string& driveRoot, const std::string& name,
+                                const std::vector<ListedCard>& cards) {
+    TransportOutResult r;
+    if (!transportNameUsable(name)) {
+        r.error = EINVAL;
+        return r;
+    }
+    const std::string root = resolveCase(transportRoot(driveRoot));
+    if ((r.error = makeFolder(root)) != 0) return r;
+    r.folder = resolveCase(root + "/" + transportFolderName(name));
+    if ((r.error = makeFolder(r.folder)) != 0) return r;
+
+    const std::string cardsRoot = folder.path(names::Cards);
+    for (const ListedCard& card : cards) {
+        const std::string& rel = card.relativePath;
+        const size_t slash = rel.find('/', 1);
+        if (slash == std::string::npos) continue;  // not inside a card folder: nothing to carry
+        const std::string cardFolder = rel.substr(0, slash);
+        const std::string fileName = rel.substr(slash + 1);
+        if (!singlePathComponent(cardFolder) || !singlePathComponent(fileName)) {
+            r.skipped.push_back({rel, TransportSkip::UnsafeName, 0});
+            continue;
+        }
+        const std::string sub = resolveCase(r.folder + "/" + cardFolder);
+        if (const int err = makeFolder(sub)) {
+            r.skipped.push_back({rel, skipOf(err), err});
+            continue;
+        }
+        // One record per sub-folder and run: every card of a folder carries
+        // the same employee.
+        if (std::find(r.employees.begin(), r.employees.end(), cardFolder) == r.employees.end()) {
+            if (const auto employee = employeeOf(folder, employees, card, cardFolder)) {
+                const std::string emp = resolveCase(sub + "/" + kTransportEmployeeFile);
+                ResetFileAttributes(emp);
+                if (const int err = writeFileAtomic(emp, employee->toBytes())) {
+                    r.skipped.push_back({cardFolder + "/" + kTransportEmployeeFile, skipOf(err), err});
+                } else {
+                    r.employees.push_back(cardFolder);
+                }
+            }
+        }
+        const std::string from = resolveCase(cardsRoot + "/" + rel);
+        const auto bytes = readWholeFile(from, kMaxCardBytes);
+        if (!bytes) {
+            const int err = errno;
+            r.skipped.push_back({rel, err == EINVAL ? skipOf(kindOf(from)) : TransportSkip::ReadFailed, err});
+            continue;
+        }
+        if (const int err = writeFileAtomic(resolveCase(sub + "/" + fileName), *bytes)) {
+            r.skipped.push_back({rel, skipOf(err), err});
+            continue;
+        }
+        r.copied.push_back(rel);
+    }
     return r;
 }
 
-int deleteTransportFolder(const std::string&, const std::string&) { return ENOSYS; }
+// ---- The transport folders of a drive --------------------------------------
 
-std::vector<Notice> transportOutNotices(const TransportOutResult&) { return {}; }
-std::vector<Notice> transportInNotices(const TransportInResult&) { return {}; }
-Notice deleteTransportQuestion(const std::string& entry) { return {entry, transport_text::DeleteTitle, Icon::Question}; }
+std::vector<std::string> listTransportFolders(const std::string& driveRoot) {
+    std::vector<std::string> out;
+    const std::string root = resolveCase(transportRoot(driveRoot));
+    if (kindOf(root) != Kind::Folder) return out;
+    for (const Entry& e : entriesOf(root))
+        if (e.kind == Kind::Folder && endsWithNoCase(e.name, "TSP") && singlePathComponent(e.name))
+            out.push_back(e.name);
+    return out;
+}
+
+// ---- Transport in ----------------------------------------------------------
+
+namespace {
+
+bool sameEmployee(const EmployeeRecord& a, const EmployeeRecord& b) {
+    return iequals(trim(a.LastName), trim(b.LastName)) && iequals(trim(a.FirstName), trim(b.FirstName)) &&
+           iequals(trim(a.MiddleInitial), trim(b.MiddleInitial)) && iequals(trim(a.PIN), trim(b.PIN));
+}
+
+bool knownEmployee(const EmployeeStore& employees, const EmployeeRecord& incoming) {
+    for (int n = 1; n <= kEmployeeSlots; ++n) {
+        const EmployeeRecord& r = employees.slots[static_cast<size_t>(n)];
+        if (r.inUse() && sameEmployee(plainCopy(r), incoming)) return true;
+    }
+    return false;
+}
+
+// The employee record a sub-folder carries, if any. Problems with it are
+// reported; its cards are copied all the same.
+std::optional<EmployeeRecord> incomingEmployee(const std::string& sub, const std::string& label,
+                                               const std::vector<Entry>& entries, TransportInResult& r) {
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [](const Entry& e) { return iequals(e.name, kTransportEmployeeFile); });
+    if (it == entries.end()) return std::nullopt;
+    const std::string name = label + "/" + it->name;
+    if (it->kind != Kind::File) {
+        r.skipped.push_back({name, skipOf(it->kind), 0});
+        return std::nullopt;
+    }
+    // Record 1 is the employee; a file far beyond a whole employee file is
+    // not one of ours.
+    const auto bytes = readWholeFile(sub + "/" + it->name, kEmployeeFileBytes);
+    if (!bytes) {
+        r.skipped.push_back({name, TransportSkip::ReadFailed, errno});
+        return std::nullopt;
+    }
+    if (bytes->size() < kEmployeeRecordLength) {
+        r.skipped.push_back({name, TransportSkip::BadRecord, 0});
+        return std::nullopt;
+    }
+    EmployeeRecord e = EmployeeRecord::fromBytes(std::string_view(*bytes).substr(0, kEmployeeRecordLength));
+    e.coded = false;  // the transported record is plain
+    return e;
+}
+
+// Puts an unknown employee into the lowest free slot, writing only that
+// slot and its index flag, so that what other stations save meanwhile into
+// other slots stays.
+void addEmployee(EmployeeStore& employees, EmployeeRecord incoming, const std::string& folderName,
+                 TransportInResult& r) {
+    if (knownEmployee(employees, incoming)) return;
+    const std::string text = clockListText(incoming);
+    const int slot = employees.lowestFreeSlot();
+    if (slot == 0) {
+        r.notAdded.push_back({text, TransportSkip::NoFreeSlot, 0});
+        return;
+    }
+    incoming.InUse = -1;
+    EmployeeRecord& target = employees.slots[static_cast<size_t>(slot)];
+    const EmployeeRecord before = target;
+    target = std::move(incoming);
+    if (const int err = employees.SaveEmployeeRecord(slot)) {
+        target = before;
+        r.notAdded.push_back({text, TransportSkip::WriteFailed, err});
+        return;
+    }
+    employees.index[static_cast<size_t>(slot)] = 1;
+    // The slot is written; an index left stale is rebuilt by the next full
+    // load, which every start makes.
+    (void)employees.SaveEmployeeIndex();
+    r.added.push_back({slot, text, folderName});
+}
+
+// Copies one card under its lock: a card open at a station stays as it is.
+void copyCardIn(const std::string& from, const std::string& target, const std::string& label, TransportInResult& r) {
+    const auto bytes = readWholeFile(from, kMaxCardBytes);
+    if (!bytes) {
+        r.skipped.push_back({label, TransportSkip::ReadFailed, errno});
+        return;
+    }
+    auto lock = CardLock::acquire(target);
+    if (!lock) {
+        if (cardInUse(target))
+            r.skipped.push_back({label, TransportSkip::HeldOpen, 0});
+        else
+            r.skipped.push_back({label, TransportSkip::WriteFailed, EACCES});
+        return;
+    }
+    const int err = writeFileAtomic(target, *bytes);
+    // The lock file made for the copy goes again, unless a station has
+    // opened the card meanwhile.
+    lock->release();
+    deleteStaleLock(resolveCase(cardLockPath(target)));
+    if (err != 0) {
+        r.skipped.push_back({label, skipOf(err), err});
+        return;
+    }
+    r.copied.push_back(label);
+}
+
+void transportEmployeeIn(const std::string& sub, const std::string& cards, const std::string& folderName,
+                         EmployeeStore& employees, TransportInResult& r) {
+    int readError = 0;
+    const std::vector<Entry> entries = entriesOf(sub, &readError);
+    if (readError != 0) {
+        r.skipped.push_back({folderName, TransportSkip::ReadFailed, readError});
+        return;
+    }
+    const std::string to = resolveCase(cards + "/" + folderName);
+    if (const int err = makeFolder(to)) {
+        r.skipped.push_back({folderName, TransportSkip::WriteFailed, err});
+        return;
+    }
+    if (auto incoming = incomingEmployee(sub, folderName, entries, r))
+        addEmployee(employees, std::move(*incoming), folderName, r);
+    for (const Entry& e : entries) {
+        if (!endsWithNoCase(e.name, ".crd")) continue;
+        const std::string label = folderName + "/" + e.name;
+        if (e.kind != Kind::File) {
+            r.skipped.push_back({label, skipOf(e.kind), 0});
+        } else if (!singlePathComponent(e.name)) {
+            r.skipped.push_back({label, TransportSkip::UnsafeName, 0});
+        } else {
+            copyCardIn(sub + "/" + e.name, resolveCase(to + "/" + e.name), label, r);
+        }
+    }
+}
+
+}  // namespace
+
+TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employees, const std::string& source) {
+    TransportInResult r;
+    const std::string from = resolveCase(source);
+    switch (kindOf(from)) {
+    case Kind::Folder: break;
+    case Kind::Missing: r.error = ENOENT; return r;
+    case Kind::Link: r.error = ELOOP; return r;
+    default: r.error = ENOTDIR; return r;
+    }
+    int readError = 0;
+    const std::vector<Entry> entries = entriesOf(from, &readError);
+    if (readError != 0) {
+        r.error = readError;
+        return r;
+    }
+    // The table as it is on disk now, so that a slot another station filled
+    // since this one loaded is not taken again.
+    employees.LoadEmployeeList(LoadMode::FullRebuildIndex);
+    folder.createFolder(names::Cards);
+    const std::string cards = resolveCase(folder.path(names::Cards));
+    for (const Entry& e : entries) {
+        if (e.kind != Kind::Folder) {
+            r.skipped.push_back({e.name, skipOf(e.kind), 0});
+        } else if (!singlePathComponent(e.name)) {
+            r.skipped.push_back({e.name, TransportSkip::UnsafeName, 0});
+        } else {
+            transportEmployeeIn(from + "/" + e.name, cards, e.name, employees, r);
+        }
+    }
+    if (!r.added.empty()) employees.ListCurrentEmployees();
+    return r;
+}
+
+// ---- Delete ----------------------------------------------------------------
+
+int deleteTransportFolder(const std::string& driveRoot, const std::string& entry) {
+    if (!singlePathComponent(entry)) return EINVAL;
+    const std::string path = resolveCase(transportRoot(driveRoot) + "/" + entry);
+    switch (kindOf(path)) {
+    case Kind::Folder: break;
+    case Kind::Missing: return ENOENT;
+    default: return ENOTDIR;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(path, error);  // removes links inside, never follows them
+    return error ? error.value() : 0;
+}
+
+// ---- What the user is told -------------------------------------------------
+
+namespace {
+
+std::string issueLine(const TransportIssue& i) {
+    std::string line = i.name + " - " + transportSkipText(i.why);
+    if (i.error != 0 && (i.why == TransportSkip::WriteFailed || i.why == TransportSkip::ReadFailed))
+        line += std::string(" (") + std::strerror(i.error) + ")";
+    return line;
+}
+
+std::string listed(const char* head, const std::vector<TransportIssue>& issues) {
+    std::string text = head;
+    text += "\n";
+    for (const TransportIssue& i : issues) text += "\n" + issueLine(i);
+    return text;
+}
+
+}  // namespace
+
+std::vector<Notice> transportOutNotices(const TransportOutResult& r) {
+    if (r.error != 0) {
+        std::string text = "The QVL Transport folder could not be made on the selected storage device.";
+        text += std::string("\n\n") + std::strerror(r.error);
+        return {{text, t::OutFailedTitle, Icon::Critical}};
+    }
+    std::vector<Notice> out;
+    if (!r.skipped.empty()) out.push_back({listed(t::SkippedCards, r.skipped), t::SkippedTitle, Icon::Exclamation});
+    out.push_back({t::OutDone, t::OutDoneTitle, Icon::Information});
+    return out;
+}
+
+std::vector<Notice> transportInNotices(const TransportInResult& r) {
+    if (r.error != 0) {
+        std::string text = "The transport file could not be read.";
+        text += std::string("\n\n") + std::strerror(r.error);
+        return {{text, t::SkippedTitle, Icon::Critical}};
+    }
+    std::vector<Notice> out;
+    if (!r.skipped.empty()) out.push_back({listed(t::SkippedCards, r.skipped), t::SkippedTitle, Icon::Exclamation});
+    if (!r.notAdded.empty()) out.push_back({listed(t::NotAdded, r.notAdded), t::SkippedTitle, Icon::Exclamation});
+    out.push_back({t::InDone, t::InDoneTitle, Icon::Information});
+    return out;
+}
+
+Notice deleteTransportQuestion(const std::string& entry) {
+    return {"Delete the transport file " + entry + " and all the time cards it holds from the storage device ?",
+            t::DeleteTitle, Icon::Question};
+}
 
 }  // namespace qvl

@@ -30,6 +30,11 @@ std::string transportFolderName(const std::string& name);
 // driveRoot + "/QVL Transport/" + name + " TSP".
 std::string transportFolderPath(const std::string& driveRoot, const std::string& name);
 
+// True when a typed transport name can be used: not blank, every character
+// one the name box takes (the export file name's rule), and the folder name
+// a single component.
+bool transportNameUsable(std::string_view name);
+
 // True when `name` can stand as one path component: not empty, not "." or
 // "..", and without "/", "\" or NUL.
 bool singlePathComponent(std::string_view name);
@@ -65,7 +70,8 @@ struct TransportOutResult {
     std::vector<TransportIssue> skipped;  // cards not copied
 };
 
-// Copies each listed card into `driveRoot`'s transport folder `name`, one
+// Copies each listed card into `driveRoot`'s transport folder `name` (EINVAL
+// when the name is not usable), one
 // sub-folder per card folder with "Employee Name.EMP" (record 1: the
 // employee's record, texts plain). The record of a current employee's card
 // is the slot the card carries, from `employees`; a past employee's comes

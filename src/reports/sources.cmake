@@ -7,10 +7,10 @@ target_sources(qvl_core PRIVATE
   reports/card_print_data.cpp
   reports/card_print_menu.cpp
   reports/card_results_print.cpp
+  reports/card_transport.cpp
   reports/current_printer.cpp
   reports/email_cards.cpp
   reports/export_name.cpp
-  reports/card_transport.cpp
   reports/export_target.cpp
   reports/timesheet.cpp
   reports/timesheet_cards.cpp

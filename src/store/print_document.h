@@ -21,6 +21,7 @@ struct PrintText {
     int pointSize = 9;
     bool bold = false;
     PrintAlign align = PrintAlign::Left;
+    bool italic = false;
 };
 
 // A straight line, e.g. a rule under a heading or a card's grid.
