@@ -17,7 +17,9 @@
 #include "reports/card_export.h"
 #include "reports/card_transport.h"
 #include "reports/export_name.h"
+#include "messages/message_window.h"
 #include "reports/print_cards_window.h"
+#include "reports/yes_no_cancel_window.h"
 #include "store/employee_fixture.h"
 #include "support/modal_watchdog.h"
 #include "support/temp_folder.h"
@@ -330,6 +332,19 @@ private Q_SLOTS:
             QTest::qWait(50);
             QVERIFY(w->width() <= 1024 && w->height() <= 768);
             QVERIFY(w->grab().save(shots + "/" + m.file + ".png"));
+        }
+        // The three-answer questions in the message window.
+        const Notice questions[] = {
+            {card_export_text::FormatQuestion, card_export_text::FormatTitle, Icon::Question},
+            {card_print_text::BackQuestion, card_print_text::BackTitle, Icon::Question}};
+        int n = 0;
+        for (const Notice& q : questions) {
+            test::whenModal<Form26>([&](Form26* m) {
+                QVERIFY(m->height() <= 768);
+                QVERIFY(m->grab().save(shots + QString("/form17-question-%1.png").arg(++n)));
+                m->reject();
+            });
+            WindowYesNoCancel(nullptr).ask(q);
         }
     }
 };
