@@ -10,8 +10,9 @@ namespace r = results_text;
 
 constexpr int kTop = 200;
 constexpr int kRight = 11400;  // the right margin of the printable area
-// Where each of the ten columns ends: Regular .. Birthday, Totals.
-constexpr int columnEnd(int c) { return 2700 + c * 960; }
+// Where each of the ten columns ends: Regular .. Birthday, then Totals at
+// the right margin, clear of the wider totals.
+constexpr int columnEnd(int c) { return c == 9 ? 11500 : 2800 + c * 950; }
 constexpr int kColumns = 10;
 
 PrintText text(int x, int y, std::string s, int points, PrintAlign align = PrintAlign::Left, bool bold = false,

@@ -4,6 +4,7 @@ target_sources(qvl_core_tests PRIVATE
   cli/backup_command_test.cpp
   cli/card_command_test.cpp
   cli/card_create_command_test.cpp
+  cli/card_print_command_test.cpp
   cli/card_settings_command_test.cpp
   cli/card_status_command_test.cpp
   cli/check_command_test.cpp

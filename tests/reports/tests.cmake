@@ -1,5 +1,7 @@
 # Tests of the reports: the time sheet's computation, listing, export and pages.
 target_sources(qvl_core_tests PRIVATE
+  reports/card_export_test.cpp
+  reports/card_print_test.cpp
   reports/card_transport_test.cpp
   reports/timesheet_test.cpp
   reports/weekly_basis_test.cpp
