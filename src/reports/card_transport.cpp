@@ -149,6 +149,58 @@ std::optional<EmployeeRecord> employeeOf(const ProgramFolder& folder, const Empl
 
 // ---- Transport out ---------------------------------------------------------
 
+namespace {
+
+// Writes the employee's record into the sub-folder's "Employee Name.EMP".
+void writeEmployeeRecord(const EmployeeRecord& employee, const std::string& sub, const std::string& cardFolder,
+                         TransportOutResult& r) {
+    const std::string emp = resolveCase(sub + "/" + kTransportEmployeeFile);
+    ResetFileAttributes(emp);
+    if (const int err = writeFileAtomic(emp, employee.toBytes())) {
+        r.skipped.push_back({cardFolder + "/" + kTransportEmployeeFile, skipOf(err), err});
+        return;
+    }
+    r.employees.push_back(cardFolder);
+}
+
+void carryCardOut(const ProgramFolder& folder, const EmployeeStore& employees, const ListedCard& card,
+                  TransportOutResult& r) {
+    const std::string& rel = card.relativePath;
+    const size_t slash = rel.find('/', 1);
+    if (slash == std::string::npos) return;  // not inside a card folder: nothing to carry
+    const std::string cardFolder = rel.substr(0, slash);
+    const std::string fileName = rel.substr(slash + 1);
+    if (!singlePathComponent(cardFolder) || !singlePathComponent(fileName)) {
+        r.skipped.push_back({rel, TransportSkip::UnsafeName, 0});
+        return;
+    }
+    const std::string sub = resolveCase(r.folder + "/" + cardFolder);
+    if (const int err = makeFolder(sub)) {
+        r.skipped.push_back({rel, skipOf(err), err});
+        return;
+    }
+    // One record per sub-folder and run: every card of a folder carries the
+    // same employee.
+    if (std::find(r.employees.begin(), r.employees.end(), cardFolder) == r.employees.end()) {
+        if (const auto employee = employeeOf(folder, employees, card, cardFolder))
+            writeEmployeeRecord(*employee, sub, cardFolder, r);
+    }
+    const std::string from = resolveCase(folder.path(names::Cards) + "/" + rel);
+    const auto bytes = readWholeFile(from, kMaxCardBytes);
+    if (!bytes) {
+        const int err = errno;
+        r.skipped.push_back({rel, err == EINVAL ? skipOf(kindOf(from)) : TransportSkip::ReadFailed, err});
+        return;
+    }
+    if (const int err = writeFileAtomic(resolveCase(sub + "/" + fileName), *bytes)) {
+        r.skipped.push_back({rel, skipOf(err), err});
+        return;
+    }
+    r.copied.push_back(rel);
+}
+
+}  // namespace
+
 TransportOutResult transportOut(const ProgramFolder& folder, const EmployeeStore& employees,
                                 const std::string& driveRoot, const std::string& name,
                                 const std::vector<ListedCard>& cards) {
@@ -161,49 +213,7 @@ TransportOutResult transportOut(const ProgramFolder& folder, const EmployeeStore
     if ((r.error = makeFolder(root)) != 0) return r;
     r.folder = resolveCase(root + "/" + transportFolderName(name));
     if ((r.error = makeFolder(r.folder)) != 0) return r;
-
-    const std::string cardsRoot = folder.path(names::Cards);
-    for (const ListedCard& card : cards) {
-        const std::string& rel = card.relativePath;
-        const size_t slash = rel.find('/', 1);
-        if (slash == std::string::npos) continue;  // not inside a card folder: nothing to carry
-        const std::string cardFolder = rel.substr(0, slash);
-        const std::string fileName = rel.substr(slash + 1);
-        if (!singlePathComponent(cardFolder) || !singlePathComponent(fileName)) {
-            r.skipped.push_back({rel, TransportSkip::UnsafeName, 0});
-            continue;
-        }
-        const std::string sub = resolveCase(r.folder + "/" + cardFolder);
-        if (const int err = makeFolder(sub)) {
-            r.skipped.push_back({rel, skipOf(err), err});
-            continue;
-        }
-        // One record per sub-folder and run: every card of a folder carries
-        // the same employee.
-        if (std::find(r.employees.begin(), r.employees.end(), cardFolder) == r.employees.end()) {
-            if (const auto employee = employeeOf(folder, employees, card, cardFolder)) {
-                const std::string emp = resolveCase(sub + "/" + kTransportEmployeeFile);
-                ResetFileAttributes(emp);
-                if (const int err = writeFileAtomic(emp, employee->toBytes())) {
-                    r.skipped.push_back({cardFolder + "/" + kTransportEmployeeFile, skipOf(err), err});
-                } else {
-                    r.employees.push_back(cardFolder);
-                }
-            }
-        }
-        const std::string from = resolveCase(cardsRoot + "/" + rel);
-        const auto bytes = readWholeFile(from, kMaxCardBytes);
-        if (!bytes) {
-            const int err = errno;
-            r.skipped.push_back({rel, err == EINVAL ? skipOf(kindOf(from)) : TransportSkip::ReadFailed, err});
-            continue;
-        }
-        if (const int err = writeFileAtomic(resolveCase(sub + "/" + fileName), *bytes)) {
-            r.skipped.push_back({rel, skipOf(err), err});
-            continue;
-        }
-        r.copied.push_back(rel);
-    }
+    for (const ListedCard& card : cards) carryCardOut(folder, employees, card, r);
     return r;
 }
 
@@ -285,9 +295,11 @@ void addEmployee(EmployeeStore& employees, EmployeeRecord incoming, const std::s
         r.notAdded.push_back({text, TransportSkip::WriteFailed, err});
         return;
     }
-    employees.index[static_cast<size_t>(slot)] = 1;
-    // The slot is written; an index left stale is rebuilt by the next full
-    // load, which every start makes.
+    // The slot index as the table just read from disk has it, with the new
+    // slot; the slot itself is written, and an index left stale by a failed
+    // write is rebuilt by the next full load, which every start makes.
+    for (int n = 1; n <= kEmployeeSlots; ++n)
+        employees.index[static_cast<size_t>(n)] = employees.slots[static_cast<size_t>(n)].inUse() ? 1 : 0;
     (void)employees.SaveEmployeeIndex();
     r.added.push_back({slot, text, folderName});
 }
@@ -366,7 +378,7 @@ TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employ
     }
     // The table as it is on disk now, so that a slot another station filled
     // since this one loaded is not taken again.
-    employees.LoadEmployeeList(LoadMode::FullRebuildIndex);
+    employees.LoadEmployeeList(LoadMode::Full);
     folder.createFolder(names::Cards);
     const std::string cards = resolveCase(folder.path(names::Cards));
     for (const Entry& e : entries) {
@@ -386,7 +398,9 @@ TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employ
 
 int deleteTransportFolder(const std::string& driveRoot, const std::string& entry) {
     if (!singlePathComponent(entry)) return EINVAL;
-    const std::string path = resolveCase(transportRoot(driveRoot) + "/" + entry);
+    const std::string root = resolveCase(transportRoot(driveRoot));
+    if (kindOf(root) != Kind::Folder) return ENOENT;  // missing, or a link to somewhere else
+    const std::string path = resolveCase(root + "/" + entry);
     switch (kindOf(path)) {
     case Kind::Folder: break;
     case Kind::Missing: return ENOENT;

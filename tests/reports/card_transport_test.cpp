@@ -179,6 +179,12 @@ TEST_F(CardTransport, DeleteRemovesTheFolderButNothingALinkPointsAt) {
     EXPECT_EQ(deleteTransportFolder(drive.path(), "../x"), EINVAL);
     EXPECT_EQ(deleteTransportFolder(drive.path(), ".."), EINVAL);
     EXPECT_EQ(deleteTransportFolder(drive.path(), "Week TSP/Linked"), EINVAL);
+    // A device whose transport folder is a link to another one.
+    TempFolder planted;
+    fs::create_directory_symlink(drive.file("QVL Transport"), planted.file("QVL Transport"));
+    EXPECT_EQ(deleteTransportFolder(planted.path(), "Week TSP"), ENOENT);
+    EXPECT_TRUE(listTransportFolders(planted.path()).empty());
+
     EXPECT_EQ(deleteTransportFolder(drive.path(), "Week TSP"), 0);
     EXPECT_EQ(listTransportFolders(drive.path()), std::vector<std::string>{"Other TSP"});
     EXPECT_EQ(readBytes(elsewhere.file("keep.Crd")), "keep");
