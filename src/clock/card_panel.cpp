@@ -281,8 +281,13 @@ void CardPanel::printEntry(int entry) {
     CardToPrint card{e.path, {}, {}};
     if (e.openCard) card.card = *session_.card();  // as the employee sees it, punches and edits included
     if (!printQuestions_ && !windowQuestions_) windowQuestions_ = std::make_unique<WindowYesNoCancel>(this);
-    PrintCardsContext context{folder_,   &employees_, &settings_, &clock_, &prompter_,
-                              printQuestions_ ? printQuestions_ : windowQuestions_.get(), printers_, {}};
+    PrintCardsContext context{folder_};
+    context.employees = &employees_;
+    context.settings = &settings_;
+    context.clock = &clock_;
+    context.prompter = &prompter_;
+    context.questions = printQuestions_ ? printQuestions_ : windowQuestions_.get();
+    context.printers = printers_;
     // The card is not closed for being idle while the employee prints it.
     const bool idle = Timer8->isActive();
     Timer8->stop();

@@ -532,9 +532,14 @@ std::vector<CardToPrint> ManagerPanel::cardsToPrint(bool allListed) const {
 
 void ManagerPanel::runPrintWindow(PrintCardsMode mode, std::vector<CardToPrint> cards) {
     if (!printQuestions_ && !windowQuestions_) windowQuestions_ = std::make_unique<WindowYesNoCancel>(this);
-    PrintCardsContext context{folder_,   &employeeStore_, &settings_,
-                              &clock_,   beeping_.get(),  printQuestions_ ? printQuestions_ : windowQuestions_.get(),
-                              printers_, drives_ ? drives_() : storageDrives()};
+    PrintCardsContext context{folder_};
+    context.employees = &employeeStore_;
+    context.settings = &settings_;
+    context.clock = &clock_;
+    context.prompter = beeping_.get();
+    context.questions = printQuestions_ ? printQuestions_ : windowQuestions_.get();
+    context.printers = printers_;
+    context.drives = drives_ ? drives_() : storageDrives();
     const PrintCardsResult result = Form17::Run(this, mode, std::move(context), std::move(cards), session_.cards());
     if (!result.employeesAdded) return;
     // New employees: the chooser lists the current employees again with
