@@ -58,7 +58,8 @@ private:
     // The seven weekday headings after a first field, as the header has them.
     std::string weekdayHeadings() const {
         std::string s;
-        for (int d = 0; d < kDays; ++d) s += tabs_ ? "\t" + blanks(8) + dayOf(c_, d).weekday : blanks(10) + dayOf(c_, d).weekday;
+        for (int d = 0; d < kDays; ++d)
+            s += (tabs_ ? "\t" + blanks(8) : blanks(10)) + dayOf(c_, d).weekday;
         return s;
     }
 
@@ -145,7 +146,8 @@ private:
         if (fractions_)
             line(tabs_ ? "\tHours\tPayrate\tEarnings" : blanks(33) + "Hours    Payrate   Earnings");
         else
-            line(tabs_ ? "\tHours\tMins\tPayrate\tEarnings" : blanks(36) + "Hours   Mins        Payrate        Earnings");
+            line(tabs_ ? "\tHours\tMins\tPayrate\tEarnings"
+                       : blanks(36) + "Hours   Mins        Payrate        Earnings");
         for (const PrintedRow& r : c_.paid) line(resultRow(r.label, r.hours, {{r.rate, 15}, {r.amount, 15}}));
 
         line("");

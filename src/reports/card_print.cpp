@@ -77,7 +77,8 @@ void frame(Pen& pen, int x, int y) {
 void drawGrid(Pen& pen, const CardPrintData& c, int x, int y) {
     const int left = x + kGridLeft, right = x + dayLeft(7);
     pen.box(left, y + kGridTop, right, y + kGridBottom, 15);
-    for (int d = 0; d <= 7; ++d) pen.rule(x + dayLeft(d), y + kGridTop, x + dayLeft(d), y + kGridBottom, d == 0 ? 15 : 8);
+    for (int d = 0; d <= 7; ++d)
+        pen.rule(x + dayLeft(d), y + kGridTop, x + dayLeft(d), y + kGridBottom, d == 0 ? 15 : 8);
     // Entry rows: a light line under each, a heavier one after each bank of four.
     for (int r = 0; r <= 12; ++r) {
         const int ry = y + kEntriesTop + r * kEntryHeight;

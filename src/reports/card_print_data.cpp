@@ -98,11 +98,13 @@ CardPrintData cardPrintData(const Card& card, int project, const Settings& setti
         p.weekday = weekdayAbbrev(r.weekday);
         p.date = r.date;
         for (int e = 0; e < 12; ++e)
-            p.entries[static_cast<size_t>(e)] = trim(f.timeCells[static_cast<size_t>(timeSlot(e / 4, day, e % 4))].caption);
+            p.entries[static_cast<size_t>(e)] =
+                trim(f.timeCells[static_cast<size_t>(timeSlot(e / 4, day, e % 4))].caption);
         p.regular = r.regular;
         p.overtime = r.overtime;
         if (r.shiftAdjusted) p.shiftMarker = r.shiftMarker;
-        p.other = {trim(f.compCells[static_cast<size_t>(2 * day)]), trim(f.compCells[static_cast<size_t>(2 * day + 1)])};
+        p.other = {trim(f.compCells[static_cast<size_t>(2 * day)]),
+                   trim(f.compCells[static_cast<size_t>(2 * day + 1)])};
         p.tip = r.tip;
         d.days.push_back(std::move(p));
     }
