@@ -22,6 +22,7 @@
 #include "messages/message_window.h"
 #include "messages/missing_card_panel.h"
 #include "clock/startup.h"
+#include "platform/desktop_mail.h"
 #include "platform/program_files.h"
 #include "platform/qt_print_service.h"
 #include "platform/qt_settings_store.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     windowHooks.showSecurityWindow = hooks.showSecurityWindow;
     windowHooks.runTimeSync = hooks.runTimeSync;
     windowHooks.printers = std::make_shared<qvl::QtPrintService>();
+    windowHooks.mailProgram = std::make_shared<qvl::XdgMailProgram>();
     windowHooks.programPath = QFile::encodeName(startedAs.isEmpty() ? QCoreApplication::applicationFilePath() : startedAs)
                                   .toStdString();
     qvl::Form1* windowPtr = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "clock/card_display.h"
@@ -10,6 +11,10 @@
 #include "clock/leave_balances.h"
 #include "clock/clock_ribbon.h"
 #include "clock/self_edit.h"
+#include "ui/look.h"
+#include "reports/card_print_menu.h"
+#include "reports/print_cards_window.h"
+#include "reports/yes_no_cancel_window.h"
 
 namespace qvl {
 
@@ -22,6 +27,7 @@ CardPanel::CardPanel(ClockSession& session, EmployeeStore& employees, const Prog
       folder_(folder),
       store_(store),
       settings_(settings),
+      clock_(clock),
       prompter_(prompter),
       hooks_(std::move(hooks)) {
     ribbon_ = new ClockRibbon(this);
@@ -82,7 +88,10 @@ CardPanel::CardPanel(ClockSession& session, EmployeeStore& employees, const Prog
     });
     connect(ribbon_, &ClockRibbon::otherClicked, this, [this](const QString& caption) {
         restartIdleTimer();
-        Q_EMIT notAvailable(caption);
+        if (caption == QLatin1String("Print"))
+            printMenu();
+        else
+            Q_EMIT notAvailable(caption);
     });
     connect(ribbon_, &ClockRibbon::carryOverMenuRequested, this, &CardPanel::carryOverMenu);
     connect(display_, &CardDisplay::projectChosen, this, [this](int project) {
@@ -125,6 +134,8 @@ void CardPanel::showOpenCard() {
     ribbon_->setQuickView(open->quickView);
     const SelfEditRight right = selfEditRight(employees_.slots[static_cast<size_t>(open->slot)]);
     ribbon_->setSelfEdit(right == SelfEditRight::TimesAndCompensation, right != SelfEditRight::None);
+    // "Employee Time Card Printing" may keep employees from printing.
+    ribbon_->button("RibbonPrint")->setVisible(employeePrintingAllowed(settings_));
     offerUndo();
     ribbon_->setVisible(true);
     if (session_.idleCloseWanted()) Timer8->start();
@@ -247,6 +258,43 @@ void CardPanel::finishClose() {
     if (display_->backShown()) display_->flip();
     display_->clearCard();
     Q_EMIT closed();
+}
+
+void CardPanel::printMenu() {
+    const OpenCard* open = session_.open();
+    if (!open || open->quickView || !employeePrintingAllowed(settings_)) return;
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("printCardMenu"));
+    const std::vector<CardPrintEntry> entries = cardPrintMenu(open->path, open->neighbours);
+    for (size_t i = 0; i < entries.size(); ++i)
+        menu.addAction(ui::latin1(entries[i].caption))->setData(static_cast<int>(i));
+    QPushButton* under = ribbon_->button("RibbonPrint");
+    if (QAction* chosen = menu.exec(under->mapToGlobal(QPoint(0, under->height())))) printEntry(chosen->data().toInt());
+}
+
+void CardPanel::printEntry(int entry) {
+    const OpenCard* open = session_.open();
+    if (!open || open->quickView || !employeePrintingAllowed(settings_)) return;
+    const std::vector<CardPrintEntry> entries = cardPrintMenu(open->path, open->neighbours);
+    if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
+    const CardPrintEntry& e = entries[static_cast<size_t>(entry)];
+    CardToPrint card{e.path, {}, {}};
+    if (e.openCard) card.card = *session_.card();  // as the employee sees it, punches and edits included
+    if (!printQuestions_ && !windowQuestions_) windowQuestions_ = std::make_unique<WindowYesNoCancel>(this);
+    PrintCardsContext context{folder_};
+    context.employees = &employees_;
+    context.settings = &settings_;
+    context.clock = &clock_;
+    context.prompter = &prompter_;
+    context.questions = printQuestions_ ? printQuestions_ : windowQuestions_.get();
+    context.printers = printers_;
+    // The card is not closed for being idle while the employee prints it.
+    const bool idle = Timer8->isActive();
+    Timer8->stop();
+    Form17 w(PrintCardsMode::PrintSelected, std::move(context), {std::move(card)}, {}, this);
+    w.setBacksAllowed(employeeBackIncluded(settings_));
+    w.exec();
+    if (idle && session_.open()) Timer8->start();
 }
 
 // A right click on IN, OUT or Break switches this station's carry-over

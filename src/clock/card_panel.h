@@ -18,7 +18,9 @@ namespace qvl {
 class CardDisplay;
 class CardEditorPanel;
 class ClockRibbon;
+class PrintService;
 class SelfEdit;
+class YesNoCancel;
 
 struct CardPanelHooks {
     // The miles list ("000".."999"); nothing when cancelled.
@@ -59,6 +61,14 @@ public:
     void finishEdit();
     // A click on a day's tips cell: the amount the employee declares.
     void declareTips(int day);
+    // "Print": the menu of the open card and its earlier cards; an entry
+    // (0 the open card) opens the print window on that card.
+    void printMenu();
+    void printEntry(int entry);
+    // The printers, and the Yes/No/Cancel questions of printing (unset:
+    // the message window).
+    void setPrintService(PrintService* printers) { printers_ = printers; }
+    void setPrintQuestions(YesNoCancel* questions) { printQuestions_ = questions; }
 
 Q_SIGNALS:
     // The card is closed: the clock window shows the rack again.
@@ -79,8 +89,12 @@ private:
     ProgramFolder folder_;
     SettingsStore& store_;
     const Settings& settings_;
+    const Clock& clock_;
     Prompter& prompter_;
     CardPanelHooks hooks_;
+    PrintService* printers_ = nullptr;
+    YesNoCancel* printQuestions_ = nullptr;
+    std::unique_ptr<YesNoCancel> windowQuestions_;
     ClockRibbon* ribbon_ = nullptr;
     CardDisplay* display_ = nullptr;
     QTimer* Timer8 = nullptr;  // the idle-card close

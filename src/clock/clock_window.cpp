@@ -163,8 +163,11 @@ QWidget* Form1::buildCardArea() {
         new CardPanel(session_, employees_, folder_, store_, state_.settings, clock_, prompter_, hooks_.card, this);
     connect(cardPanel_, &CardPanel::closed, this, &Form1::showRack);
     connect(cardPanel_, &CardPanel::notAvailable, this, &Form1::notAvailableYet);
+    cardPanel_->setPrintService(hooks_.printers.get());
     managerPanel_ = new ManagerPanel(folder_, employees_, state_.settings, clock_, prompter_, managerDates_, this);
     managerPanel_->setPrintService(hooks_.printers.get());
+    managerPanel_->setStorageDrives(hooks_.storageDrives);
+    managerPanel_->setMailProgram(hooks_.mailProgram.get());
     managerPanel_->setAskTips([this]() -> std::optional<std::string> {
         return hooks_.card.askTips ? hooks_.card.askTips(false) : std::nullopt;
     });

@@ -12,6 +12,7 @@
 #include "clock/card_panel.h"
 #include "messages/missing_card_panel.h"
 #include "messages/notify_mail.h"
+#include "reports/mail_program.h"
 #include "store/drives.h"
 #include "reports/printer_window.h"
 #include "store/print_document.h"
@@ -63,6 +64,9 @@ struct ClockWindowHooks {
     // PDF file of the alert print choice (a file dialog when not set).
     std::function<std::optional<PrintRequest>()> askPrintRequest;
     std::function<std::optional<std::string>()> askPdfPath;
+    // The desktop's mail program that "Email Cards" offers the card's text
+    // to; none when not set.
+    std::shared_ptr<MailProgram> mailProgram;
 };
 
 }  // namespace qvl

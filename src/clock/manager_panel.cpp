@@ -21,7 +21,10 @@
 
 #include "admin/project_picker.h"
 #include "cards/calendar_window.h"
+#include "reports/email_cards.h"
+#include "reports/print_cards_window.h"
 #include "reports/timesheet_window.h"
+#include "reports/yes_no_cancel_window.h"
 #include "cards/card_edit_session.h"
 #include "cards/card_editor_text.h"
 #include "clock/card_display.h"
@@ -352,22 +355,31 @@ void ManagerPanel::buildMenus() {
     connect(statusButton_, &QPushButton::clicked, this, [this] { popUp(statusMenu_, statusButton_); });
 
     printMenu_ = makeMenu("printMenu");
-    for (const char* caption : {t::PrintSelected, t::PrintAll})
-        connect(printMenu_->addAction(QLatin1String(caption)), &QAction::triggered, this,
-                [this] { Q_EMIT notAvailable(QLatin1String(t::Print)); });
+    connect(printMenu_->addAction(QLatin1String(t::PrintSelected)), &QAction::triggered, this,
+            [this] { printCards(PrintCardsMode::PrintSelected); });
+    connect(printMenu_->addAction(QLatin1String(t::PrintAll)), &QAction::triggered, this,
+            [this] { printCards(PrintCardsMode::PrintAll); });
+    // Exporting cards is reached through this submenu only, so it is shown.
+    QMenu* exportMenu = printMenu_->addMenu(QLatin1String(t::ExportMenu));
+    exportMenu->setObjectName(QStringLiteral("exportMenu"));
+    connect(exportMenu->addAction(QLatin1String(t::PrintSelected)), &QAction::triggered, this,
+            [this] { printCards(PrintCardsMode::ExportSelected); });
+    connect(exportMenu->addAction(QLatin1String(t::PrintAll)), &QAction::triggered, this,
+            [this] { printCards(PrintCardsMode::ExportAll); });
     connect(printButton_, &QPushButton::clicked, this, [this] { popUp(printMenu_, printButton_); });
 
     transportMenu_ = makeMenu("transportMenu");
     connect(transportMenu_->addAction(QLatin1String(t::TransportTo)), &QAction::triggered, this,
             &ManagerPanel::transportOut);
     connect(transportMenu_->addAction(QLatin1String(t::TransportFrom)), &QAction::triggered, this,
-            [this] { Q_EMIT notAvailable(QLatin1String(t::Transport)); });
+            &ManagerPanel::transportIn);
     connect(transportButton_, &QPushButton::clicked, this, [this] { popUp(transportMenu_, transportButton_); });
 
     emailMenu_ = makeMenu("emailMenu");
-    for (const char* caption : {t::EmailSelected, t::EmailAll})
-        connect(emailMenu_->addAction(QLatin1String(caption)), &QAction::triggered, this,
-                [this] { Q_EMIT notAvailable(QLatin1String(t::EmailCards)); });
+    connect(emailMenu_->addAction(QLatin1String(t::EmailSelected)), &QAction::triggered, this,
+            [this] { emailCards(false); });
+    connect(emailMenu_->addAction(QLatin1String(t::EmailAll)), &QAction::triggered, this,
+            [this] { emailCards(true); });
     connect(emailButton_, &QPushButton::clicked, this, [this] { popUp(emailMenu_, emailButton_); });
 }
 
@@ -491,7 +503,51 @@ void ManagerPanel::runStatus(StatusCommand command) {
 
 void ManagerPanel::transportOut() {
     if (!session_.transportOutAllowed()) return;
-    Q_EMIT notAvailable(QLatin1String(t::Transport));
+    runPrintWindow(PrintCardsMode::TransportOut, {});
+}
+
+void ManagerPanel::transportIn() { runPrintWindow(PrintCardsMode::TransportIn, {}); }
+
+void ManagerPanel::printCards(PrintCardsMode mode) {
+    const bool all = mode == PrintCardsMode::PrintAll || mode == PrintCardsMode::ExportAll;
+    std::vector<CardToPrint> cards = cardsToPrint(all);
+    if (cards.empty()) return;
+    runPrintWindow(mode, std::move(cards));
+}
+
+void ManagerPanel::emailCards(bool allListed) {
+    // The file holds the text of the cards as they are on disk now.
+    (void)EmailCards(folder_, cardsToPrint(allListed), settings_, clock_.today(), *beeping_, mail_);  // told
+}
+
+std::vector<CardToPrint> ManagerPanel::cardsToPrint(bool allListed) const {
+    std::vector<CardToPrint> out;
+    if (allListed) {
+        for (const ListedCard& c : session_.cards()) out.push_back({session_.absolutePath(c.relativePath), {}, {}});
+    } else if (!session_.selectedPath().empty()) {
+        out.push_back({session_.selectedPath(), {}, {}});
+    }
+    return out;
+}
+
+void ManagerPanel::runPrintWindow(PrintCardsMode mode, std::vector<CardToPrint> cards) {
+    if (!printQuestions_ && !windowQuestions_) windowQuestions_ = std::make_unique<WindowYesNoCancel>(this);
+    PrintCardsContext context{folder_};
+    context.employees = &employeeStore_;
+    context.settings = &settings_;
+    context.clock = &clock_;
+    context.prompter = beeping_.get();
+    context.questions = printQuestions_ ? printQuestions_ : windowQuestions_.get();
+    context.printers = printers_;
+    context.drives = drives_ ? drives_() : storageDrives();
+    const PrintCardsResult result = Form17::Run(this, mode, std::move(context), std::move(cards), session_.cards());
+    if (!result.employeesAdded) return;
+    // New employees: the chooser lists the current employees again with
+    // "All" chosen, and the racks follow the employee list.
+    session_.chooseSource(EmployeeSource::Current);
+    showChoosers();
+    showList();
+    Q_EMIT cardsChanged();
 }
 
 void ManagerPanel::finish() {

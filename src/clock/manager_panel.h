@@ -12,7 +12,9 @@
 #include <string>
 
 #include "cards/manager_session.h"
+#include "reports/print_cards_session.h"
 #include "reports/timesheet_session.h"
+#include "store/drives.h"
 #include "store/neighbour_cards.h"
 #include "store/settings.h"
 
@@ -28,7 +30,9 @@ namespace qvl {
 
 class CardDisplay;
 class CardEditorPanel;
+class MailProgram;
 class ManagerCardEdit;
+class YesNoCancel;
 
 namespace ui {
 class Stepper;
@@ -62,6 +66,12 @@ public:
     void selectLine(int line);
     void runStatus(StatusCommand command);
     void transportOut();
+    void transportIn();
+    // "Print" and its "Export" entries: the print window for the selected
+    // card or every listed card.
+    void printCards(PrintCardsMode mode);
+    // "Email Cards": the selected card's text, or every listed card's.
+    void emailCards(bool allListed);
     void finish();
     // "Edit Card": the card editor on the selected card; its Save and
     // Cancel close it again. "Update Info" of the card's back or the editor.
@@ -77,6 +87,13 @@ public:
     void openTimesheet();
     // The printers the time sheet prints on (null: the computer's own).
     void setPrintService(PrintService* printers) { printers_ = printers; }
+    // The storage devices of export and transport (unset: this computer's).
+    void setStorageDrives(std::function<std::vector<StorageDrive>()> drives) { drives_ = std::move(drives); }
+    // The desktop's mail program for "Email Cards" (null: none).
+    void setMailProgram(MailProgram* mail) { mail_ = mail; }
+    // The Yes/No/Cancel questions of printing and export (unset: the
+    // message window).
+    void setPrintQuestions(YesNoCancel* questions) { printQuestions_ = questions; }
 
 Q_SIGNALS:
     // A Change Status entry went ahead: the racks are refreshed.
@@ -101,6 +118,8 @@ private:
     void closeEditor();
     const EmployeeRecord* selectedEmployee() const;
     void popUp(QMenu* menu, QPushButton* under);
+    std::vector<CardToPrint> cardsToPrint(bool allListed) const;
+    void runPrintWindow(PrintCardsMode mode, std::vector<CardToPrint> cards);
 
     Prompter& prompter_;
     ProgramFolder folder_;
@@ -118,6 +137,10 @@ private:
     // The time sheet's dates, kept for the program's run.
     TimesheetDates timesheetDates_;
     PrintService* printers_ = nullptr;
+    std::function<std::vector<StorageDrive>()> drives_;
+    MailProgram* mail_ = nullptr;
+    YesNoCancel* printQuestions_ = nullptr;
+    std::unique_ptr<YesNoCancel> windowQuestions_;
     QWidget* listPart_ = nullptr;  // the list and the commands, put away while editing
     QWidget* listColumn_ = nullptr;
 
@@ -169,6 +192,7 @@ inline constexpr const char* DeleteSelected = "Delete Selected Card";
 inline constexpr const char* DeleteAll = "Delete All Listed Cards";
 inline constexpr const char* PrintSelected = "Selected Time Card";
 inline constexpr const char* PrintAll = "All Listed Time Cards";
+inline constexpr const char* ExportMenu = "Export";
 inline constexpr const char* TransportTo = "Transport cards to a storage device";
 inline constexpr const char* TransportFrom = "Transport cards from a storage device";
 inline constexpr const char* EmailSelected = "Selected Cards";

@@ -2,6 +2,7 @@
 # the settings store, printers (CUPS or a PDF file), sounds, time synchronisation.
 if(QVL_BUILD_UI)
   target_sources(qvl_platform PRIVATE
+    platform/desktop_mail.cpp
     platform/program_files.cpp
     platform/qt_print_service.cpp
     platform/qt_settings_store.cpp

@@ -5,9 +5,11 @@ target_sources(qvl_core PRIVATE
   reports/card_export.cpp
   reports/card_print.cpp
   reports/card_print_data.cpp
+  reports/card_print_menu.cpp
   reports/card_results_print.cpp
   reports/card_transport.cpp
   reports/current_printer.cpp
+  reports/email_cards.cpp
   reports/export_name.cpp
   reports/export_target.cpp
   reports/timesheet.cpp
@@ -18,16 +20,20 @@ target_sources(qvl_core PRIVATE
   reports/timesheet_options.cpp
   reports/timesheet_pages.cpp
   reports/timesheet_print.cpp
+  reports/print_cards_session.cpp
   reports/timesheet_session.cpp
   reports/week_card.cpp
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
     reports/export_dialog.cpp
+    reports/name_box_filter.cpp
+    reports/print_cards_window.cpp
     reports/printer_window.cpp
     reports/timesheet_listing_view.cpp
     reports/timesheet_options_panel.cpp
     reports/timesheet_progress.cpp
     reports/timesheet_window.cpp
+    reports/yes_no_cancel_window.cpp
   )
 endif()

@@ -23,6 +23,7 @@
 #include "clock/manager_panel.h"
 #include "clock/rack_view.h"
 #include "clock/startup.h"
+#include "reports/print_cards_window.h"
 #include "store/employee_fixture.h"
 #include "support/clock_window_fixture.h"
 #include "support/modal_watchdog.h"
@@ -242,9 +243,13 @@ private Q_SLOTS:
         f.entry(f.panel()->transportMenu(), "Transport cards to a storage device")->trigger();
         QCOMPARE(f.lastTitle(), std::string("Function Unavailable"));
         f.child<QPushButton>("showCards")->click();
+        QString caption;
+        test::whenModal<Form17>([&](Form17* w) {
+            caption = w->windowTitle();
+            w->findChild<QPushButton*>("cancel")->click();
+        });
         f.entry(f.panel()->transportMenu(), "Transport cards to a storage device")->trigger();
-        QCOMPARE(f.lastTitle(), std::string("Transport"));  // not there yet, said plainly
-        QCOMPARE(f.prompter.shown.back().text, std::string(clock_text::NotAvailable));
+        QCOMPARE(caption, QString("Transport Cards to Storage Device"));
 
         f.panel()->session().setEditorOpen(true);
         f.child<QPushButton>("finished")->click();
