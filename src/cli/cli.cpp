@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "cli/archive_cmd.h"
 #include "cli/backup_cmd.h"
 #include "cli/card_create.h"
 #include "cli/card_json.h"
@@ -25,6 +26,7 @@
 #include "cli/employee_json.h"
 #include "cli/notify_cmd.h"
 #include "cli/projects_cmd.h"
+#include "cli/status_cmd.h"
 #include "cli/timesheet_cmd.h"
 #include "cli/totals.h"
 #include "messages/smtp_transport.h"
@@ -71,6 +73,9 @@ const char* const kMainHelp =
     "  backup create --drive DIR  back up the cards and employee files\n"
     "  backup list|check|restore|delete  list, check, restore or remove backups\n"
     "  notify test|send-now       send the test e-mail or the notification list now\n"
+    "  archive --before DATE      move cards older than DATE to \"Card Archive\"\n"
+    "  archive restore --from D --to D  move archived cards back to QVLCards\n"
+    "  status                     who is in, out or on break, as JSON\n"
     "\n"
     "Options:\n"
     "  --folder DIR        the program folder (default: the current directory);\n"
@@ -498,6 +503,8 @@ public:
         if (cmd == "check") return check(args, at + 1);
         if (cmd == "backup") return backup(args, at + 1);
         if (cmd == "notify") return notify(args, at + 1);
+        if (cmd == "archive") return archiveCommand(args, at + 1, out_, err_, folder_, env_.clock.today(), settings_.dates);
+        if (cmd == "status") return statusCommand(args, at + 1, out_, err_, folder_, env_.clock.today(), settings_.dates);
         throw UsageError("unknown command '" + cmd + "'");
     }
 

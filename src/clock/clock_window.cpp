@@ -103,6 +103,8 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     connect(setupMenu_, &SetupMenu::backupChosen, this, &Form1::openBackup);
     connect(setupMenu_, &SetupMenu::restoreChosen, this, &Form1::openRestore);
     connect(setupMenu_, &SetupMenu::notificationsChosen, this, &Form1::openNotificationSettings);
+    connect(setupMenu_, &SetupMenu::archiveChosen, this, [this] { openArchive(false); });
+    connect(setupMenu_, &SetupMenu::retrieveChosen, this, [this] { openArchive(true); });
     setupMenu_->setPrintService(hooks_.printers.get());
     connect(setupMenu_, &SetupMenu::defaultsChanged, this, [this] {
         titleBar_->setCompany(state_.settings.companyName);
@@ -362,6 +364,10 @@ void Form1::managementClicked(const QString& caption) {
         openManagerPanel();
     else if (caption == QLatin1String(management_text::EmployeeInfo))
         openEmployeeDatabase();
+    else if (caption == QLatin1String(management_text::Status))
+        openStatusBoard();
+    else if (caption == QLatin1String(management_text::OrganizeRacks))
+        openRackOrganizer();
     else
         notAvailableYet(caption);
 }

@@ -41,6 +41,9 @@ Q_SIGNALS:
     void restoreChosen();
     // "Set Email Notifications": the clock window opens the settings.
     void notificationsChosen();
+    // "Tune Up": "Create Time Card Archive" and "Retrieve Time Card Archive".
+    void archiveChosen();
+    void retrieveChosen();
 
 private:
     QAction* add(QMenu* menu, const char* caption, void (SetupMenu::*handler)(), bool checkable = false);
@@ -63,6 +66,7 @@ private:
     SetupOptions options_;
     QMenu* printing_ = nullptr;
     QMenu* backup_ = nullptr;
+    QMenu* tuneUp_ = nullptr;
     QAction* notifications_ = nullptr;
     PrintService* printers_ = nullptr;
 };
