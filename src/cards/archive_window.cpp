@@ -29,7 +29,9 @@ QLabel* dateField(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     l->setFont(ui::font(11, true));
-    l->setMinimumWidth(190);
+    // Wide enough for the longest date ("September 30, 2026") and "No Dates Available".
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("September 30, 2026")) + 30);
+    l->setMinimumHeight(l->fontMetrics().height() + 14);
     l->setStyleSheet(QStringLiteral("QLabel { background: #ffffff; border: 1px solid #c9c2b0; border-radius: 3px;"
                                     " padding: 4px 8px; }"));
     return l;
@@ -58,7 +60,17 @@ void frame(QDialog* d, const char* title, QLayout* body, QHBoxLayout* buttons) {
     layout->setSpacing(0);
     layout->addWidget(ui::makeBanner(QLatin1String(title), d->style()->standardPixmap(QStyle::SP_DirIcon), d));
     layout->addLayout(inner, 1);
-    d->resize(620, 0);
+}
+
+// Sizes the dialog to its wrapped texts at the panel's width.
+void fitToWidth(QDialog* d) {
+    constexpr int kWidth = 740;
+    d->ensurePolished();
+    QLayout* l = d->layout();
+    l->activate();
+    const int h = l->hasHeightForWidth() ? l->totalHeightForWidth(kWidth) : l->totalSizeHint().height();
+    d->setMinimumSize(kWidth, h);
+    d->resize(kWidth, h);
 }
 
 DatePicker calendarPicker(QWidget* parent, const Date& today, Prompter& prompter) {
@@ -99,6 +111,7 @@ ArchiveWindow::ArchiveWindow(ArchiveSession& session, DatePicker pick, QWidget* 
     buttons->addWidget(find);
     buttons->addWidget(close);
     frame(this, w::ArchiveTitle, body, buttons);
+    fitToWidth(this);
 }
 
 void ArchiveWindow::Run(QWidget* parent, const ProgramFolder& folder, const DateFormats& dates, const Date& today,
@@ -162,6 +175,7 @@ RetrieveWindow::RetrieveWindow(RetrieveSession& session, DatePicker pick, QWidge
     buttons->addWidget(cancel);
     frame(this, w::RetrieveTitle, body, buttons);
     refresh();
+    fitToWidth(this);
 }
 
 void RetrieveWindow::Run(QWidget* parent, const ProgramFolder& folder, const DateFormats& dates, const Date& today,

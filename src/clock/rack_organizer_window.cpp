@@ -149,6 +149,11 @@ RackOrganizerWindow::RackOrganizerWindow(RackOrganizer& organizer, Prompter& pro
     (organizer_.locked() ? lockYes_ : lockNo_)->setChecked(true);
     refresh();
     enableLists();
+    // The long captions of the middle buttons are never cut.
+    for (QPushButton* b : {copy_, remove_}) {
+        b->ensurePolished();
+        b->setMinimumWidth(b->sizeHint().width());
+    }
 }
 
 void RackOrganizerWindow::refresh() {

@@ -112,7 +112,10 @@ StatusBoardWindow::StatusBoardWindow(EmployeeStore& employees, const ProjectList
     filterLabel_ = new QPushButton(ui::latin1(status_text::filterLabel(status_text::AllProjects)), projectBox);
     filterLabel_->setObjectName(QStringLiteral("filterLabel"));
     filterLabel_->setFlat(true);
-    filterLabel_->setStyleSheet(QStringLiteral("QPushButton { text-align: left; font-weight: bold; border: none; }"));
+    filterLabel_->setCursor(Qt::PointingHandCursor);
+    filterLabel_->setStyleSheet(QStringLiteral("QPushButton#filterLabel { text-align: left; font-weight: bold;"
+                                               " border: none; background: transparent; min-width: 0;"
+                                               " padding: 2px 0; }"));
     projects_ = new QComboBox(projectBox);
     projects_->setObjectName(QStringLiteral("projectFilter"));
     for (const std::string& name : projectNames_) projects_->addItem(ui::latin1(name));
