@@ -140,6 +140,7 @@ QWidget* Form1::buildCardArea() {
     connect(rackView_, &RackView::placeClicked, this, &Form1::openCard);
     connect(rackView_, &RackView::placeRightClicked, this, &Form1::quickView);
     connect(rackView_, &RackView::positionChosen, this, &Form1::EmpSlider);
+    connect(rackView_->organizeButton(), &QPushButton::clicked, this, &Form1::openRackOrganizer);
     connect(rackView_, &RackView::rackChosen, this, [this](int rack) {
         session_.chooseRack(rack);
         showRack();
@@ -225,6 +226,7 @@ void Form1::SetManagementControls(bool on) {
     options_->setVisible(true);
     stationButtons_->setManagementShown(on);
     setupMenu_->setManagementShown(on);
+    rackView_->organizeButton()->setVisible(on);
 }
 
 // ---- The rack and the open card ------------------------------------------------
@@ -366,8 +368,6 @@ void Form1::managementClicked(const QString& caption) {
         openEmployeeDatabase();
     else if (caption == QLatin1String(management_text::Status))
         openStatusBoard();
-    else if (caption == QLatin1String(management_text::OrganizeRacks))
-        openRackOrganizer();
     else
         notAvailableYet(caption);
 }

@@ -29,7 +29,6 @@ ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
         {"IconButton4", management_text::CreateCards, QStyle::SP_FileDialogNewFolder},
         {"IconButton6", management_text::ManageCards, QStyle::SP_DirOpenIcon},
         {"Image29", management_text::Status, QStyle::SP_ComputerIcon},
-        {"RackOrganizer", management_text::OrganizeRacks, QStyle::SP_FileDialogListView},
         {"Image13_2", "Message Center", QStyle::SP_DialogHelpButton},
         {"Image3_2", "Bulletins", QStyle::SP_FileIcon},
         {"Image7_0", "Birthdays", QStyle::SP_DialogYesButton},

@@ -14,7 +14,6 @@ inline constexpr const char* CreateCards = "Create Cards";
 inline constexpr const char* ManageCards = "Manage Cards";
 inline constexpr const char* EmployeeInfo = "Employee Info";
 inline constexpr const char* Status = "Status";
-inline constexpr const char* OrganizeRacks = "Organize Racks";
 }  // namespace management_text
 
 class ManagementBar : public QFrame {

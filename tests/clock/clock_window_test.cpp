@@ -5,6 +5,7 @@
 #include "admin/security_file.h"
 #include "cards/card_settings.h"
 #include "clock/clock_window.h"
+#include "clock/rack_organizer_window.h"
 #include "clock/status_board_window.h"
 #include "messages/employee_alerts.h"
 #include "messages/missing_card_panel.h"
@@ -163,6 +164,11 @@ private Q_SLOTS:
         bool opened = false;
         test::whenModal<StatusBoardWindow>([](StatusBoardWindow* board) { board->reject(); }, &opened);
         w.button("Image29")->click();
+        QVERIFY(opened);
+        // "Organize Racks" opens the rack organiser.
+        opened = false;
+        test::whenModal<RackOrganizerWindow>([](RackOrganizerWindow* racks) { racks->reject(); }, &opened);
+        w.button("RackOrganizer")->click();
         QVERIFY(opened);
     }
 
