@@ -25,6 +25,8 @@ const char* password_text::heading(PasswordPurpose p) {
     case PasswordPurpose::BulletinEditor: return "Access Bulletin Editor";
     case PasswordPurpose::CommandPrograms: return "Access Command/MS-DOS Programs";
     case PasswordPurpose::QuickView: return "Enable Time Card Quick View";
+    case PasswordPurpose::LockRacks: return "Lock Card Racks";
+    case PasswordPurpose::UnlockRacks: return "Unlock Card Racks";
     }
     return "";
 }
@@ -43,7 +45,9 @@ std::string EmployeeRecord::*employeeRight(PasswordPurpose p) {
     case PasswordPurpose::CommandPrograms: return &EmployeeRecord::AccessTools;
     case PasswordPurpose::QuickView: return &EmployeeRecord::AccessQuickView;
     case PasswordPurpose::SecurityFunctions:
-    case PasswordPurpose::BulletinEditor: return nullptr;
+    case PasswordPurpose::BulletinEditor:
+    case PasswordPurpose::LockRacks:
+    case PasswordPurpose::UnlockRacks: return nullptr;
     }
     return nullptr;
 }

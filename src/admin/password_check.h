@@ -34,13 +34,15 @@ enum class PasswordPurpose : int16_t {
     BulletinEditor,
     CommandPrograms,
     QuickView,
+    LockRacks,
+    UnlockRacks,
 };
 inline constexpr PasswordPurpose kAllPasswordPurposes[] = {
     PasswordPurpose::StartUp,          PasswordPurpose::CloseProgram,     PasswordPurpose::EmployeeDatabase,
     PasswordPurpose::CardCreation,     PasswordPurpose::CardManagement,   PasswordPurpose::ProgramOptions,
     PasswordPurpose::SecurityFunctions, PasswordPurpose::SecuritySettings, PasswordPurpose::MessageCenter,
     PasswordPurpose::EmployeeStatus,   PasswordPurpose::BulletinEditor,   PasswordPurpose::CommandPrograms,
-    PasswordPurpose::QuickView,
+    PasswordPurpose::QuickView,        PasswordPurpose::LockRacks,        PasswordPurpose::UnlockRacks,
 };
 
 // The answer of an accepted "Close Program" prompt.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/card_archive.h"
 #include "store/format.h"
 
 namespace qvl {
@@ -13,8 +14,6 @@ const char* const ArchiveTooRecent =
 
 namespace {
 
-// The youngest archive date: cards of the last 60 days stay where they are.
-constexpr int kArchiveAgeDays = 60;
 // The years a calendar can show: the four digits of its heading.
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
@@ -127,7 +126,7 @@ CalendarInsert CalendarSession::insert() {
 
     switch (mode_) {
         case CalendarMode::ArchiveDate:
-            if (picked > today_.addDays(-kArchiveAgeDays)) {
+            if (picked > latestArchiveDate(today_)) {
                 r.refusal = calendar_text::ArchiveTooRecent;
                 return r;
             }

@@ -3,7 +3,9 @@
 # editor with its keypad and leave balances, and the month calendar. Core files go into qvl_core; windows
 # into qvl_ui, only when it is built.
 target_sources(qvl_core PRIVATE
+  cards/archive_session.cpp
   cards/calendar.cpp
+  cards/card_archive.cpp
   cards/card_creation.cpp
   cards/card_edit_session.cpp
   cards/card_editor.cpp
@@ -24,6 +26,7 @@ target_sources(qvl_core PRIVATE
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE
+    cards/archive_window.cpp
     cards/calendar_window.cpp
     cards/card_creation_window.cpp
     cards/conflict_window.cpp

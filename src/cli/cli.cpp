@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "cli/archive_cmd.h"
 #include "cli/backup_cmd.h"
 #include "cli/card_create.h"
 #include "cli/card_json.h"
@@ -28,6 +29,7 @@
 #include "cli/message_cmd.h"
 #include "cli/notify_cmd.h"
 #include "cli/projects_cmd.h"
+#include "cli/status_cmd.h"
 #include "cli/timesheet_cmd.h"
 #include "cli/transport_cmd.h"
 #include "cli/totals.h"
@@ -79,6 +81,9 @@ const char* const kMainHelp =
     "  message send|list          send a message, list a mailbox\n"
     "  bulletin post|show|suspend the management bulletin\n"
     "  alert list                 the employee alerts\n"
+    "  archive --before DATE      move cards older than DATE to \"Card Archive\"\n"
+    "  archive restore --from D --to D  move archived cards back to QVLCards\n"
+    "  status                     who is in, out or on break, as JSON\n"
     "\n"
     "Options:\n"
     "  --folder DIR        the program folder (default: the current directory);\n"
@@ -534,6 +539,8 @@ public:
             return report(transportCommand(rest, folder_, settings_, env_.clock.today()));
         }
         if (cmd == "message" || cmd == "bulletin" || cmd == "alert") return messaging(cmd, args, at + 1);
+        if (cmd == "archive") return archiveCommand(args, at + 1, out_, err_, folder_, env_.clock.today(), settings_.dates);
+        if (cmd == "status") return statusCommand(args, at + 1, out_, err_, folder_, env_.clock.today(), settings_.dates);
         throw UsageError("unknown command '" + cmd + "'");
     }
 

@@ -1,5 +1,6 @@
 # The qvl command: its work as a library the tests can call, and the program.
 add_library(qvl_cli STATIC
+  cli/archive_cmd.cpp
   cli/backup_cmd.cpp
   cli/card_create.cpp
   cli/card_json.cpp
@@ -17,6 +18,7 @@ add_library(qvl_cli STATIC
   cli/message_cmd.cpp
   cli/notify_cmd.cpp
   cli/projects_cmd.cpp
+  cli/status_cmd.cpp
   cli/timesheet_cmd.cpp
   cli/totals.cpp
   cli/transport_cmd.cpp

@@ -109,6 +109,8 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     connect(setupMenu_, &SetupMenu::alarmsChosen, this,
             // Applied alarms are in the table the alarm timer reads; nothing else to do.
             [this] { (void)AlarmsPanel::Show(this, folder_, state_.alarms, hooks_.playSound, prompter_); });
+    connect(setupMenu_, &SetupMenu::archiveChosen, this, [this] { openArchive(false); });
+    connect(setupMenu_, &SetupMenu::retrieveChosen, this, [this] { openArchive(true); });
     setupMenu_->setPrintService(hooks_.printers.get());
     connect(setupMenu_, &SetupMenu::defaultsChanged, this, [this] {
         titleBar_->setCompany(state_.settings.companyName);
@@ -146,6 +148,7 @@ QWidget* Form1::buildCardArea() {
     connect(rackView_, &RackView::placeClicked, this, &Form1::openCard);
     connect(rackView_, &RackView::placeRightClicked, this, &Form1::quickView);
     connect(rackView_, &RackView::positionChosen, this, &Form1::EmpSlider);
+    connect(rackView_->organizeButton(), &QPushButton::clicked, this, &Form1::openRackOrganizer);
     connect(rackView_, &RackView::rackChosen, this, [this](int rack) {
         session_.chooseRack(rack);
         showRack();
@@ -234,6 +237,7 @@ void Form1::SetManagementControls(bool on) {
     options_->setVisible(true);
     stationButtons_->setManagementShown(on);
     setupMenu_->setManagementShown(on);
+    rackView_->organizeButton()->setVisible(on);
 }
 
 // ---- The rack and the open card ------------------------------------------------
@@ -406,6 +410,8 @@ void Form1::managementClicked(const QString& caption) {
     else if (caption == QLatin1String(management_text::Birthdays))
         messages_->showBirthdays(managementBar_->birthdaysButton()->mapToGlobal(
             QPoint(0, managementBar_->birthdaysButton()->height())));
+    else if (caption == QLatin1String(management_text::Status))
+        openStatusBoard();
     else
         notAvailableYet(caption);
 }

@@ -102,6 +102,11 @@ private:
     void openManagerPanel();
     void closeManagerPanel();
     void openSecuritySettings();
+    // The status board, the rack organiser and the archive panels
+    // (clock_window_board.cpp).
+    void openStatusBoard();
+    void openRackOrganizer();
+    void openArchive(bool retrieve);
     void notAvailableYet(const QString& what);
     void openOptions();
     // The password of a management window, when the security settings require one.

@@ -28,7 +28,7 @@ ManagementBar::ManagementBar(QWidget* parent) : QFrame(parent) {
         {"IconButton2", management_text::EmployeeInfo, QStyle::SP_FileDialogInfoView},
         {"IconButton4", management_text::CreateCards, QStyle::SP_FileDialogNewFolder},
         {"IconButton6", management_text::ManageCards, QStyle::SP_DirOpenIcon},
-        {"Image29", "Status", QStyle::SP_ComputerIcon},
+        {"Image29", management_text::Status, QStyle::SP_ComputerIcon},
         {"Image13_2", management_text::MessageCenter, QStyle::SP_DialogHelpButton},
         {"Image3_2", management_text::Bulletins, QStyle::SP_FileIcon},
         {"Image7_0", management_text::Birthdays, QStyle::SP_DialogYesButton},

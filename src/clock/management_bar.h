@@ -16,6 +16,7 @@ inline constexpr const char* EmployeeInfo = "Employee Info";
 inline constexpr const char* MessageCenter = "Message Center";
 inline constexpr const char* Bulletins = "Bulletins";
 inline constexpr const char* Birthdays = "Birthdays";
+inline constexpr const char* Status = "Status";
 }  // namespace management_text
 
 class ManagementBar : public QFrame {

@@ -191,8 +191,16 @@ RackView::RackView(QWidget* parent) : QFrame(parent) {
         "QPushButton#QuickView { background: #e9e4d6; color: #13253a; border: 1px solid #8c7b55; border-radius: 5px;"
         " padding: 4px 12px; font-weight: bold; }"
         "QPushButton#QuickView:hover { background: #fff4d6; }");
+    // The rack organiser, for management: which employees this computer's
+    // personalised racks show.
+    organize_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogListView), "Organize Racks", this);
+    organize_->setObjectName("RackOrganizer");
+    organize_->setCursor(Qt::PointingHandCursor);
+    organize_->setStyleSheet(quickView_->styleSheet().replace("#QuickView", "#RackOrganizer"));
+    organize_->setVisible(false);
     auto* foot = new QHBoxLayout;
     foot->addStretch(1);
+    foot->addWidget(organize_);
     foot->addWidget(quickView_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rackBar_);

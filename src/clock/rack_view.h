@@ -67,6 +67,8 @@ public:
     QSlider* slider() const { return slider_; }
     // The quick view button under the rack; its menu is the clock window's.
     QPushButton* quickViewButton() const { return quickView_; }
+    // "Organize Racks", shown while management may use this computer.
+    QPushButton* organizeButton() const { return organize_; }
     // The hint over an empty rack: how to add employees and make cards.
     void showEmptyHint(bool on);
     QLabel* emptyHint() const { return emptyHint_; }
@@ -88,6 +90,7 @@ private:
     QWidget* rackBar_ = nullptr;
     QSlider* slider_ = nullptr;
     QPushButton* quickView_ = nullptr;
+    QPushButton* organize_ = nullptr;
     QLabel* emptyHint_ = nullptr;
     int page_ = 0;
 

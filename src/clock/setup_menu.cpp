@@ -51,11 +51,11 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     alarms_ = addAction(QLatin1String(t::Alarms));
     connect(alarms_, &QAction::triggered, this, &SetupMenu::alarmsChosen);
     add(this, t::Messaging, &SetupMenu::toggleMessaging, true);
-    QMenu* tuneUp = addMenu(QLatin1String(t::TuneUp));
-    tuneUp->addAction(QLatin1String(t::CreateArchive))->setEnabled(false);
-    tuneUp->addAction(QLatin1String(t::RetrieveArchive))->setEnabled(false);
-    tuneUp->menuAction()->setVisible(false);
-    tuneUp->menuAction()->setEnabled(false);
+    tuneUp_ = addMenu(QLatin1String(t::TuneUp));
+    tuneUp_->setFont(font());
+    connect(tuneUp_->addAction(QLatin1String(t::CreateArchive)), &QAction::triggered, this, &SetupMenu::archiveChosen);
+    connect(tuneUp_->addAction(QLatin1String(t::RetrieveArchive)), &QAction::triggered, this,
+            &SetupMenu::retrieveChosen);
 
     connect(this, &QMenu::aboutToShow, this, &SetupMenu::showMarks);
     showMarks();
@@ -84,6 +84,7 @@ void SetupMenu::setManagementShown(bool on) {
     backup_->menuAction()->setVisible(on);
     notifications_->setVisible(on);
     alarms_->setVisible(on);
+    tuneUp_->menuAction()->setVisible(on);
 }
 
 void SetupMenu::showMarks() {

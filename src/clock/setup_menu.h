@@ -43,6 +43,9 @@ Q_SIGNALS:
     void notificationsChosen();
     // "Set  Alarms": the clock window opens the alarm panel.
     void alarmsChosen();
+    // "Tune Up": "Create Time Card Archive" and "Retrieve Time Card Archive".
+    void archiveChosen();
+    void retrieveChosen();
 
 private:
     QAction* add(QMenu* menu, const char* caption, void (SetupMenu::*handler)(), bool checkable = false);
@@ -67,6 +70,7 @@ private:
     SetupOptions options_;
     QMenu* printing_ = nullptr;
     QMenu* backup_ = nullptr;
+    QMenu* tuneUp_ = nullptr;
     QAction* notifications_ = nullptr;
     QAction* alarms_ = nullptr;
     PrintService* printers_ = nullptr;

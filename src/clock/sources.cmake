@@ -12,9 +12,11 @@ target_sources(qvl_core PRIVATE
   clock/punch.cpp
   clock/quick_view.cpp
   clock/rack.cpp
+  clock/rack_organizer.cpp
   clock/security_choice.cpp
   clock/self_edit.cpp
   clock/startup.cpp
+  clock/status_board.cpp
   clock/time_sync.cpp
 )
 if(QVL_BUILD_UI)
@@ -32,15 +34,18 @@ if(QVL_BUILD_UI)
     clock/clock_sync_window.cpp
     clock/employee_column.cpp
     clock/clock_window.cpp
+    clock/clock_window_board.cpp
     clock/management_bar.cpp
     clock/miles_window.cpp
     clock/note_window.cpp
     clock/pin_window.cpp
     clock/quick_view_menu.cpp
+    clock/rack_organizer_window.cpp
     clock/rack_view.cpp
     clock/rounding_prompt.cpp
     clock/setup_menu.cpp
     clock/station_buttons.cpp
+    clock/status_board_window.cpp
     clock/title_bar.cpp
     clock/window_minimizer.cpp
   )

@@ -363,8 +363,8 @@ int renameFile(const std::string& from, const std::string& to) {
     return ::rename(resolveCase(from).c_str(), resolveCase(to).c_str()) == 0 ? 0 : errno;
 }
 
-int moveWithNewContent(const std::string& from, const std::string& to, std::string_view bytes) {
-    const std::string src = resolveCase(from);
+int createFileNoReplace(const std::string& to, std::string_view bytes, const std::string& like) {
+    const std::string src = resolveCase(like);
     const std::string dst = resolveCase(to);
     struct stat old;
     if (::lstat(src.c_str(), &old) != 0) return errno;
@@ -391,10 +391,14 @@ int moveWithNewContent(const std::string& from, const std::string& to, std::stri
         if (err == EINVAL || err == ENOSYS) err = ::link(tmp.c_str(), dst.c_str()) == 0 ? 0 : errno;
     }
     ::unlink(tmp.c_str());  // already gone after the rename
-    if (err != 0) return err;
-    if (::unlink(src.c_str()) != 0) {
-        err = errno;
-        ::unlink(dst.c_str());
+    return err;
+}
+
+int moveWithNewContent(const std::string& from, const std::string& to, std::string_view bytes) {
+    if (const int err = createFileNoReplace(to, bytes, from)) return err;
+    if (::unlink(resolveCase(from).c_str()) != 0) {
+        const int err = errno;
+        ::unlink(resolveCase(to).c_str());
         return err;
     }
     return 0;

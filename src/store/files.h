@@ -85,6 +85,11 @@ enum class Flush { BeforeRename, Later };
 [[nodiscard]] int copyFileAtomic(const std::string& from, const std::string& to);
 [[nodiscard]] int removeFile(const std::string& path);
 [[nodiscard]] int renameFile(const std::string& from, const std::string& to);
+// Writes `bytes` as the new file `to` (with the mode and group of the
+// regular file `like`, flushed). An existing `to` (in any letter case) is
+// never replaced: EEXIST, also when another station creates it meanwhile.
+// Returns 0 or the errno of the failing step.
+[[nodiscard]] int createFileNoReplace(const std::string& to, std::string_view bytes, const std::string& like);
 // Writes `bytes` as the new file `to` beside `from` (with the mode and
 // group of `from`, flushed) and then removes `from`, so that a reader finds
 // the old file or the whole new one, never a torn or missing file. An

@@ -4,6 +4,7 @@
 # windows of card creation driven on the offscreen platform.
 target_sources(qvl_core_tests PRIVATE
   cards/calendar_test.cpp
+  cards/card_archive_test.cpp
   cards/card_list_test.cpp
   cards/card_status_test.cpp
   cards/card_view_test.cpp
@@ -19,6 +20,8 @@ target_sources(qvl_core_tests PRIVATE
   cards/manager_session_test.cpp
 )
 if(QVL_BUILD_UI)
+  qvl_add_window_test(qvl_archive_window_tests cards/archive_window_test.cpp support/temp_folder.cpp)
+  target_compile_definitions(qvl_archive_window_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
   qvl_add_window_test(qvl_card_creation_windows_tests cards/card_creation_windows_test.cpp support/temp_folder.cpp)
   target_compile_definitions(qvl_card_creation_windows_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
 endif()

@@ -1,6 +1,7 @@
 # Tests of the qvl command.
 target_sources(qvl_core_tests PRIVATE
   cli/cli_fixture.cpp
+  cli/archive_command_test.cpp
   cli/backup_command_test.cpp
   cli/card_command_test.cpp
   cli/card_create_command_test.cpp

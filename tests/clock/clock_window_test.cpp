@@ -5,6 +5,8 @@
 #include "admin/security_file.h"
 #include "cards/card_settings.h"
 #include "clock/clock_window.h"
+#include "clock/rack_organizer_window.h"
+#include "clock/status_board_window.h"
 #include "messages/employee_alerts.h"
 #include "messages/missing_card_panel.h"
 #include "messages/panel_window.h"
@@ -158,11 +160,16 @@ private Q_SLOTS:
         w.mainTick();
         QCOMPARE(w.timer("Timer1")->interval(), 7000);
 
-        // A button whose window is not there yet says so.
-        const size_t before = f.prompter.shown.size();
+        // "Status" opens the status board (no password asked here).
+        bool opened = false;
+        test::whenModal<StatusBoardWindow>([](StatusBoardWindow* board) { board->reject(); }, &opened);
         w.button("Image29")->click();
-        QCOMPARE(f.prompter.shown.size(), before + 1);
-        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Status"));
+        QVERIFY(opened);
+        // "Organize Racks" opens the rack organiser.
+        opened = false;
+        test::whenModal<RackOrganizerWindow>([](RackOrganizerWindow* racks) { racks->reject(); }, &opened);
+        w.button("RackOrganizer")->click();
+        QVERIFY(opened);
     }
 
     void createCardsAsksThePasswordAndRefillsTheRack() {

@@ -9,6 +9,7 @@
 #include "admin/program_defaults_window.h"
 #include "admin/project_list_window.h"
 #include "admin/security_file.h"
+#include "cards/archive_window.h"
 #include "clock/clock_window.h"
 #include "clock/quick_view_menu.h"
 #include "clock/rack_view.h"
@@ -86,7 +87,7 @@ private Q_SLOTS:
             QVERIFY(w->setupMenu()->entry("Create Desktop Shortcut")->isVisible());
             QCOMPARE(w->setupMenu()->entry("Set Email Notifications")->isVisible(), c.management);
             QCOMPARE(w->setupMenu()->entry("Set  Alarms")->isVisible(), c.management);
-            QVERIFY(!w->setupMenu()->entry("Tune Up")->isVisible());
+            QCOMPARE(w->setupMenu()->entry("Tune Up")->isVisible(), c.management);
             w->setupMenu()->hide();
         }
     }
@@ -133,6 +134,18 @@ private Q_SLOTS:
             QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString(caption));
             QCOMPARE(QString::fromStdString(f.prompter.shown.back().text), QString(clock_text::NotAvailable));
         }
+    }
+
+    void tuneUpOpensTheArchivePanels() {
+        Fixture f(true);
+        auto w = f.window();
+        bool archive = false, retrieve = false;
+        test::whenModal<ArchiveWindow>([](ArchiveWindow* a) { a->reject(); }, &archive);
+        w->setupMenu()->entry("Create Time Card Archive")->trigger();
+        QVERIFY(archive);
+        test::whenModal<RetrieveWindow>([](RetrieveWindow* r) { r->reject(); }, &retrieve);
+        w->setupMenu()->entry("Retrieve Time Card Archive")->trigger();
+        QVERIFY(retrieve);
     }
 
     void backupAndRestoreOpenTheirWindowsOnTheOfferedDevices() {

@@ -10,8 +10,10 @@ target_sources(qvl_core_tests PRIVATE
   clock/pin_check_test.cpp
   clock/punch_test.cpp
   clock/quick_view_test.cpp
+  clock/rack_organizer_test.cpp
   clock/rack_test.cpp
   clock/startup_test.cpp
+  clock/status_board_test.cpp
   clock/time_sync_test.cpp
 )
 if(QVL_BUILD_UI)
@@ -32,4 +34,6 @@ if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_rounding_prompt_tests clock/rounding_prompt_test.cpp)
   qvl_add_window_test(qvl_setup_menu_tests clock/setup_menu_test.cpp)
   qvl_add_window_test(qvl_clock_messages_tests clock/clock_messages_test.cpp)
+  qvl_add_window_test(qvl_board_windows_tests clock/board_windows_test.cpp support/temp_folder.cpp)
+  target_compile_definitions(qvl_board_windows_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
 endif()
