@@ -14,7 +14,7 @@
 #include "messages/notify_mail.h"
 #include "reports/mail_program.h"
 #include "store/drives.h"
-#include "reports/printer_window.h"
+#include "messages/printer_window.h"
 #include "store/print_document.h"
 
 namespace qvl {

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "messages/alert_print.h"
-#include "reports/printer_window.h"
+#include "messages/printer_window.h"
 #include "store/print_document.h"
 #include "store/prompter.h"
 

@@ -1,7 +1,8 @@
-# Messages and alerts: employee alerts, the e-mail notification settings,
-# the message window and the panel
-# window with its panels (missing card, print choice, default printer,
-# database rebuild, alarms).
+# Messages and alerts: the message store, bulletins, birthdays, employee
+# alerts, the e-mail notification settings; the message center, the
+# message window, the printer window and the panel window with its panels
+# (missing card, print choice, default printer, database rebuild, alarms),
+# which other folders' windows use too.
 target_sources(qvl_core PRIVATE
   messages/birthdays.cpp
   messages/bulletin.cpp
@@ -42,6 +43,7 @@ if(QVL_BUILD_UI)
     messages/notify_settings_window.cpp
     messages/panel_window.cpp
     messages/print_choice_panel.cpp
+    messages/printer_window.cpp
     messages/rebuild_panel.cpp
     messages/window_prompter.cpp
   )

@@ -17,7 +17,7 @@
 
 #include "reports/card_transport.h"
 #include "reports/name_box_filter.h"
-#include "reports/printer_window.h"
+#include "messages/printer_window.h"
 #include "ui/look.h"
 
 namespace qvl {

@@ -29,7 +29,6 @@ if(QVL_BUILD_UI)
     reports/export_dialog.cpp
     reports/name_box_filter.cpp
     reports/print_cards_window.cpp
-    reports/printer_window.cpp
     reports/timesheet_listing_view.cpp
     reports/timesheet_options_panel.cpp
     reports/timesheet_progress.cpp

@@ -15,7 +15,7 @@
 
 #include "cards/calendar_window.h"
 #include "reports/export_dialog.h"
-#include "reports/printer_window.h"
+#include "messages/printer_window.h"
 #include "reports/timesheet_listing_view.h"
 #include "reports/timesheet_options_panel.h"
 #include "reports/timesheet_progress.h"

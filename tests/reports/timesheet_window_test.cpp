@@ -23,7 +23,7 @@
 #include "clock/manager_panel.h"
 #include "reports/export_dialog.h"
 #include "platform/qt_print_service.h"
-#include "reports/printer_window.h"
+#include "messages/printer_window.h"
 #include "reports/timesheet_export.h"
 #include "reports/timesheet_listing_view.h"
 #include "reports/timesheet_options_panel.h"

@@ -1,4 +1,4 @@
-#include "reports/printer_window.h"
+#include "messages/printer_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
