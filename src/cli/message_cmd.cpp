@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "cli/json_fields.h"
+#include "cli/options.h"
 #include "messages/bulletin.h"
 #include "messages/employee_alerts.h"
 #include "messages/message_store.h"
@@ -50,43 +51,7 @@ MessageCommandResult refused(int status, std::string why) {
     return r;
 }
 
-// Options (each with a value, --recipient repeatable) and positional
-// arguments; a problem text when they cannot be read.
-struct Args {
-    std::optional<std::string> sender, hours;
-    std::vector<std::string> recipients;
-    std::vector<std::string> positional;
-};
-
-std::optional<std::string> readArgs(const std::vector<std::string>& args, size_t from,
-                                    const std::vector<std::string>& known, Args& a) {
-    for (size_t i = from; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        if (s.size() <= 2 || s.compare(0, 2, "--") != 0) {
-            a.positional.push_back(s);
-            continue;
-        }
-        std::string name = s.substr(2), value;
-        const size_t eq = name.find('=');
-        if (eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.resize(eq);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return "--" + name + " needs a value";
-        }
-        if (std::find(known.begin(), known.end(), name) == known.end()) return "unknown option --" + name;
-        if (name == "recipient") {
-            a.recipients.push_back(value);
-        } else {
-            std::optional<std::string>& slot = name == "sender" ? a.sender : a.hours;
-            if (slot) return "--" + name + " is given twice";
-            slot = value;
-        }
-    }
-    return std::nullopt;
-}
+using Args = OptionSet;
 
 std::string relativeTo(const ProgramFolder& folder, const std::string& path) {
     return path.rfind(folder.root(), 0) == 0 ? path.substr(folder.root().size()) : path;
@@ -103,8 +68,10 @@ std::optional<std::string> stored(const std::string& typed) {
 
 MessageCommandResult messageSend(const ProgramFolder& folder, const Args& a, const DateTime& now,
                                  const DateFormats& dates) {
-    if (!a.sender) return refused(kUsage, "message send needs --sender MAILBOX");
-    if (a.recipients.empty()) return refused(kUsage, "message send needs at least one --recipient MAILBOX");
+    const auto senderTyped = a.value("sender");
+    const std::vector<std::string> recipients = a.list("recipient");
+    if (!senderTyped) return refused(kUsage, "message send needs --sender MAILBOX");
+    if (recipients.empty()) return refused(kUsage, "message send needs at least one --recipient MAILBOX");
     if (a.positional.size() != 1) return refused(kUsage, "message send takes one TEXT");
     const TypedText text = storedFromTyped(a.positional[0]);
     if (!text.ok()) return refused(kUsage, refusedCharactersNotice(text.refused).text);
@@ -126,11 +93,11 @@ MessageCommandResult messageSend(const ProgramFolder& folder, const Args& a, con
         return std::nullopt;
     };
     SendRequest request;
-    const auto sender = mailboxOf(*a.sender);
-    if (!sender) return refused(kUsage, "no mailbox '" + *a.sender + "'");
+    const auto sender = mailboxOf(*senderTyped);
+    if (!sender) return refused(kUsage, "no mailbox '" + *senderTyped + "'");
     request.sender = *sender;
     const bool employeeSender = *sender != kManagementMailbox;
-    for (const std::string& typed : a.recipients) {
+    for (const std::string& typed : recipients) {
         const auto recipient = mailboxOf(typed);
         if (!recipient) return refused(kUsage, "no mailbox '" + typed + "'");
         if (employeeSender && *recipient != kManagementMailbox && !employeeMessagingOn(folder))
@@ -187,8 +154,8 @@ MessageCommandResult bulletinCommand(const ProgramFolder& folder, const std::str
     if (sub == "post") {
         if (a.positional.size() != 1) return refused(kUsage, "usage: qvl bulletin post TEXT [--hours H]");
         int32_t hours = 8;
-        if (a.hours) {
-            const std::string& h = *a.hours;
+        if (const auto given = a.value("hours")) {
+            const std::string& h = *given;
             if (h == "until-suspended") hours = kBulletinUntilSuspended;
             else if (h == "1" || h == "4" || h == "8" || h == "24") hours = static_cast<int32_t>(std::stoi(h));
             else return refused(kUsage, "--hours must be 1, 4, 8, 24 or until-suspended");
@@ -234,15 +201,15 @@ MessageCommandResult messagingCommand(const ProgramFolder& folder, const std::st
         return r;
     }
     const std::string& sub = args[0];
-    std::vector<std::string> known;
-    if (command == "message" && sub == "send") known = {"sender", "recipient"};
-    else if (command == "bulletin" && sub == "post") known = {"hours"};
+    OptionRules rules;
+    if (command == "message" && sub == "send") rules = {{"sender"}, {"recipient"}};
+    else if (command == "bulletin" && sub == "post") rules.single = {"hours"};
     else if (!((command == "message" && sub == "list") ||
                (command == "bulletin" && (sub == "show" || sub == "suspend")) ||
                (command == "alert" && sub == "list")))
         return refused(kUsage, command + ": unknown command '" + sub + "'");
     Args a;
-    if (const auto problem = readArgs(args, 1, known, a)) return refused(kUsage, *problem);
+    if (const auto problem = readOptions(args, 1, rules, a)) return refused(kUsage, *problem);
     if (!folderExists(folder.root())) return refused(kUsage, "no program folder at " + folder.root());
     if (command == "message") return sub == "send" ? messageSend(folder, a, now, dates) : messageList(folder, a);
     if (command == "bulletin") return bulletinCommand(folder, sub, a, now, dates);

@@ -17,6 +17,7 @@ add_library(qvl_cli STATIC
   cli/json_fields.cpp
   cli/message_cmd.cpp
   cli/notify_cmd.cpp
+  cli/options.cpp
   cli/projects_cmd.cpp
   cli/status_cmd.cpp
   cli/timesheet_cmd.cpp

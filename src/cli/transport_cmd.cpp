@@ -10,6 +10,7 @@
 
 #include "cli/cli.h"
 #include "cli/json_fields.h"
+#include "cli/options.h"
 #include "reports/card_transport.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -54,46 +55,7 @@ CardCommandResult usage(std::string what) {
     return r;
 }
 
-struct Args {
-    std::map<std::string, std::string> options;
-    std::vector<std::string> positional;
-    bool help = false;
-};
-
-// Options each given once with a value; an unknown one is refused.
-std::optional<Args> parse(const std::vector<std::string>& args, const std::vector<std::string>& known,
-                          std::string& problem) {
-    Args a;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        if (s == "--help" || s == "-h") {
-            a.help = true;
-        } else if (s.size() > 2 && s.compare(0, 2, "--") == 0) {
-            std::string name = s.substr(2), value;
-            const size_t eq = name.find('=');
-            if (eq != std::string::npos) {
-                value = name.substr(eq + 1);
-                name.resize(eq);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                problem = "--" + name + " needs a value";
-                return std::nullopt;
-            }
-            if (std::find(known.begin(), known.end(), name) == known.end()) {
-                problem = "unknown option --" + name;
-                return std::nullopt;
-            }
-            if (!a.options.emplace(name, value).second) {
-                problem = "--" + name + " is given twice";
-                return std::nullopt;
-            }
-        } else {
-            a.positional.push_back(s);
-        }
-    }
-    return a;
-}
+using Args = OptionSet;
 
 std::string reasonOf(const TransportIssue& i) {
     std::string reason = transportSkipText(i.why);
@@ -122,16 +84,16 @@ Json namesJson(const std::vector<std::string>& names) {
 }
 
 std::optional<Date> isoDate(const Args& a, const char* name, std::string& problem) {
-    const auto it = a.options.find(name);
-    if (it == a.options.end()) return std::nullopt;
+    const auto it = a.values.find(name);
+    if (it == a.values.end()) return std::nullopt;
     const auto d = parseDate(it->second, "yyyy-mm-dd");
     if (!d) problem = std::string("--") + name + " takes a date as YYYY-MM-DD";
     return d;
 }
 
 std::optional<long long> number(const Args& a, const char* name, long long lo, long long hi, std::string& problem) {
-    const auto it = a.options.find(name);
-    if (it == a.options.end()) return std::nullopt;
+    const auto it = a.values.find(name);
+    if (it == a.values.end()) return std::nullopt;
     const auto v = parseInt(it->second);
     if (!v || *v < lo || *v > hi) {
         problem = fmt::format("--{} must be a whole number from {} to {}", name, lo, hi);
@@ -145,13 +107,13 @@ std::optional<long long> number(const Args& a, const char* name, long long lo, l
 CardCommandResult transportOutCommand(const Args& a, const ProgramFolder& folder, const Settings& settings,
                                       const Date& today) {
     if (a.positional.size() != 1) return usage("usage: qvl transport out NAME --drive DIR [options]");
-    const auto drive = a.options.find("drive");
-    if (drive == a.options.end()) return usage("transport out needs --drive DIR");
+    const auto drive = a.values.find("drive");
+    if (drive == a.values.end()) return usage("transport out needs --drive DIR");
     const std::string& name = a.positional[0];
     if (!transportNameUsable(name))
         return usage("transport out: '" + name +
                      "' cannot name a transport folder (letters, digits, blanks and underscores only)");
-    if (a.options.count("employee") && a.options.count("past-employee"))
+    if (a.values.count("employee") && a.values.count("past-employee"))
         return usage("--employee and --past-employee cannot go together");
 
     std::string problem;
@@ -161,7 +123,7 @@ CardCommandResult transportOutCommand(const Args& a, const ProgramFolder& folder
     if (const auto slot = number(a, "employee", 1, kEmployeeSlots, problem)) o.slot = static_cast<int>(*slot);
     if (const auto past = number(a, "past-employee", 0, std::numeric_limits<long long>::max(), problem))
         o.pastNumber = *past;
-    if (const auto it = a.options.find("project"); it != a.options.end()) o.project = it->second;
+    if (const auto it = a.values.find("project"); it != a.values.end()) o.project = it->second;
     if (!problem.empty()) return usage(problem);
 
     std::vector<ListedCard> cards;
@@ -195,8 +157,8 @@ CardCommandResult transportOutCommand(const Args& a, const ProgramFolder& folder
 
 CardCommandResult transportListCommand(const Args& a) {
     if (!a.positional.empty()) return usage("usage: qvl transport list --drive DIR");
-    const auto drive = a.options.find("drive");
-    if (drive == a.options.end()) return usage("transport list needs --drive DIR");
+    const auto drive = a.values.find("drive");
+    if (drive == a.values.end()) return usage("transport list needs --drive DIR");
     CardCommandResult r;
     for (const std::string& name : listTransportFolders(drive->second)) r.out += latin1ToUtf8(name) + "\n";
     return r;
@@ -243,26 +205,26 @@ CardCommandResult transportCommand(const std::vector<std::string>& args, const P
         r.out = kTransportHelp;
         return r;
     }
-    std::vector<std::string> known;
+    OptionRules rules;
+    rules.helpFlag = true;
     if (sub == "out") {
-        known = {"drive", "from", "to", "employee", "past-employee", "project"};
+        rules.single = {"drive", "from", "to", "employee", "past-employee", "project"};
     } else if (sub == "list") {
-        known = {"drive"};
+        rules.single = {"drive"};
     } else if (sub != "in") {
         return usage("transport: unknown command '" + sub + "'");
     }
-    std::string problem;
-    const auto a = parse(args, known, problem);
-    if (!a) return usage(problem);
-    if (a->help) {
+    Args a;
+    if (const auto problem = readOptions(args, 1, rules, a)) return usage(*problem);
+    if (a.help) {
         CardCommandResult r;
         r.out = kTransportHelp;
         return r;
     }
-    if (sub == "list") return transportListCommand(*a);
+    if (sub == "list") return transportListCommand(a);
     if (!folderExists(folder.root())) return usage("no program folder at " + folder.root());
-    if (sub == "out") return transportOutCommand(*a, folder, settings, today);
-    return transportInCommand(*a, folder);
+    if (sub == "out") return transportOutCommand(a, folder, settings, today);
+    return transportInCommand(a, folder);
 }
 
 }  // namespace qvl::cli

@@ -1,6 +1,5 @@
 #include "maintenance/backup.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
+#include "store/folder_entries.h"
 #include "store/text.h"
 
 namespace qvl {
@@ -43,54 +43,22 @@ std::string backupStamp(const DateTime& t, const DateFormats& f) {
     return formatDateTime(t, f.dashed + "  hh.nn.ss AMPM");
 }
 
-// ---- Entries of a folder, links never followed ----------------------------
+// ---- Names in a backup ----------------------------------------------------
 
 namespace {
 
-enum class Kind { Missing, File, Folder, Other };
-
-Kind kindOf(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return Kind::Missing;
-    if (S_ISREG(st.st_mode)) return Kind::File;
-    if (S_ISDIR(st.st_mode)) return Kind::Folder;
-    return Kind::Other;  // a link, a device, a pipe
-}
-
-struct Entry {
-    std::string name;
-    Kind kind;
-};
-
-// The entries of `dir` by name, without "." and "..", and without the
-// hidden names this program's staged files and folders carry.
-std::vector<Entry> entriesOf(const std::string& dir) {
-    std::vector<Entry> out;
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return out;
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.empty() || name.front() == '.') continue;
-        out.push_back({name, kindOf(dir + "/" + name)});
-    }
-    ::closedir(d);
-    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    return out;
-}
-
-bool endsWithNoCase(std::string_view name, std::string_view tail) {
-    return name.size() >= tail.size() && iequals(name.substr(name.size() - tail.size()), tail);
-}
 bool isCardName(std::string_view name) { return endsWithNoCase(name, ".crd"); }
 bool isEmployeeFileName(std::string_view name) {
     return iequals(name, names::EmployeeFile) || iequals(name, names::PastEmployeeFile);
 }
 bool beginsWithArchive(std::string_view name) { return name.rfind("Archive", 0) == 0; }
 
+// Makes a real folder; a name already taken by anything else (a link to a
+// folder included) is EEXIST. Returns 0 or an errno.
 int makeFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0777) == 0) return 0;
     const int err = errno;
-    return err == EEXIST && kindOf(path) == Kind::Folder ? 0 : err;
+    return err == EEXIST && entryKindOf(path) == EntryKind::Folder ? 0 : err;
 }
 
 // Removes a folder tree; links inside are removed, never followed.
@@ -127,15 +95,15 @@ namespace {
 // vanishes while it is copied (deleted or archived meanwhile) is skipped.
 int copyCards(const ProgramFolder& program, const std::string& into, const CopyFile& copy, BackupResult& r) {
     const std::string cards = resolveCase(program.path(names::Cards));
-    if (kindOf(cards) != Kind::Folder) return 0;
-    for (const Entry& folder : entriesOf(cards)) {
-        if (folder.kind != Kind::Folder) continue;
+    if (entryKindOf(cards) != EntryKind::Folder) return 0;
+    for (const FolderEntry& folder : entriesOf(cards)) {
+        if (folder.kind != EntryKind::Folder) continue;
         const std::string to = into + "/" + folder.name;
         if (const int err = makeFolder(to)) return err;
-        for (const Entry& card : entriesOf(cards + "/" + folder.name)) {
-            if (card.kind != Kind::File || !isCardName(card.name)) continue;
+        for (const FolderEntry& card : entriesOf(cards + "/" + folder.name)) {
+            if (card.kind != EntryKind::File || !isCardName(card.name)) continue;
             const int err = copy(cards + "/" + folder.name + "/" + card.name, to + "/" + card.name);
-            if (err == ENOENT && kindOf(cards + "/" + folder.name + "/" + card.name) == Kind::Missing) {
+            if (err == ENOENT && entryKindOf(cards + "/" + folder.name + "/" + card.name) == EntryKind::Missing) {
                 r.skipped.push_back(folder.name + "/" + card.name);
                 continue;
             }
@@ -170,7 +138,7 @@ int publish(const std::string& staged, const std::string& root, BackupResult& r)
         const int err = errno;
         if (err == EINVAL || err == ENOSYS) {
             // No such rename here: take the name only while it is free.
-            if (kindOf(target) != Kind::Missing) continue;
+            if (entryKindOf(target) != EntryKind::Missing) continue;
             if (::rename(staged.c_str(), target.c_str()) != 0) return errno;
             r.stamp = name;
             r.folder = target;
@@ -252,19 +220,19 @@ std::optional<Notice> backupNotice(const BackupResult& r, BackupData data, const
 
 std::vector<std::string> listBackups(const std::string& driveRoot) {
     std::vector<std::string> out;
-    for (const Entry& e : entriesOf(backupRoot(driveRoot)))
-        if (e.kind == Kind::Folder) out.push_back(e.name);
+    for (const FolderEntry& e : entriesOf(backupRoot(driveRoot)))
+        if (e.kind == EntryKind::Folder) out.push_back(e.name);
     return out;
 }
 
 RestoreChoices restoreChoices(const std::string& backupFolder) {
     RestoreChoices c;
-    if (kindOf(backupFolder) != Kind::Folder) return c;
-    for (const Entry& e : entriesOf(backupFolder)) {
-        if (e.kind == Kind::File && isEmployeeFileName(e.name)) {
+    if (entryKindOf(backupFolder) != EntryKind::Folder) return c;
+    for (const FolderEntry& e : entriesOf(backupFolder)) {
+        if (e.kind == EntryKind::File && isEmployeeFileName(e.name)) {
             c.employees = true;
             c.restore = true;
-        } else if (e.kind == Kind::Folder && e.name.find(".dat") == std::string::npos) {
+        } else if (e.kind == EntryKind::Folder && e.name.find(".dat") == std::string::npos) {
             if (e.name.find("Archive") == std::string::npos) c.cards = true;
             c.restore = true;
         }
@@ -295,27 +263,27 @@ bool wholeRecords(const std::string& path, size_t length, bool mayBeEmpty) {
 
 std::vector<std::string> checkBackup(const std::string& backupFolder, BackupData data) {
     std::vector<std::string> damaged;
-    if (kindOf(backupFolder) != Kind::Folder) return {"."};
-    for (const Entry& e : entriesOf(backupFolder)) {
+    if (entryKindOf(backupFolder) != EntryKind::Folder) return {"."};
+    for (const FolderEntry& e : entriesOf(backupFolder)) {
         if (isEmployeeFileName(e.name)) {
             if (!includesEmployees(data)) continue;
             // The employee file always holds its 200 slots; the past
             // employees file any whole number of records.
             const bool current = iequals(e.name, names::EmployeeFile);
-            if (e.kind != Kind::File || !wholeRecords(backupFolder + "/" + e.name, kEmployeeRecordLength, !current))
+            if (e.kind != EntryKind::File || !wholeRecords(backupFolder + "/" + e.name, kEmployeeRecordLength, !current))
                 damaged.push_back(e.name);
             continue;
         }
         if (!includesCards(data) || beginsWithArchive(e.name)) continue;
-        if (e.kind == Kind::Other) {
+        if (e.kind == EntryKind::Other || e.kind == EntryKind::Link) {  // anything but a folder or a file
             damaged.push_back(e.name);
             continue;
         }
-        if (e.kind != Kind::Folder) continue;
+        if (e.kind != EntryKind::Folder) continue;
         const std::string folder = backupFolder + "/" + e.name;
-        for (const Entry& card : entriesOf(folder)) {
+        for (const FolderEntry& card : entriesOf(folder)) {
             if (!isCardName(card.name)) continue;
-            if (card.kind != Kind::File || !wholeRecords(folder + "/" + card.name, kCardRecordLength, false))
+            if (card.kind != EntryKind::File || !wholeRecords(folder + "/" + card.name, kCardRecordLength, false))
                 damaged.push_back(e.name + "/" + card.name);
         }
     }
@@ -343,8 +311,8 @@ int rebuildEmployeeIndex(const ProgramFolder& program) {
 }
 
 void restoreEmployees(const ProgramFolder& program, const std::string& backupFolder, RestoreResult& r) {
-    for (const Entry& e : entriesOf(backupFolder)) {
-        if (e.kind != Kind::File || !isEmployeeFileName(e.name)) continue;
+    for (const FolderEntry& e : entriesOf(backupFolder)) {
+        if (e.kind != EntryKind::File || !isEmployeeFileName(e.name)) continue;
         // The program's own spelling of the name, whatever the device's.
         const char* name = iequals(e.name, names::EmployeeFile) ? names::EmployeeFile : names::PastEmployeeFile;
         if (const int err = copyFileAtomic(backupFolder + "/" + e.name, program.path(name))) {
@@ -366,8 +334,8 @@ void restoreCardFolder(const std::string& from, const std::string& cards, const 
         r.failed.push_back(failure(name, err));
         return;
     }
-    for (const Entry& card : entriesOf(from)) {
-        if (card.kind != Kind::File || !isCardName(card.name)) continue;
+    for (const FolderEntry& card : entriesOf(from)) {
+        if (card.kind != EntryKind::File || !isCardName(card.name)) continue;
         const std::string label = name + "/" + card.name;
         const std::string target = resolveCase(to + "/" + safeComponent(card.name));
         // The card's lock keeps a station from opening it while it is
@@ -399,8 +367,8 @@ RestoreResult restoreBackup(const ProgramFolder& program, const std::string& bac
     if (includesCards(data)) {
         program.createFolder(names::Cards);
         const std::string cards = resolveCase(program.path(names::Cards));
-        for (const Entry& e : entriesOf(backupFolder)) {
-            if (e.kind != Kind::Folder || beginsWithArchive(e.name) || e.name.find(".dat") != std::string::npos)
+        for (const FolderEntry& e : entriesOf(backupFolder)) {
+            if (e.kind != EntryKind::Folder || beginsWithArchive(e.name) || e.name.find(".dat") != std::string::npos)
                 continue;
             restoreCardFolder(backupFolder + "/" + e.name, cards, e.name, r);
         }
@@ -429,9 +397,9 @@ std::vector<Notice> restoreNotices(const RestoreResult& r) {
 // ---- Delete ----------------------------------------------------------------
 
 int deleteBackup(const std::string& backupFolder) {
-    switch (kindOf(backupFolder)) {
-        case Kind::Folder: return removeTree(backupFolder);
-        case Kind::Missing: return ENOENT;
+    switch (entryKindOf(backupFolder)) {
+        case EntryKind::Folder: return removeTree(backupFolder);
+        case EntryKind::Missing: return ENOENT;
         default: return ENOTDIR;
     }
 }

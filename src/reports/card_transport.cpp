@@ -1,6 +1,5 @@
 #include "reports/card_transport.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "reports/export_name.h"
 #include "store/card.h"
 #include "store/files.h"
+#include "store/folder_entries.h"
 #include "store/text.h"
 
 namespace qvl {
@@ -54,54 +54,14 @@ const char* transportSkipText(TransportSkip why) {
 
 namespace {
 
-enum class Kind { Missing, File, Folder, Link, Other };
-
-Kind kindOf(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return Kind::Missing;
-    if (S_ISREG(st.st_mode)) return Kind::File;
-    if (S_ISDIR(st.st_mode)) return Kind::Folder;
-    if (S_ISLNK(st.st_mode)) return Kind::Link;
-    return Kind::Other;
-}
-
-struct Entry {
-    std::string name;
-    Kind kind;
-};
-
-// The entries of `dir` by name, without "." and ".." and without hidden
-// names (staged files, the desktop's trash folders). Nothing when `dir`
-// cannot be read; `error` then holds the errno.
-std::vector<Entry> entriesOf(const std::string& dir, int* error = nullptr) {
-    std::vector<Entry> out;
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) {
-        if (error) *error = errno;
-        return out;
-    }
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.empty() || name.front() == '.') continue;
-        out.push_back({name, kindOf(dir + "/" + name)});
-    }
-    ::closedir(d);
-    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    return out;
-}
-
-bool endsWithNoCase(std::string_view name, std::string_view tail) {
-    return name.size() >= tail.size() && iequals(name.substr(name.size() - tail.size()), tail);
-}
-
 // Makes a real folder (never a link to one). Returns 0 or an errno.
 int makeFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0777) == 0) return 0;
     const int err = errno;
     if (err != EEXIST) return err;
-    switch (kindOf(path)) {
-    case Kind::Folder: return 0;
-    case Kind::Link: return ELOOP;
+    switch (entryKindOf(path)) {
+    case EntryKind::Folder: return 0;
+    case EntryKind::Link: return ELOOP;
     default: return ENOTDIR;
     }
 }
@@ -112,7 +72,7 @@ TransportSkip skipOf(int err) {
     return TransportSkip::WriteFailed;
 }
 
-TransportSkip skipOf(Kind kind) { return kind == Kind::Link ? TransportSkip::Link : TransportSkip::NotAFile; }
+TransportSkip skipOf(EntryKind kind) { return kind == EntryKind::Link ? TransportSkip::Link : TransportSkip::NotAFile; }
 
 EmployeeRecord plainCopy(const EmployeeRecord& r) {
     EmployeeRecord plain = r;
@@ -189,7 +149,7 @@ void carryCardOut(const ProgramFolder& folder, const EmployeeStore& employees, c
     const auto bytes = readWholeFile(from, kMaxCardBytes);
     if (!bytes) {
         const int err = errno;
-        r.skipped.push_back({rel, err == EINVAL ? skipOf(kindOf(from)) : TransportSkip::ReadFailed, err});
+        r.skipped.push_back({rel, err == EINVAL ? skipOf(entryKindOf(from)) : TransportSkip::ReadFailed, err});
         return;
     }
     if (const int err = writeFileAtomic(resolveCase(sub + "/" + fileName), *bytes)) {
@@ -222,9 +182,9 @@ TransportOutResult transportOut(const ProgramFolder& folder, const EmployeeStore
 std::vector<std::string> listTransportFolders(const std::string& driveRoot) {
     std::vector<std::string> out;
     const std::string root = resolveCase(transportRoot(driveRoot));
-    if (kindOf(root) != Kind::Folder) return out;
-    for (const Entry& e : entriesOf(root))
-        if (e.kind == Kind::Folder && endsWithNoCase(e.name, "TSP") && singlePathComponent(e.name))
+    if (entryKindOf(root) != EntryKind::Folder) return out;
+    for (const FolderEntry& e : entriesOf(root))
+        if (e.kind == EntryKind::Folder && endsWithNoCase(e.name, "TSP") && singlePathComponent(e.name))
             out.push_back(e.name);
     return out;
 }
@@ -249,12 +209,12 @@ bool knownEmployee(const EmployeeStore& employees, const EmployeeRecord& incomin
 // The employee record a sub-folder carries, if any. Problems with it are
 // reported; its cards are copied all the same.
 std::optional<EmployeeRecord> incomingEmployee(const std::string& sub, const std::string& label,
-                                               const std::vector<Entry>& entries, TransportInResult& r) {
+                                               const std::vector<FolderEntry>& entries, TransportInResult& r) {
     const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [](const Entry& e) { return iequals(e.name, kTransportEmployeeFile); });
+                                 [](const FolderEntry& e) { return iequals(e.name, kTransportEmployeeFile); });
     if (it == entries.end()) return std::nullopt;
     const std::string name = label + "/" + it->name;
-    if (it->kind != Kind::File) {
+    if (it->kind != EntryKind::File) {
         r.skipped.push_back({name, skipOf(it->kind), 0});
         return std::nullopt;
     }
@@ -334,7 +294,7 @@ void copyCardIn(const std::string& from, const std::string& target, const std::s
 void transportEmployeeIn(const std::string& sub, const std::string& cards, const std::string& folderName,
                          EmployeeStore& employees, TransportInResult& r) {
     int readError = 0;
-    const std::vector<Entry> entries = entriesOf(sub, &readError);
+    const std::vector<FolderEntry> entries = entriesOf(sub, &readError);
     if (readError != 0) {
         r.skipped.push_back({folderName, TransportSkip::ReadFailed, readError});
         return;
@@ -346,10 +306,10 @@ void transportEmployeeIn(const std::string& sub, const std::string& cards, const
     }
     if (auto incoming = incomingEmployee(sub, folderName, entries, r))
         addEmployee(employees, std::move(*incoming), folderName, r);
-    for (const Entry& e : entries) {
+    for (const FolderEntry& e : entries) {
         if (!endsWithNoCase(e.name, ".crd")) continue;
         const std::string label = folderName + "/" + e.name;
-        if (e.kind != Kind::File) {
+        if (e.kind != EntryKind::File) {
             r.skipped.push_back({label, skipOf(e.kind), 0});
         } else if (!singlePathComponent(e.name)) {
             r.skipped.push_back({label, TransportSkip::UnsafeName, 0});
@@ -364,14 +324,14 @@ void transportEmployeeIn(const std::string& sub, const std::string& cards, const
 TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employees, const std::string& source) {
     TransportInResult r;
     const std::string from = resolveCase(source);
-    switch (kindOf(from)) {
-    case Kind::Folder: break;
-    case Kind::Missing: r.error = ENOENT; return r;
-    case Kind::Link: r.error = ELOOP; return r;
+    switch (entryKindOf(from)) {
+    case EntryKind::Folder: break;
+    case EntryKind::Missing: r.error = ENOENT; return r;
+    case EntryKind::Link: r.error = ELOOP; return r;
     default: r.error = ENOTDIR; return r;
     }
     int readError = 0;
-    const std::vector<Entry> entries = entriesOf(from, &readError);
+    const std::vector<FolderEntry> entries = entriesOf(from, &readError);
     if (readError != 0) {
         r.error = readError;
         return r;
@@ -381,8 +341,8 @@ TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employ
     employees.LoadEmployeeList(LoadMode::Full);
     folder.createFolder(names::Cards);
     const std::string cards = resolveCase(folder.path(names::Cards));
-    for (const Entry& e : entries) {
-        if (e.kind != Kind::Folder) {
+    for (const FolderEntry& e : entries) {
+        if (e.kind != EntryKind::Folder) {
             r.skipped.push_back({e.name, skipOf(e.kind), 0});
         } else if (!singlePathComponent(e.name)) {
             r.skipped.push_back({e.name, TransportSkip::UnsafeName, 0});
@@ -399,11 +359,11 @@ TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employ
 int deleteTransportFolder(const std::string& driveRoot, const std::string& entry) {
     if (!singlePathComponent(entry)) return EINVAL;
     const std::string root = resolveCase(transportRoot(driveRoot));
-    if (kindOf(root) != Kind::Folder) return ENOENT;  // missing, or a link to somewhere else
+    if (entryKindOf(root) != EntryKind::Folder) return ENOENT;  // missing, or a link to somewhere else
     const std::string path = resolveCase(root + "/" + entry);
-    switch (kindOf(path)) {
-    case Kind::Folder: break;
-    case Kind::Missing: return ENOENT;
+    switch (entryKindOf(path)) {
+    case EntryKind::Folder: break;
+    case EntryKind::Missing: return ENOENT;
     default: return ENOTDIR;
     }
     std::error_code error;

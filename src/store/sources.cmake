@@ -11,6 +11,7 @@ target_sources(qvl_core PRIVATE
   store/employee.cpp
   store/exclusive_file.cpp
   store/files.cpp
+  store/folder_entries.cpp
   store/format.cpp
   store/neighbour_cards.cpp
   store/print_document.cpp

@@ -11,6 +11,7 @@
 #include "store/card_fixture.h"
 #include "store/files.h"
 #include "support/modal_watchdog.h"
+#include "support/screenshots.h"
 
 using namespace qvl;
 
@@ -199,14 +200,7 @@ private Q_SLOTS:
 
     // With QVL_SHOTS set to a folder, both forms are drawn there as PNGs.
     void screenshots() {
-        const QString shots = qEnvironmentVariable("QVL_SHOTS");
-        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
-        auto save = [&](QWidget* w, const char* name) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(100);
-            QVERIFY(w->grab().save(shots + "/" + name + ".png"));
-        };
+        QVL_SKIP_WITHOUT_SCREENSHOTS();
         Folder f;
         f.store({{1, "Warehouse"}, {2, "Deliveries"}, {3, "Roofing - North"}, {4, "Office Fit-Out"},
                  {5, "Annual Inventory"}, {6, "Concrete Pour"}, {7, "Kitchen Remodel"}, {8, "Snow Removal"},
@@ -217,13 +211,13 @@ private Q_SLOTS:
         list.list()->setCurrentRow(3);
         list.button("Edit")->click();
         list.editBox()->setText("Customer Training 2");
-        save(&list, "project-list-editing");
+        test::saveScreenshot(&list, "project-list-editing");
 
         Card card = test::sampleCard(2);
         ProjectPickerForm picker(f.folder, "Maintenance", card, 0, f.prompter);
         Form23 pick(picker);
         pick.list()->setCurrentRow(4);
-        save(&pick, "project-picker");
+        test::saveScreenshot(&pick, "project-picker");
     }
 };
 

@@ -22,6 +22,7 @@
 #include "platform/time_sync_client.h"
 #include "store/files.h"
 #include "support/modal_watchdog.h"
+#include "support/screenshots.h"
 #include "support/temp_folder.h"
 
 using namespace qvl;
@@ -266,14 +267,7 @@ private Q_SLOTS:
 
     // With QVL_SHOTS set to a folder, the windows are drawn there as PNGs.
     void screenshots() {
-        const QString shots = qEnvironmentVariable("QVL_SHOTS");
-        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
-        auto save = [&](QWidget* w, const char* name) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(100);
-            QVERIFY(w->grab().save(shots + "/" + name + ".png"));
-        };
+        QVL_SKIP_WITHOUT_SCREENSHOTS();
         TempFolder t;
         const ProgramFolder folder = t.folder("FRONTDESK");
         SecurityRecord record;
@@ -287,15 +281,15 @@ private Q_SLOTS:
         ScriptedPrompter prompter;
         RecordingRunner runner;
         Form20 w(folder, Role::Host, record, prompter, {&runner, nullptr});
-        save(&w, "security-window");
+        test::saveScreenshot(&w, "security-window");
         Form2 share(folder, runner, record, prompter);
-        save(&share, "share-window");
+        test::saveScreenshot(&share, "share-window");
         share.close();
         button(&w, "WorkstationAccess")->click();
         w.workstationPanel()->list()->setCurrentRow(2);
-        save(&w, "workstation-panel");
+        test::saveScreenshot(&w, "workstation-panel");
         button(&w, "Change")->click();
-        save(&w, "workstation-change");
+        test::saveScreenshot(&w, "workstation-change");
     }
 
 private:

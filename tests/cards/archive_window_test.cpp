@@ -10,6 +10,7 @@
 #include "cards/calendar_window.h"
 #include "store/card.h"
 #include "store/files.h"
+#include "support/screenshots.h"
 #include "support/temp_folder.h"
 
 using namespace qvl;
@@ -134,24 +135,17 @@ private Q_SLOTS:
 
     // With QVL_SHOTS set to a folder, both panels are drawn there as PNGs.
     void screenshots() {
-        const QString shots = qEnvironmentVariable("QVL_SHOTS");
-        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
-        auto save = [&](QWidget* w, const char* name) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(100);
-            QVERIFY(w->grab().save(shots + "/" + name + ".png"));
-        };
+        QVL_SKIP_WITHOUT_SCREENSHOTS();
         Folder f;
         f.card("Card Archive", "AnnQSmith12", Date{2025, 11, 3});
         f.card("Card Archive", "AnnQSmith12", Date{2026, 6, 1});
         ArchiveSession archive(f.folder, kDates, kToday, f.prompter);
         ArchiveWindow a(archive, nullptr);
-        save(&a, "archive-panel");
+        test::saveScreenshot(&a, "archive-panel");
         RetrieveSession retrieve(f.folder, kDates, kToday, f.prompter);
         RetrieveWindow r(retrieve, nullptr);
         r.review();
-        save(&r, "retrieve-panel");
+        test::saveScreenshot(&r, "retrieve-panel");
     }
 };
 

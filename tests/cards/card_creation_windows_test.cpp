@@ -25,6 +25,7 @@
 #include "store/employee_fixture.h"
 #include "store/files.h"
 #include "store/text.h"
+#include "support/screenshots.h"
 #include "support/temp_folder.h"
 
 using namespace qvl;
@@ -367,15 +368,11 @@ private Q_SLOTS:
     // With QVL_SHOTS set to a folder, each window is drawn there as a PNG
     // at the screen's size, for a person to look at.
     void screenshots() {
-        const QString shots = qEnvironmentVariable("QVL_SHOTS");
-        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
+        QVL_SKIP_WITHOUT_SCREENSHOTS();
         const QSize screen = QApplication::primaryScreen()->size();
-        const QString suffix = QString("-%1x%2.png").arg(screen.width()).arg(screen.height());
+        const QString size = QString("-%1x%2").arg(screen.width()).arg(screen.height());
         auto save = [&](QWidget* w, const char* name) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(100);
-            QVERIFY(w->grab().save(shots + "/" + name + suffix));
+            test::saveScreenshot(w, name + size);
         };
         Fixture f;
         const char* names[][2] = {{"Adams", "Ann"}, {"Baker", "Bob"}, {"Clark", "Cleo"}, {"Dixon", "Dan"},

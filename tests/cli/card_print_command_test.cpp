@@ -3,7 +3,6 @@
 // the commands' refusals.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "cli/cli_fixture.h"
@@ -12,16 +11,6 @@
 
 namespace qvl::test {
 namespace {
-
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 size_t occurrences(const std::string& text, const std::string& what) {
     size_t n = 0;

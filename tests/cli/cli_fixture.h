@@ -55,6 +55,9 @@ class QvlFixture : public ::testing::Test, public QvlFolder {};
 CommandResult runProgram(const std::vector<std::string>& args, const std::string& stdinText = "",
                          const std::string& configHome = "");
 
+// What a shell command writes to its standard output.
+std::string commandOutput(const std::string& command);
+
 // Every card file of the folder's card tree, as paths relative to it, sorted.
 std::vector<std::string> cardFiles(const std::string& folder);
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "cli/cli_fixture.h"
@@ -27,17 +26,6 @@ protected:
     }
     std::vector<std::string> cards;
 };
-
-// What a shell command writes to its standard output.
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 // Money written with two decimals, read back in cents.
 long long cents(const json& amount) { return std::llround(amount.get<double>() * 100); }

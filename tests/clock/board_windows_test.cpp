@@ -17,6 +17,7 @@
 #include "clock/status_board_window.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "support/screenshots.h"
 #include "support/temp_folder.h"
 
 using namespace qvl;
@@ -164,21 +165,14 @@ private Q_SLOTS:
 
     // With QVL_SHOTS set to a folder, the windows are drawn there as PNGs.
     void screenshots() {
-        const QString shots = qEnvironmentVariable("QVL_SHOTS");
-        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
-        auto save = [&](QWidget* w, const char* name) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(100);
-            QVERIFY(w->grab().save(shots + "/" + name + ".png"));
-        };
+        QVL_SKIP_WITHOUT_SCREENSHOTS();
         Staff s;
         ProjectList projects;
         projects.names[1] = "Dock";
         projects.names[2] = "Front Desk";
         StatusBoardWindow board(s.employees, projects, kToday, kDates);
         QTest::keyClicks(board.findBox(), "Hughes");
-        save(&board, "status-board");
+        test::saveScreenshot(&board, "status-board");
 
         RackOrganizer organizer(s.folder, s.employees);
         for (int i : {0, 2, 3, 7, 9}) QVERIFY(organizer.copy(i));
@@ -186,7 +180,7 @@ private Q_SLOTS:
         RackOrganizerWindow racks(organizer, s.prompter, nullptr);
         racks.employeeList()->setCurrentRow(5);
         racks.personalList()->setCurrentRow(3);
-        save(&racks, "rack-organizer");
+        test::saveScreenshot(&racks, "rack-organizer");
     }
 };
 

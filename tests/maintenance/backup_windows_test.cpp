@@ -21,6 +21,7 @@
 #include "store/employee_fixture.h"
 #include "store/files.h"
 #include "support/modal_watchdog.h"
+#include "support/screenshots.h"
 
 using namespace qvl;
 
@@ -264,16 +265,12 @@ private Q_SLOTS:
     // With QVL_SHOTS set to a folder, both windows are drawn there as PNGs
     // at the screen's size, for a person to look at.
     void screenshots() {
-        const QString shots = qEnvironmentVariable("QVL_SHOTS");
-        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
+        QVL_SKIP_WITHOUT_SCREENSHOTS();
         const QSize screen = QApplication::primaryScreen()->size();
-        const QString suffix = QString("-%1x%2.png").arg(screen.width()).arg(screen.height());
+        const QString size = QString("-%1x%2").arg(screen.width()).arg(screen.height());
         auto save = [&](QWidget* w, const char* name) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(150);
+            test::saveScreenshot(w, name + size, 150);
             QVERIFY(w->width() <= 1024 && w->height() <= 768);
-            QVERIFY(w->grab().save(shots + "/" + name + suffix));
         };
         Fixture f;
         f.backUp(BackupData::Cards, -86400);

@@ -23,6 +23,7 @@
 #include "store/files.h"
 #include "store/text.h"
 #include "support/modal_watchdog.h"
+#include "support/screenshots.h"
 
 using namespace qvl;
 using qvl::test::whenModal;
@@ -351,14 +352,7 @@ private Q_SLOTS:
     // With QVL_SHOTS set to a folder, the message center, the new message
     // window and the alert view are drawn there as PNGs.
     void screenshots() {
-        const QString shots = qEnvironmentVariable("QVL_SHOTS");
-        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
-        auto save = [&](QWidget* w, const char* name) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(150);
-            QVERIFY(w->grab().save(shots + "/" + name + ".png"));
-        };
+        QVL_SKIP_WITHOUT_SCREENSHOTS();
         Mailroom f;
         f.send(kAnn, kManagementMailbox, "My card is missing Tuesday's lunch break.\r\nCould you add it please?");
         f.clock.advance(3700);
@@ -368,12 +362,12 @@ private Q_SLOTS:
         Form10 m(f.context, kManagementMailbox, false);
         m.fill();
         m.clickRow(MessageList::Received, 0);
-        save(&m, "message-center");
+        test::saveScreenshot(&m, "message-center", 150);
 
         QCOMPARE(setEmployeeMessaging(f.folder, true), 0);
         Form13 w(f.context, kAnn, true, 1);
         w.textBox()->setPlainText("Can someone swap shifts with me on Saturday?");
-        save(&w, "new-message");
+        test::saveScreenshot(&w, "new-message", 150);
 
         const DateTime t = f.clock.now();
         QVERIFY(sendEmployeeAlert(f.folder, kAnn, "Forgot to clock out yesterday", t, f.dates));
@@ -381,11 +375,11 @@ private Q_SLOTS:
         QVERIFY(sendEmployeeAlert(f.folder, "Lee , Cy Q", "Forgot my break at noon", t, f.dates));
         AlertViewWindow a(f.folder, f.prompter, {&f.printers, "", {}, {}});
         a.search("Forgot");
-        save(&a, "alert-view");
+        test::saveScreenshot(&a, "alert-view", 150);
 
         BulletinWindow b(f.folder, f.clock, f.dates, f.prompter);
         b.textBox()->setText("Staff meeting at 3 pm in the break room.");
-        save(&b, "bulletin-editor");
+        test::saveScreenshot(&b, "bulletin-editor", 150);
     }
 };
 

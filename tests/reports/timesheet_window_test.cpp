@@ -33,6 +33,7 @@
 #include "store/files.h"
 #include "support/clock_window_fixture.h"
 #include "support/modal_watchdog.h"
+#include "support/screenshots.h"
 #include "support/temp_folder.h"
 #include "timecalc/card_builder.h"
 
@@ -356,14 +357,8 @@ private Q_SLOTS:
     // With QVL_SHOTS set to a folder, the windows and a printed page are
     // drawn there as PNG files, for a person to look at.
     void screenshots() {
-        const QString shots = qEnvironmentVariable("QVL_SHOTS");
-        if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
-        auto save = [&](QWidget* w, const char* name) {
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(100);
-            QVERIFY(w->grab().save(shots + "/" + name + ".png"));
-        };
+        QVL_SKIP_WITHOUT_SCREENSHOTS();
+        const QString shots = test::screenshotFolder();
         Sheet s;
         const char* more[][2] = {{"Dixon", "Dan"}, {"Evans", "Eve"}, {"Foster", "Finn"}};
         for (int i = 0; i < 3; ++i) s.employees.slots[size_t(4 + i)] = test::person(more[i][0], more[i][1], std::to_string(104 + i).c_str());
@@ -374,20 +369,20 @@ private Q_SLOTS:
         w->session().setProjects(true);
         w->optionsPanel()->refresh();
         QCOMPARE(w->create(), CreateOutcome::Shown);
-        save(w.get(), "timesheet-full");
+        test::saveScreenshot(w.get(), "timesheet-full");
         w->toggleCondense();
-        save(w.get(), "timesheet-condensed");
+        test::saveScreenshot(w.get(), "timesheet-condensed");
         w->toggleCondense();
 
         OnePrinter printers;
         ScriptedPrompter prompter;
         Form18 printer(printers, "", "/home/manager/Time Sheet.pdf", prompter);
-        save(&printer, "printer-window");
+        test::saveScreenshot(&printer, "printer-window");
         test::TempFolder drive;
         ExportDialog exporter({{"Home (/home/manager)", "/home/manager"}, {"/media/manager/USB STICK", drive.path()}},
                               "", prompter);
         exporter.findChild<QLineEdit*>("fileName")->setText("Week 49");
-        save(&exporter, "export-dialog");
+        test::saveScreenshot(&exporter, "export-dialog");
 
         if (!havePdfTools()) QSKIP("pdftoppm is not installed");
         const QString pdf = shots + "/timesheet-printed.pdf";

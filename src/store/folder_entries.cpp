@@ -1,0 +1,43 @@
+#include "store/folder_entries.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "store/text.h"
+
+namespace qvl {
+
+EntryKind entryKindOf(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return EntryKind::Missing;
+    if (S_ISREG(st.st_mode)) return EntryKind::File;
+    if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
+    if (S_ISLNK(st.st_mode)) return EntryKind::Link;
+    return EntryKind::Other;
+}
+
+std::vector<FolderEntry> entriesOf(const std::string& dir, int* error) {
+    std::vector<FolderEntry> out;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        if (error) *error = errno;
+        return out;
+    }
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.empty() || name.front() == '.') continue;
+        out.push_back({name, entryKindOf(dir + "/" + name)});
+    }
+    ::closedir(d);
+    std::sort(out.begin(), out.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return out;
+}
+
+bool endsWithNoCase(std::string_view name, std::string_view tail) {
+    return name.size() >= tail.size() && iequals(name.substr(name.size() - tail.size()), tail);
+}
+
+}  // namespace qvl
