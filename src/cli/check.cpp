@@ -13,6 +13,7 @@
 
 #include "cli/card_json.h"
 #include "cli/employee_json.h"
+#include "store/auto_clock_table.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -69,6 +70,7 @@ public:
     CheckReport run() {
         checkRecordFiles();
         checkEmployees();
+        checkStamps();
         checkCardTree(names::Cards);
         checkCardTree(names::CardArchive);
         checkTemporaries();
@@ -174,6 +176,24 @@ private:
                 problem(indexRel, fmt::format("slot {} is in use in {} but marked free, so the clock does not list "
                                               "the employee; delete {} and the next start rebuilds it",
                                               n, fileRel, indexRel));
+        }
+    }
+
+    // Clock-in stamps whose card is gone: the automatic clock-out keeps such
+    // a stamp (it never clears one without writing the card), so it waits
+    // until someone restores the card or clears the stamp.
+    void checkStamps() {
+        const std::string rel = names::AutoClockOut;
+        if (!fileExists(folder_.path(rel))) return;
+        const AutoClockTable table = readAutoClockTable(folder_);
+        for (int slot = 1; slot <= kEmployeeSlots; ++slot) {
+            const AutoClockRecord& r = table[static_cast<size_t>(slot)];
+            if (r.InStamp == 0 && r.LaterStamp == 0) continue;
+            const auto card = stampedCard(folder_, r);
+            if (card && fileExists(*card)) continue;
+            problem(rel, fmt::format("slot {}: its clock-in stamp names the card \"{}\", {}; the automatic clock-out "
+                                     "cannot close it",
+                                     slot, escapedName(trim(r.CardPath)), card ? "which is missing" : "which is no card of this folder"));
         }
     }
 

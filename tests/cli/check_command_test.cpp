@@ -9,6 +9,7 @@
 #include <map>
 
 #include "cli/cli_fixture.h"
+#include "store/auto_clock_table.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -155,6 +156,30 @@ TEST_F(CheckCommand, NamesEntriesOutsideTheCardsDaysAndPairsLongerThanADay) {
     EXPECT_NE(out.out.find(rel + ": records[0].Entries[56] to [57]: IN and OUT more than 24 hours apart"),
               std::string::npos) << out.out;
     EXPECT_NE(out.out.find("2 problem(s) found"), std::string::npos) << out.out;
+}
+
+TEST_F(CheckCommand, NamesClockInStampsWhoseCardIsGone) {
+    const std::string kept = cardFiles(dir.path())[0];
+    const auto stamp = [&](int slot, const std::string& card) {
+        AutoClockRecord r;
+        r.InStamp = 907301207;  // 7:30 am, Dec 07
+        r.InSlot = 0;
+        r.CardPath = card;
+        ASSERT_EQ(writeAutoClockRecord(dir.folder(), slot, r), 0);
+    };
+    stamp(1, kept);
+    stamp(2, "QVLCards/Gone1/Nov 30 2026 - Dec 06 2026.Crd");
+    stamp(3, "/etc/passwd");
+
+    const CommandResult r = run({"check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.find("slot 1:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("AC.dat: slot 2: its clock-in stamp names the card \"QVLCards/Gone1/Nov 30 2026 - Dec 06 "
+                         "2026.Crd\", which is missing"),
+              std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("AC.dat: slot 3: its clock-in stamp names the card \"/etc/passwd\", which is no card of this "
+                         "folder"),
+              std::string::npos) << r.out;
 }
 
 // Grows a file to `size` bytes without writing them (a sparse file).
