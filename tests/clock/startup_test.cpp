@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "clock/instance_lock.h"
 #include "clock/security_choice.h"
 #include "clock/startup.h"
 #include "store/files.h"
 #include "store/record_layout.h"
+#include "store/stale_temp.h"
 #include "support/temp_folder.h"
 
 using namespace qvl;
@@ -63,6 +66,46 @@ TEST(StationStart, SecurityFilesOfHostAndWorkstation) {
     EXPECT_EQ(copy->AllowManagement, 0);
 }
 
+
+// A save of this computer whose process is gone left its temporary file in
+// the program folder, this computer's folder and a card folder: the next
+// start removes them, and leaves a save still being written and files that
+// are not ours.
+TEST(StationStart, StartingRemovesTheTemporaryFilesOfStoppedSaves) {
+    TempFolder t;
+    const ProgramFolder f = t.folder("FRONTDESK");
+    ASSERT_EQ(writeHostSecurity(f, SecurityRecord{}), 0);
+    f.ensureComputerFolder();
+    const std::string cards = t.file("QVLCards/AdamsAnn1");
+    createFolder(cards);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    auto temporary = [](const std::string& file, int pid) {
+        return "." + file + "." + thisHostTag() + "." + std::to_string(pid) + ".0123456789abcdef.tmp";
+    };
+    const std::vector<std::string> stale = {
+        t.file(temporary("QVLEmployeeV6.dat", gone)),
+        f.computerFolder() + "/" + temporary("Inf.txt", gone),
+        cards + "/" + temporary("Mar 04 2026 - Mar 10 2026.Crd", gone),
+    };
+    const std::vector<std::string> kept = {
+        cards + "/" + temporary("Mar 11 2026 - Mar 17 2026.Crd", ::getpid()),  // still being written
+        cards + "/.notes.tmp",
+        t.file(".QVLEmployeeV6.dat.tmp"),
+    };
+    for (const auto& path : stale) test::writeBytes(path, "half a save");
+    for (const auto& path : kept) test::writeBytes(path, "someone else's");
+    ASSERT_EQ(findStaleTemporaries(f).size(), stale.size());
+
+    MemorySettingsStore store;
+    ScriptedPrompter p;
+    EmployeeStore employees(f, p);
+    StartupHooks hooks;
+    ASSERT_TRUE(runStartup(f, Role::Host, store, employees, p, hooks, '1', "").proceed);
+    for (const auto& path : stale) EXPECT_FALSE(fileExists(path)) << path;
+    for (const auto& path : kept) EXPECT_EQ(test::readBytes(path), "someone else's") << path;
+}
 
 TEST(WorkstationProgram, TheHostKeepsTheWorkstationCopyCurrent) {
     TempFolder t;

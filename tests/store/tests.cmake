@@ -3,6 +3,7 @@ target_sources(qvl_core_tests PRIVATE
   store/auto_clock_table_test.cpp
   store/card_stations_test.cpp
   store/card_test.cpp
+  store/crash_test.cpp
   store/datetime_format_test.cpp
   store/employee_stations_test.cpp
   store/employee_test.cpp

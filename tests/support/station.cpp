@@ -21,6 +21,14 @@
 //                               does and clock in at H:MI on 5 March 2026; STOP 0 prints
 //                               PUNCHED and waits, STOP 1, 2 or 3 dies at once after the
 //                               card, the clock-in stamp or the employee status is written
+//   crash-write KIND PATH FIRST write generation FIRST, FIRST+1, ... for ever, printing "W n"
+//                               once write n is complete; KIND card rewrites the card PATH
+//                               (Entries[0] of every record "gN"); file saves the whole
+//                               employee file of folder PATH (every status "GN"); record
+//                               writes slot 2's status "GN"; punch sets up slot 1's card of
+//                               4 to 10 March 2026 with an IN at 8:00 am on the 5th and
+//                               EmployeeComment "gN", then opens it from the rack and
+//                               closes the pair with an OUT at 5:00 pm, as the clock does
 #include <signal.h>
 #include <unistd.h>
 
@@ -157,6 +165,78 @@ int sessionPunch(const std::string& dir, int slot, int stop, int hour, int minut
     for (;;) ::pause();
 }
 
+// ---- Writers killed at random by the crash test
+
+int crashCard(const std::string& path, long first) {
+    auto read = readCard(path);
+    if (!read.card) return say("FAILED"), 1;
+    say("READY");
+    for (long i = first;; ++i) {
+        for (auto& r : read.card->records) r.Entries[0] = "g" + std::to_string(i);
+        if (writeCard(path, *read.card) != 0) return say("FAILED"), 1;
+        std::printf("W %ld\n", i), std::fflush(stdout);
+    }
+}
+
+int crashEmployees(const std::string& root, bool wholeFile, long first) {
+    ProgramFolder folder(root, computerName());
+    SilentPrompter p;
+    EmployeeStore store(folder, p);
+    store.LoadEmployeeList(LoadMode::Full);
+    say("READY");
+    for (long i = first;; ++i) {
+        int err = 0;
+        if (wholeFile) {
+            for (auto& r : store.slots)
+                if (r.inUse()) r.StatusText = "G" + std::to_string(i);
+            err = store.SaveEmployeeFile();
+        } else {
+            store.slots[2].StatusText = "G" + std::to_string(i);
+            err = store.SaveEmployeeRecord(2);
+        }
+        if (err != 0) return say("FAILED"), 1;
+        std::printf("W %ld\n", i), std::fflush(stdout);
+    }
+}
+
+int crashPunch(const std::string& root, long first) {
+    const ProgramFolder folder(root, computerName());
+    SilentPrompter p;
+    EmployeeStore store(folder, p);
+    store.LoadEmployeeList(LoadMode::Full);
+    const std::string card = folder.path(cardFolderName(store.slots[1])) + "/" +
+                             cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1'));
+    auto read = readCard(card);
+    if (!read.card) return say("FAILED"), 1;
+    Card fresh = *read.card;
+    fresh.header().Entries[size_t(daySlot(1, 0))] = "08:00 am";
+    fresh.header().EntryDates[size_t(daySlot(1, 0))] = "Mar 05 2026";
+    fresh.header().Entries[size_t(daySlot(1, 1))] = "";
+    fresh.header().EntryDates[size_t(daySlot(1, 1))] = "";
+    say("READY");
+    for (long i = first;; ++i) {
+        fresh.header().EmployeeComment = "g" + std::to_string(i);
+        if (writeCard(card, fresh) != 0) return say("FAILED"), 1;
+        MemorySettingsStore settings;
+        StationState station;
+        FixedClock clock(DateTime::make(Date{2026, 3, 5}, 17, 0));
+        test::ScriptedQuestions questions;
+        ClockSession session(folder, station, store, settings, clock, p, questions);
+        session.fillRack(0);
+        if (session.places().empty() || !session.openCard(0)) return say("FAILED"), 1;
+        if (!session.punch(PunchKind::Out, false) || !session.save()) return say("FAILED"), 1;
+        std::printf("W %ld\n", i), std::fflush(stdout);
+    }
+}
+
+int crashWrite(const std::string& kind, const std::string& path, long first) {
+    if (kind == "card") return crashCard(path, first);
+    if (kind == "file") return crashEmployees(path, true, first);
+    if (kind == "record") return crashEmployees(path, false, first);
+    if (kind == "punch") return crashPunch(path, first);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +255,7 @@ int main(int argc, char** argv) {
         std::printf("%zu\n", done.size());
         return 0;
     }
+    if (cmd == "crash-write" && argc >= 5) return crashWrite(argv[2], argv[3], std::atol(argv[4]));
     if (cmd == "first-stamp" && argc >= 5) return firstStamp(argv[2], num(3), num(4));
     if (cmd == "hold-instance") {
         auto lock = InstanceLock::acquire(ProgramFolder(argv[2], computerName()));
