@@ -21,6 +21,8 @@
 //                               does and clock in at H:MI on 5 March 2026; STOP 0 prints
 //                               PUNCHED and waits, STOP 1, 2 or 3 dies at once after the
 //                               card, the clock-in stamp or the employee status is written
+//   classic COMMAND ...         the command with classic record locks in place of
+//                               open-file-description locks
 #include <signal.h>
 #include <unistd.h>
 
@@ -35,6 +37,7 @@
 #include "messages/employee_alerts.h"
 #include "store/card.h"
 #include "store/employee.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 
 using namespace qvl;
@@ -160,6 +163,11 @@ int sessionPunch(const std::string& dir, int slot, int stop, int hour, int minut
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::string(argv[1]) == "classic") {
+        useLockMethod(LockMethod::Classic);
+        --argc;
+        ++argv;
+    }
     if (argc < 3) return 2;
     const std::string cmd = argv[1];
     auto num = [&](int i) { return i < argc ? std::atoi(argv[i]) : 0; };
