@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 #include "store/auto_clock_table.h"
 #include "store/card.h"
 #include "store/employee.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/format.h"
 #include "store/stale_temp.h"
@@ -74,6 +76,7 @@ public:
         checkCardTree(names::Cards);
         checkCardTree(names::CardArchive);
         checkTemporaries();
+        checkLocks();
         return std::move(report_);
     }
 
@@ -90,6 +93,20 @@ private:
         if (::access(path.c_str(), W_OK) == 0 || errno != EACCES) return;
         problem(rel, "the current user cannot write it, so this user's stations cannot save it; give the stations' "
                      "users one group that owns the program folder (see README, \"Starting a real business folder\")");
+    }
+
+    // Which file lock works in the folder; with none, the clock opens no
+    // card here, which is a problem to mend in the way the folder is mounted.
+    void checkLocks() {
+        const LockProbe probe = probeLocks(folder_.root());
+        if (probe.probeFileError != 0) {
+            report_.locks = fmt::format("not tested ({})", std::strerror(probe.probeFileError));
+            return;
+        }
+        report_.locks = lockMethodName(probe.method);
+        if (probe.method == LockMethod::None)
+            problem(".", "no file lock works in this folder, so the clock opens no card; mount a CIFS share without "
+                         "\"nobrl\" and an NFS share with version 4 (see README, \"Locks on a shared folder\")");
     }
 
     // Checks the length of a record file; true when it is right.

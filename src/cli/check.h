@@ -15,9 +15,11 @@ namespace qvl::cli {
 struct CheckReport {
     std::vector<std::string> problems;  // "relative/path: what is wrong"
     int filesChecked = 0;
+    std::string locks;  // the file lock that works in the folder, "none", or why it was not tested
 };
 
-// Reads every data file of the folder and changes nothing.
+// Reads every data file of the folder and changes nothing (testing the
+// locks makes and removes one hidden probe file).
 CheckReport checkFolder(const ProgramFolder& folder, const DateFormats& formats);
 
 }  // namespace qvl::cli

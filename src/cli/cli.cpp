@@ -450,7 +450,9 @@ const char* const kCheckHelp =
     "texts do not decode to printable text, a ProjectCount out of range, a\n"
     "card file name that does not parse or does not match the card's days, a\n"
     "lock file with no card, an employee slot marked in use in ERecs.dat but\n"
-    "free in the employee file. The last line counts the files checked.\n"
+    "free in the employee file, a folder where no file lock works. Then it\n"
+    "names the file lock that works in the folder (\"file locks: ...\"), and\n"
+    "the last line counts the files checked.\n"
     "Changes nothing. Exit status 1 when a problem was found, 0 when clean.\n";
 
 // ---- Arguments ----------------------------------------------------------
@@ -1230,6 +1232,7 @@ private:
         if (!ensureFolder()) return kUsage;
         const CheckReport r = checkFolder(folder_, settings_.dates);
         for (const std::string& line : r.problems) out_ << line << "\n";
+        out_ << "file locks: " << r.locks << "\n";
         out_ << fmt::format("{} file(s) checked, {} problem(s) found\n", r.filesChecked, r.problems.size());
         return r.problems.empty() ? kDone : kProblems;
     }

@@ -1,10 +1,12 @@
 #include "clock/clock_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "cards/card_view.h"
+#include "clock/lock_notice.h"
 #include "clock/notify_schedule.h"
 #include "store/text.h"
 #include "timecalc/rounding.h"
@@ -110,6 +112,11 @@ bool ClockSession::openCard(int place) {
     if (open_ || place < 0 || place >= static_cast<int>(places_.size())) return false;
     const CardPlace p = places_[static_cast<size_t>(place)];
     if (trim(employees_.slots[static_cast<size_t>(p.slot)].PIN).empty()) return false;
+    if (lockMethod() == LockMethod::None) {
+        // Unprotected, a card could be changed by two stations at once.
+        prompter_.notify({lock_text::NoLocks, lock_text::NoLocksTitle, Icon::Critical});
+        return false;
+    }
     // While the employee proves who they are, the employee table stays as it is.
     employees_.openingCard = true;
     const bool proven = questions_.provePin(p.slot);
@@ -123,12 +130,17 @@ bool ClockSession::openCard(int place) {
         return false;
     }
     std::optional<CardLock> lock = CardLock::acquire(p.cardPath);
+    const bool noLocks = !lock && errno == ENOLCK;
     std::optional<Card> card;
     if (lock) {
         CardReadResult read = readCard(p.cardPath);
         if (read.card && !read.card->closed()) card = std::move(read.card);
     }
     employees_.openingCard = false;
+    if (noLocks) {
+        prompter_.notify({lock_text::NoLocks, lock_text::NoLocksTitle, Icon::Critical});
+        return false;
+    }
     if (!lock || !card) {
         prompter_.notify({rack_text::NotAvailable, rack_text::NotAvailableTitle, Icon::Exclamation});
         return false;

@@ -4,23 +4,20 @@
 
 #include <optional>
 
+#include "store/file_lock.h"
 #include "store/program_folder.h"
 
 namespace qvl {
 
 class InstanceLock {
 public:
-    InstanceLock() = default;
-    ~InstanceLock();
-    InstanceLock(InstanceLock&& o) noexcept;
-    InstanceLock& operator=(InstanceLock&& o) noexcept;
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-    // Nothing when another copy of the program runs on this computer.
+    // Nothing when another copy of the program runs on this computer. Where
+    // no lock works in the folder the program runs unguarded (an empty
+    // lock): start-up has already said that locks do not work there.
     static std::optional<InstanceLock> acquire(const ProgramFolder& folder);
 
 private:
-    int fd_ = -1;
+    FileLock lock_;
 };
 
 }  // namespace qvl

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "messages/mail_password.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -24,22 +25,12 @@ public:
     explicit ListLock(const ProgramFolder& folder) {
         folder.createFolder(names::ShiftNotifications);
         const std::string path = folder.path(std::string(names::ShiftNotifications) + "/NotifyList.lock");
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0) return;  // the list is still used, only without taking turns
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        while (::fcntl(fd_, F_OFD_SETLKW, &fl) != 0 && errno == EINTR) {
-        }
+        // Without the lock the list is still used, only without taking turns.
+        lock_ = FileLock::acquire(path, O_RDWR | O_CREAT, FileLock::Wait::Yes);
     }
-    ~ListLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing drops the lock
-    }
-    ListLock(const ListLock&) = delete;
-    ListLock& operator=(const ListLock&) = delete;
 
 private:
-    int fd_ = -1;
+    std::optional<FileLock> lock_;  // dropped with this object
 };
 
 std::string listPath(const ProgramFolder& folder) { return folder.path(names::NotifyList); }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "clock/lock_notice.h"
 #include "clock/time_sync.h"
 #include "messages/employee_alerts.h"
 #include "store/files.h"
@@ -82,6 +83,12 @@ StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& 
         return result;
     }
     s.alertCount = countEmployeeAlerts(folder);
+
+    // Every lock of this run (cards, shared lists, this instance) uses the
+    // lock that works in the folder; where none does, the clock runs but
+    // opens no card.
+    s.locks = chooseLockMethod(folder.root()).method;
+    if (s.locks == LockMethod::None) prompter.notify({lock_text::NoLocks, lock_text::NoLocksTitle, Icon::Critical});
 
     auto instance = InstanceLock::acquire(folder);
     if (!instance) {

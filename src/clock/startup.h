@@ -46,6 +46,7 @@ struct StationState {
     bool messagingEnabled = false;
     int alertCount = 0;
     InstanceLock instance;
+    LockMethod locks = LockMethod::None;  // the file lock that works in the program folder
 };
 
 struct StartupResult {

@@ -40,7 +40,8 @@ AlarmTable LoadAlarms(const ProgramFolder& folder) {
     const std::vector<std::string> v = splitValues(*text);
     size_t i = 0;
     // Reading stops at the first value that is missing or not a number
-    // where a number belongs; what was read so far stays.
+    // where a number belongs; every value read before it stays, also the
+    // sound and time of an alarm whose on flag is bad.
     auto number = [&](int& into) {
         if (i >= v.size()) return false;
         const auto n = parseInt(v[i]);
@@ -49,14 +50,21 @@ AlarmTable LoadAlarms(const ProgramFolder& folder) {
         ++i;
         return true;
     };
+    // An on flag is 0 or 1; anything else is as unreadable as a word, and
+    // the alarm stays off.
+    auto flag = [&](int& into) {
+        int n = 0;
+        if (i >= v.size() || !number(n)) return false;
+        if (n != 0 && n != 1) return false;
+        into = n;
+        return true;
+    };
     for (Alarm& a : t.alarms) {
         if (i >= v.size()) return t;
-        Alarm next = a;
-        next.sound = v[i++];
+        a.sound = v[i++];
         if (i >= v.size()) return t;
-        next.time = v[i++];
-        if (!number(next.on)) return t;
-        a = next;
+        a.time = v[i++];
+        if (!flag(a.on)) return t;
     }
     if (!number(t.repeatCount)) return t;
     for (int& d : t.weekdays)

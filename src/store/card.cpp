@@ -216,32 +216,7 @@ std::string periodKey(const Date& start, const Date& end) {
 
 // ---- Lock ---------------------------------------------------------------
 
-CardLock::~CardLock() { release(); }
-
-CardLock::CardLock(CardLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-
-CardLock& CardLock::operator=(CardLock&& o) noexcept {
-    if (this != &o) {
-        release();
-        fd_ = o.fd_;
-        o.fd_ = -1;
-    }
-    return *this;
-}
-
-void CardLock::release() {
-    if (fd_ >= 0) ::close(fd_);  // closing the description drops its lock
-    fd_ = -1;
-}
-
 namespace {
-
-bool tryLock(int fd) {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
 
 bool sameFile(int fd, const std::string& path) {
     struct stat a, b;
@@ -256,42 +231,26 @@ std::optional<CardLock> CardLock::acquire(const std::string& cardPath) {
     // and our lock; then the lock we took is on a file nobody else sees, so
     // try again on the file that is there now.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) return std::nullopt;  // errno says why: a folder we cannot write, say
-        if (!tryLock(fd)) {
-            ::close(fd);
-            errno = EWOULDBLOCK;  // held by another station
-            return std::nullopt;
+        auto lock = FileLock::acquire(lockPath, O_RDWR | O_CREAT);
+        if (!lock) return std::nullopt;  // errno says why
+        if (sameFile(lock->fd(), lockPath)) {
+            CardLock card;
+            card.lock_ = std::move(*lock);
+            return card;
         }
-        if (sameFile(fd, lockPath)) {
-            CardLock lock;
-            lock.fd_ = fd;
-            return lock;
-        }
-        ::close(fd);
     }
     errno = EWOULDBLOCK;
     return std::nullopt;
 }
 
-bool cardInUse(const std::string& cardPath) {
-    const int fd = ::open(resolveCase(cardLockPath(cardPath)).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
-}
+bool cardInUse(const std::string& cardPath) { return fileLockHeld(resolveCase(cardLockPath(cardPath))); }
 
 bool deleteStaleLock(const std::string& lockPath) {
     const std::string real = resolveCase(lockPath);
-    const int fd = ::open(real.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool deleted = false;
-    if (tryLock(fd) && sameFile(fd, real)) deleted = ::unlink(real.c_str()) == 0;
-    ::close(fd);
+    auto lock = FileLock::acquire(real, O_RDWR);
+    if (!lock) return false;  // held, missing, or no lock works here: it stays
+    const bool deleted = sameFile(lock->fd(), real) && ::unlink(real.c_str()) == 0;
+    lock->release();
     return deleted;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/datetime.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/format.h"
 
@@ -142,27 +143,21 @@ std::optional<std::pair<Date, Date>> cardNameDates(const std::string& name, cons
 // "yyyymmdd" of start followed by that of end.
 std::string periodKey(const Date& start, const Date& end);
 
-// Exclusive use of a card between stations: an open-file-description
-// write lock on the card's ".bak" companion, held from opening the card to
-// closing it and dropped with the process.
+// Exclusive use of a card between stations: a write lock (by the folder's
+// lock method, see store/file_lock.h) on the card's ".bak" companion, held
+// from opening the card to closing it and dropped with the process.
 class CardLock {
 public:
-    CardLock() = default;
-    ~CardLock();
-    CardLock(CardLock&& o) noexcept;
-    CardLock& operator=(CardLock&& o) noexcept;
-    CardLock(const CardLock&) = delete;
-    CardLock& operator=(const CardLock&) = delete;
-
     // Takes the lock of the card at `cardPath`; nothing when another
-    // station holds it (errno EWOULDBLOCK) or the lock file cannot be
-    // opened (errno from the open, e.g. EACCES in a folder we cannot write).
+    // station holds it (errno EWOULDBLOCK), when no lock works in the
+    // folder (ENOLCK), or when the lock file cannot be opened (errno from
+    // the open, e.g. EACCES in a folder we cannot write).
     static std::optional<CardLock> acquire(const std::string& cardPath);
-    bool held() const { return fd_ >= 0; }
-    void release();
+    bool held() const { return lock_.held(); }
+    void release() { lock_.release(); }
 
 private:
-    int fd_ = -1;
+    FileLock lock_;
 };
 
 // True when some station holds the card's lock.

@@ -10,6 +10,7 @@ target_sources(qvl_core PRIVATE
   store/drives.cpp
   store/employee.cpp
   store/exclusive_file.cpp
+  store/file_lock.cpp
   store/files.cpp
   store/folder_entries.cpp
   store/format.cpp

@@ -3,7 +3,10 @@
 // it at the same moment never lose each other's change.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "store/file_lock.h"
 
 namespace qvl {
 
@@ -12,14 +15,11 @@ public:
     // Waits for the lock on `lockPath` (created when missing). When the
     // file cannot be opened the work goes on without taking turns.
     explicit TurnLock(const std::string& lockPath);
-    ~TurnLock();  // closing the file drops the lock
-    TurnLock(const TurnLock&) = delete;
-    TurnLock& operator=(const TurnLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return lock_.has_value(); }
 
 private:
-    int fd_ = -1;
+    std::optional<FileLock> lock_;  // dropped with this object
 };
 
 }  // namespace qvl

@@ -14,6 +14,7 @@
 #include "store/employee.h"
 #include "store/files.h"
 #include "store/format.h"
+#include "store/lock_mode.h"
 
 namespace qvl::test {
 namespace {
@@ -46,7 +47,25 @@ TEST_F(CheckCommand, ADemoFolderIsClean) {
     const CommandResult r = run({"check"});
     EXPECT_EQ(r.status, 0) << r.out;
     // 6 cards, the employee file and index, three security copies, ProgSet.rsc.
-    EXPECT_EQ(r.out, "12 file(s) checked, 0 problem(s) found\n");
+    EXPECT_EQ(r.out, "file locks: open file description locks\n12 file(s) checked, 0 problem(s) found\n");
+}
+
+TEST_F(CheckCommand, NamesTheFileLockThatWorksAndAFolderWithoutAny) {
+    LockModeReset reset;
+    struct Case {
+        LockRefusal refusal;
+        const char* locks;
+        int status;
+    };
+    for (const Case& c : {Case{LockRefusal::OpenFileDescription, "file locks: classic record locks\n", 0},
+                          Case{LockRefusal::All, "file locks: none\n", 1}}) {
+        SCOPED_TRACE(c.locks);
+        refuseLocksForTesting(c.refusal);
+        const CommandResult r = run({"check"});
+        EXPECT_EQ(r.status, c.status) << r.out;
+        EXPECT_NE(r.out.find(c.locks), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("no file lock works in this folder") != std::string::npos, c.status == 1) << r.out;
+    }
 }
 
 TEST_F(CheckCommand, NamesEveryDamagedFileAndChangesNothing) {

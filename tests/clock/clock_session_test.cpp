@@ -7,9 +7,11 @@
 #include <functional>
 
 #include "clock/clock_session.h"
+#include "clock/lock_notice.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "store/lock_mode.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
 
@@ -216,6 +218,30 @@ TEST_F(Session, OpeningNeedsThePinAnOpenCardAndAFreeLock) {
     EXPECT_EQ(prompter.shown.back().title, "Time Card Missing");
     EXPECT_NE(prompter.shown.back().text.find("no open time card"), std::string::npos);
     EXPECT_FALSE(s.quickView(0));
+}
+
+TEST_F(Session, WithoutAWorkingLockNoCardOpens) {
+    test::LockModeReset reset;
+    ClockSession s = session();
+    s.fillRack(0);
+    const auto refusesWithTheNotice = [&](const char* how) {
+        SCOPED_TRACE(how);
+        prompter.shown.clear();
+        EXPECT_FALSE(s.openCard(0));
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_STREQ(prompter.shown[0].title.c_str(), lock_text::NoLocksTitle);
+        EXPECT_EQ(s.open(), nullptr);
+    };
+    // Start-up found no lock: refused before the PIN is asked.
+    useLockMethod(LockMethod::None);
+    refusesWithTheNotice("chosen at start-up");
+    EXPECT_TRUE(questions.pinAsked.empty());
+    // Locks stopped working since (say the share was mounted again).
+    useLockMethod(LockMethod::OpenFileDescription);
+    refuseLocksForTesting(LockRefusal::All);
+    refusesWithTheNotice("refused on opening");
+    EXPECT_FALSE(questions.pinAsked.empty());
+    EXPECT_FALSE(cardInUse(path));
 }
 
 TEST_F(Session, QuickViewTakesNoLockAndAlwaysClosesWhenIdle) {

@@ -131,7 +131,9 @@ TEST(SettingsFiles, AlarmsKeepWhatWasReadBeforeABadValue) {
     EXPECT_EQ(a.alarms[0].sound, "bell");
     EXPECT_EQ(a.alarms[0].time, "08:30 am");
     EXPECT_EQ(a.alarms[0].on, 1);
-    EXPECT_EQ(a.alarms[1].sound, "None");
+    EXPECT_EQ(a.alarms[1].sound, "horn");  // read before its bad on flag
+    EXPECT_EQ(a.alarms[1].on, 0);
+    EXPECT_EQ(a.alarms[2].sound, "None");
     a.repeatCount = 3;
     a.weekdays = {0, 1, 1, 1, 1, 1, 0};
     a.visual = 1;

@@ -29,6 +29,8 @@
 //                               4 to 10 March 2026 with an IN at 8:00 am on the 5th and
 //                               EmployeeComment "gN", then opens it from the rack and
 //                               closes the pair with an OUT at 5:00 pm, as the clock does
+//   classic COMMAND ...         the command with classic record locks in place of
+//                               open-file-description locks
 #include <signal.h>
 #include <unistd.h>
 
@@ -43,6 +45,7 @@
 #include "messages/employee_alerts.h"
 #include "store/card.h"
 #include "store/employee.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 
 using namespace qvl;
@@ -240,6 +243,11 @@ int crashWrite(const std::string& kind, const std::string& path, long first) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::string(argv[1]) == "classic") {
+        useLockMethod(LockMethod::Classic);
+        --argc;
+        ++argv;
+    }
     if (argc < 3) return 2;
     const std::string cmd = argv[1];
     auto num = [&](int i) { return i < argc ? std::atoi(argv[i]) : 0; };
