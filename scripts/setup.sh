@@ -30,12 +30,13 @@ sanitize_and_fuzz() {
   cmake --build --preset sanitize
   ctest --preset sanitize -LE fuzz
   local log=build-sanitize/fuzz-run.log
-  if ! ctest --preset sanitize -L fuzz -j2 --output-log "$log"; then
+  if ! ctest --preset sanitize -L fuzz -j2 -V > "$log" 2>&1; then
+    grep -E "Test #|ERROR|SUMMARY|crash-" "$log" >&2 || true
     echo "A fuzz target failed; its output is in $log, the input that failed in build-sanitize/tests/fuzz-work/." >&2
     exit 1
   fi
-  # libFuzzer's closing figures of each target.
-  grep -E "^[0-9]+/[0-9]+ Test|stat::number_of_executed_units|Done [0-9]+ runs" "$log" || true
+  # Each target's result and executions (lines start with its test number).
+  grep -E "Test +#[0-9]+: fuzz_|stat::number_of_executed_units" "$log" || true
 }
 
 sudo=""
