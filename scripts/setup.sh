@@ -19,7 +19,25 @@ packages=(
   libfmt-dev nlohmann-json3-dev libsodium-dev libcurl4-openssl-dev
   xvfb xauth hyperfine
   python3-aiosmtpd openssl
+  clang libclang-rt-14-dev
 )
+
+# The core once more, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize): its tests, where any report
+# fails the run, then each fuzz target for a short time on its seed corpus.
+sanitize_and_fuzz() {
+  cmake --preset sanitize >/dev/null
+  cmake --build --preset sanitize
+  ctest --preset sanitize -LE fuzz
+  local log=build-sanitize/fuzz-run.log
+  if ! ctest --preset sanitize -L fuzz -j2 -V > "$log" 2>&1; then
+    grep -E "Test #|ERROR|SUMMARY|crash-" "$log" >&2 || true
+    echo "A fuzz target failed; its output is in $log, the input that failed in build-sanitize/tests/fuzz-work/." >&2
+    exit 1
+  fi
+  # Each target's result and executions (lines start with its test number).
+  grep -E "Test +#[0-9]+: fuzz_|stat::number_of_executed_units" "$log" || true
+}
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
@@ -48,6 +66,7 @@ case "$action" in
     cmake --build build-core -j2
     export QT_QPA_PLATFORM=offscreen
     ctest --preset default
+    sanitize_and_fuzz
     ;;
   run)
     mkdir -p demo

@@ -49,7 +49,7 @@ bool leavePaid(const EmployeeRecord& e, LeaveKind kind) {
     return false;
 }
 
-int accruedMinutes(const LeaveFormula& f, int worked) {
+int accruedMinutes(const LeaveFormula& f, int64_t worked) {
     double formula = 0;
     if (f.earn > 0 && f.per > 0 && worked > 0) {
         const long long n = worked / f.per;                          // whole periods worked
@@ -157,10 +157,11 @@ PeriodWork gatherPeriodWork(const ProgramFolder& folder, const EmployeeRecord& e
         out.overtime += t.overtime;
         const CardRecord& h = card.header();
         if (trim(h.OvertimeAsComp) == "1")
-            compEarned += t.overtimeA * val(trim(h.OvertimeCompA)) + t.overtimeB * val(trim(h.OvertimeCompB));
+            compEarned += static_cast<double>(t.overtimeA) * val(trim(h.OvertimeCompA)) +
+                          static_cast<double>(t.overtimeB) * val(trim(h.OvertimeCompB));
         ++out.cards;
     }
-    out.compEarned = static_cast<int>(std::llround(compEarned));
+    out.compEarned = static_cast<int>(std::llround(std::clamp<double>(compEarned, INT32_MIN, INT32_MAX)));
     return out;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ bool leavePaid(const EmployeeRecord& e, LeaveKind kind);
 // The minutes a formula earns over `worked` minutes: the preset, plus
 // `earn` for each whole `per` worked and the whole percent of a further
 // one, capped at the limit; only the preset when `earn` or `per` is 0.
-int accruedMinutes(const LeaveFormula& f, int worked);
+int accruedMinutes(const LeaveFormula& f, int64_t worked);
 
 // Leave taken on the cards of the period, in minutes.
 struct UsedLeave {
@@ -56,9 +57,9 @@ struct UsedLeave {
 
 // What the cards of one period hold for an employee.
 struct PeriodWork {
-    int regular = 0;     // minutes
-    int overtime = 0;
-    int compEarned = 0;  // overtime earned as comp time (A × multiplier A + B × multiplier B)
+    int64_t regular = 0;   // minutes
+    int64_t overtime = 0;
+    int compEarned = 0;    // overtime earned as comp time (A × multiplier A + B × multiplier B)
     UsedLeave used;
     int cards = 0;       // cards that met the period
 };
@@ -81,7 +82,7 @@ struct LeaveResult {
 
 struct AccrualResult {
     std::array<LeaveResult, kLeaveKinds> leave{};
-    int worked = 0;  // W: regular minutes, plus overtime when included
+    int64_t worked = 0;  // W: regular minutes, plus overtime when included
     int compEarned = 0;
     int compUsed = 0;
     int compBalance = 0;  // earned + the record's adjustment − used

@@ -73,12 +73,12 @@ std::string rateOrZero(const std::string& rate) {
 // Sums the priced rows of the back: whole hours and shown parts, and the
 // shown amounts.
 struct BackSums {
-    int hours = 0;
+    int64_t hours = 0;
     int parts = 0;
     int64_t cents = 0;
 };
 
-void priceRow(PayRowView& row, int minutes, int hrFormat, BackSums& sums, bool countHours = true) {
+void priceRow(PayRowView& row, int64_t minutes, int hrFormat, BackSums& sums, bool countHours = true) {
     const double rate = val(row.rate);
     const PricedTime p = priceMinutes(minutes, rate, hrFormat);
     row.hours = p.hoursText;
@@ -96,7 +96,9 @@ void zeroRow(PayRowView& row, int hrFormat) {
 }
 
 std::string earnedText(double minutes, int hrFormat) {
-    return formatPeriodHours(static_cast<int>(std::llround(std::max(0.0, minutes))), hrFormat);
+    // Kept within what a 64-bit count holds: a factor typed as "1e300"
+    // would otherwise round to an unspecified value.
+    return formatPeriodHours(static_cast<int64_t>(std::llround(std::clamp(minutes, 0.0, 1.0e15))), hrFormat);
 }
 
 }  // namespace
@@ -305,9 +307,9 @@ CardView DisplayCardTimes(const Card& card, int project, const NeighbourCards* n
         zeroRow(b.overtimeA, hr);
         zeroRow(b.overtimeB, hr);
         b.compEarnedA.hours = formatPeriodHours(t.overtimeA, hr);
-        b.compEarnedA.amount = earnedText(t.overtimeA * val(h.OvertimeCompA), hr);
+        b.compEarnedA.amount = earnedText(static_cast<double>(t.overtimeA) * val(h.OvertimeCompA), hr);
         b.compEarnedB.hours = formatPeriodHours(t.overtimeB, hr);
-        b.compEarnedB.amount = earnedText(t.overtimeB * val(h.OvertimeCompB), hr);
+        b.compEarnedB.amount = earnedText(static_cast<double>(t.overtimeB) * val(h.OvertimeCompB), hr);
     } else {
         priceRow(b.overtimeA, t.overtimeA, hr, sums);
         priceRow(b.overtimeB, t.overtimeB, hr, sums);
@@ -393,11 +395,11 @@ CardView DisplayCardTimes(const Card& card, int project, const NeighbourCards* n
     res.overtimeA = t.overtimeA;
     res.overtimeB = t.overtimeB;
     if (request == DisplayRequest::TotalsOnly) {
-        res.compEarnedA = asComp ? t.overtimeA * val(h.OvertimeCompA) : 0;
-        res.compEarnedB = asComp ? t.overtimeB * val(h.OvertimeCompB) : 0;
+        res.compEarnedA = asComp ? static_cast<double>(t.overtimeA) * val(h.OvertimeCompA) : 0;
+        res.compEarnedB = asComp ? static_cast<double>(t.overtimeB) * val(h.OvertimeCompB) : 0;
     } else {
-        res.compEarnedA = t.overtimeA;
-        res.compEarnedB = t.overtimeB;
+        res.compEarnedA = static_cast<double>(t.overtimeA);
+        res.compEarnedB = static_cast<double>(t.overtimeB);
     }
     res.totals = t;
     return v;

@@ -199,10 +199,10 @@ struct ProjectMenuEntry {
 
 // What a caller reads back besides the captions.
 struct CardViewResults {
-    int regular = 0;    // period minutes
-    int overtime = 0;
-    int overtimeA = 0;
-    int overtimeB = 0;
+    int64_t regular = 0;    // period minutes
+    int64_t overtime = 0;
+    int64_t overtimeA = 0;
+    int64_t overtimeB = 0;
     // After TotalsOnly: overtime A × `OvertimeCompA` and overtime B ×
     // `OvertimeCompB` when the card takes overtime as comp time, else 0 and
     // 0. Otherwise: the overtime A and overtime B minutes.

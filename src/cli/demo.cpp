@@ -95,7 +95,12 @@ Person makePerson(int slot, Rng& rng, const std::vector<int>& nameOrder, std::ve
     r.LastName = kLastNames[static_cast<size_t>((name * 7 + 3) % 20)];
     r.MiddleInitial = std::string(1, static_cast<char>('A' + rng.range(0, 25)));
     if (slot % 5 == 4) r.MiddleInitial.clear();  // not everyone gives one
-    r.SSN = fmt::format("{:03d}-{:02d}-{:04d}", rng.range(100, 899), rng.range(10, 99), rng.range(1000, 9999));
+    // Drawn one by one, last part first, as the demo always drew them: the
+    // order of a call's arguments differs between compilers.
+    const int ssn3 = rng.range(1000, 9999);
+    const int ssn2 = rng.range(10, 99);
+    const int ssn1 = rng.range(100, 899);
+    r.SSN = fmt::format("{:03d}-{:02d}-{:04d}", ssn1, ssn2, ssn3);
     r.EmployeeNumber = std::to_string(100 + slot);
     std::string pin;
     do {
@@ -611,7 +616,9 @@ private:
                 }
                 if (leaveDay(card, d, day)) break;
                 shifts.push_back(dayShift(rng_, p, day, 7 * 60, 15 * 60 + 30, record));
-                card.miles(record, d, rng_.range(15, 160), record == 1 ? "Route " + std::to_string(rng_.range(1, 6)) : "");
+                // The note's draw first, then the miles (see the SSN above).
+                const std::string note = record == 1 ? "Route " + std::to_string(rng_.range(1, 6)) : "";
+                card.miles(record, d, rng_.range(15, 160), note);
                 break;
             }
         }

@@ -126,11 +126,11 @@ void NormalDisplay(SheetRun& run, const std::vector<SheetEmployee>& employees) {
 
 // Regular minutes worked on the prior days, from the employee's cards that
 // cover them.
-int previousHours(SheetRun& run, const SheetEmployee& e, const std::vector<Date>& prior) {
+int64_t previousHours(SheetRun& run, const SheetEmployee& e, const std::vector<Date>& prior) {
     if (prior.empty()) return 0;
     const DateRange range{prior.front(), prior.back()};
     CardBatchReader reader(run.s_.dates);
-    int minutes = 0;
+    int64_t minutes = 0;
     for (const std::string& path : FindPrevHrs(run.folder_, e.cardFolder, range.first, range.last, run.s_.dates)) {
         const CardReadResult r = reader.read(path);
         if (!r.card) {
@@ -171,7 +171,7 @@ void ShowWeeklyBasis(SheetRun& run, const std::vector<SheetEmployee>& employees)
 
         EmployeeSection section;
         describe(section, *taken.back());
-        const int previous = previousHours(run, e, basis.priorDays());
+        const int64_t previous = previousHours(run, e, basis.priorDays());
         for (int w = 1; w <= basis.weeks; ++w) {
             const std::vector<Date> days = basis.daysOfWeek(w);
             const std::optional<Card> week = buildWeekCard(dated, days, f);

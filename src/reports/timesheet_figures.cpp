@@ -10,12 +10,12 @@ namespace qvl {
 
 namespace {
 
-int64_t priced(int minutes, double rate) { return priceMinutes(minutes, rate, 0).cents; }
+int64_t priced(int64_t minutes, double rate) { return priceMinutes(minutes, rate, 0).cents; }
 
 double numberOf(const std::string& text) { return val(trim(text)); }
 
-int compEarned(int minutes, const std::string& factor) {
-    return static_cast<int>(std::lround(minutes * numberOf(factor)));
+int64_t compEarned(int64_t minutes, const std::string& factor) {
+    return static_cast<int64_t>(std::llround(static_cast<double>(minutes) * numberOf(factor)));
 }
 
 // Tips of the card days that lie in the range ("*" marks read as blanks).
@@ -32,7 +32,7 @@ int64_t tipsInRange(const Card& card, const DateRange& range, const DateFormats&
     return toCents(sum);
 }
 
-TotalsOptions totalsOptions(const TimesheetOptions& o, const DateRange& range, int offset) {
+TotalsOptions totalsOptions(const TimesheetOptions& o, const DateRange& range, int64_t offset) {
     TotalsOptions t;
     t.range = range;
     t.weeklyOverrideHours = o.overrideHours;
@@ -41,7 +41,7 @@ TotalsOptions totalsOptions(const TimesheetOptions& o, const DateRange& range, i
 }
 
 CardTotals totalsOf(const Card& card, const Card* next, const std::vector<int>& records, const TimesheetOptions& o,
-                    const Settings& settings, const DateRange& range, int offset) {
+                    const Settings& settings, const DateRange& range, int64_t offset) {
     // All projects: the combined view re-splits the days summed over every
     // record by the daily and weekly rules.
     const int project = o.project ? records.front() : kAllProjects;
@@ -95,7 +95,7 @@ SheetFigures& SheetFigures::operator+=(const SheetFigures& o) {
     return *this;
 }
 
-void ProjectTallies::add(const std::string& name, int minutes, double miles, int64_t feeCents) {
+void ProjectTallies::add(const std::string& name, int64_t minutes, double miles, int64_t feeCents) {
     const std::string key = lower(name);
     auto at = std::lower_bound(entries_.begin(), entries_.end(), name, [&](const ProjectTally& e, const std::string&) {
         const std::string k = lower(e.name);
@@ -131,13 +131,13 @@ std::vector<int> recordsInRange(const Card& card, const TimesheetOptions& o) {
 
 SheetFigures cardFigures(const Card& card, const Card* next, const std::vector<int>& records,
                          const TimesheetOptions& o, const Settings& settings, const DateRange& range,
-                         int weeklyOffsetMinutes, ProjectTallies& tallies) {
+                         int64_t weeklyOffsetMinutes, ProjectTallies& tallies) {
     SheetFigures f;
     if (records.empty()) return f;
     const CardRecord& h = card.header();
     const CardTotals t = totalsOf(card, next, records, o, settings, range, weeklyOffsetMinutes);
 
-    f.regular = std::max(0, t.regular);
+    f.regular = std::max<int64_t>(0, t.regular);
     f.overtimeB = t.overtimeB;
     f.overtimeA = t.overtime - t.overtimeB;
     // Leave is entered on record 1 of a card; another record alone has none.
@@ -173,10 +173,10 @@ SheetFigures cardFigures(const Card& card, const Card* next, const std::vector<i
     return f;
 }
 
-int regularMinutesIn(const Card& card, const Card* next, const std::vector<int>& records,
+int64_t regularMinutesIn(const Card& card, const Card* next, const std::vector<int>& records,
                      const TimesheetOptions& o, const Settings& settings, const DateRange& range) {
     if (records.empty()) return 0;
-    return std::max(0, totalsOf(card, next, records, o, settings, range, 0).regular);
+    return std::max<int64_t>(0, totalsOf(card, next, records, o, settings, range, 0).regular);
 }
 
 }  // namespace qvl

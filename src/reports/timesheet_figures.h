@@ -26,21 +26,21 @@ bool isPaidLeave(CompCode c);
 // Minutes and cents; every amount is rounded to cents where it is priced
 // (per card), and sums are sums of those cents.
 struct SheetFigures {
-    int regular = 0;
-    int overtimeA = 0;
-    int overtimeB = 0;
+    int64_t regular = 0;
+    int64_t overtimeA = 0;
+    int64_t overtimeB = 0;
     int64_t regularCents = 0;
     int64_t overtimeACents = 0;
     int64_t overtimeBCents = 0;
-    int compA = 0;  // comp minutes earned from overtime A
-    int compB = 0;
+    int64_t compA = 0;  // comp minutes earned from overtime A
+    int64_t compB = 0;
     CompSums leave;
     std::array<int64_t, kCompCodeCount> leaveCents{};
     int64_t tipsCents = 0;
     double miles = 0;
     int64_t mileageCents = 0;
 
-    int worked() const { return regular + overtimeA + overtimeB; }
+    int64_t worked() const { return regular + overtimeA + overtimeB; }
     int64_t workedCents() const { return regularCents + overtimeACents + overtimeBCents; }
     int paidLeave() const;
     int unpaidLeave() const;
@@ -53,7 +53,7 @@ struct SheetFigures {
 // Minutes (hours sheet) or miles and fee (mileage sheet) of one project.
 struct ProjectTally {
     std::string name;
-    int minutes = 0;
+    int64_t minutes = 0;
     double miles = 0;
     int64_t feeCents = 0;
 };
@@ -62,7 +62,7 @@ struct ProjectTally {
 class ProjectTallies {
 public:
     static constexpr size_t kMaxNames = 501;
-    void add(const std::string& name, int minutes, double miles, int64_t feeCents);
+    void add(const std::string& name, int64_t minutes, double miles, int64_t feeCents);
     void add(const ProjectTallies& other);
     const std::vector<ProjectTally>& entries() const { return entries_; }
     void clear() { entries_.clear(); }
@@ -82,11 +82,11 @@ std::vector<int> recordsInRange(const Card& card, const TimesheetOptions& o);
 // before it. The records' tallies go into `tallies`.
 SheetFigures cardFigures(const Card& card, const Card* next, const std::vector<int>& records,
                          const TimesheetOptions& o, const Settings& settings, const DateRange& range,
-                         int weeklyOffsetMinutes, ProjectTallies& tallies);
+                         int64_t weeklyOffsetMinutes, ProjectTallies& tallies);
 
 // Regular minutes (after the daily and weekly split) of the records in
 // range on the days of `range`: the hours worked before a weekly basis week.
-int regularMinutesIn(const Card& card, const Card* next, const std::vector<int>& records,
+int64_t regularMinutesIn(const Card& card, const Card* next, const std::vector<int>& records,
                      const TimesheetOptions& o, const Settings& settings, const DateRange& range);
 
 }  // namespace qvl

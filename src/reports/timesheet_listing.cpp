@@ -54,7 +54,7 @@ private:
     std::string prefix_, period_, filter_, mark_;
     TimesheetListing out_;
 
-    std::string hm(int minutes) const { return formatPeriodHours(minutes, s_.hrFormat); }
+    std::string hm(int64_t minutes) const { return formatPeriodHours(minutes, s_.hrFormat); }
     std::string money(int64_t cents) const {
         return o_.earnings ? prefix_ + moneyText(cents) : timesheet_text::NoEarnings;
     }

@@ -1,6 +1,7 @@
 // Hour totals as the card, printing and the time sheet show them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qvl {
@@ -10,11 +11,11 @@ namespace qvl {
 // With "HrFormat" 1: hours, "." and the fraction of the hour in
 // `fractionDigits` digits, minutes × 10^digits ÷ 60 rounded (8.50, 8.500).
 // Negative minutes are shown with a leading "-".
-std::string formatHours(int minutes, int hrFormat, int fractionDigits);
+std::string formatHours(int64_t minutes, int hrFormat, int fractionDigits);
 
 // Period totals: two decimals with "HrFormat" 1 ("7.75").
-inline std::string formatPeriodHours(int minutes, int hrFormat) { return formatHours(minutes, hrFormat, 2); }
+inline std::string formatPeriodHours(int64_t minutes, int hrFormat) { return formatHours(minutes, hrFormat, 2); }
 // Daily totals: three decimals with "HrFormat" 1 ("7.750").
-inline std::string formatDayHours(int minutes, int hrFormat) { return formatHours(minutes, hrFormat, 3); }
+inline std::string formatDayHours(int64_t minutes, int hrFormat) { return formatHours(minutes, hrFormat, 3); }
 
 }  // namespace qvl

@@ -27,18 +27,18 @@ std::string moneyTextNoLeadingZero(int64_t cents) {
     return s;
 }
 
-PricedTime priceMinutes(int minutes, double rate, int hrFormat) {
+PricedTime priceMinutes(int64_t minutes, double rate, int hrFormat) {
     PricedTime p;
-    const int m = std::max(0, minutes);
+    const int64_t m = std::max<int64_t>(0, minutes);
     p.hours = m / 60;
-    const int rest = m - 60 * p.hours;
+    const int rest = static_cast<int>(m - 60 * p.hours);
     double amount;
     if (hrFormat == 1) {
         p.part = static_cast<int>(std::llround(rest * 100.0 / 60.0));
-        amount = p.hours * rate + p.part * rate / 100.0;
+        amount = static_cast<double>(p.hours) * rate + p.part * rate / 100.0;
     } else {
         p.part = rest;
-        amount = p.hours * rate + rest * rate / 60.0;
+        amount = static_cast<double>(p.hours) * rate + rest * rate / 60.0;
     }
     p.hoursText = fmt::format("{}{}{:02}", p.hours, hrFormat == 1 ? '.' : ':', p.part);
     p.cents = toCents(amount);

@@ -15,12 +15,12 @@ int64_t toCents(double amount);
 // digits: minutes, or hundredths with "HrFormat" 1) and the amount in cents
 // (h × rate + minutes × rate ÷ 60, or hundredths × rate ÷ 100).
 struct PricedTime {
-    int hours = 0;
+    int64_t hours = 0;
     int part = 0;  // minutes, or hundredths with "HrFormat" 1
     std::string hoursText;
     int64_t cents = 0;
 };
-PricedTime priceMinutes(int minutes, double rate, int hrFormat);
+PricedTime priceMinutes(int64_t minutes, double rate, int hrFormat);
 
 // Money as the back shows it: "0.00" (two decimals) and ".00" (no digit
 // before the point below 1: one half is ".50").

@@ -22,13 +22,13 @@ std::optional<double> readNumber(std::string_view text) {
 }
 
 // Hours to whole minutes, kept within a range no card comes near.
-int hoursToMinutes(double hours) {
+int64_t hoursToMinutes(double hours) {
     const double m = std::round(std::clamp(hours, -1.0e6, 1.0e6) * 60.0);
-    return static_cast<int>(m);
+    return static_cast<int64_t>(m);
 }
 
-int regularSum(const WeekSplit& days) {
-    int s = 0;
+int64_t regularSum(const WeekSplit& days) {
+    int64_t s = 0;
     for (const DaySplit& d : days) s += d.regular;
     return s;
 }
@@ -36,14 +36,14 @@ int regularSum(const WeekSplit& days) {
 // The weekly walk with limit L. With a weekly threshold a day that reaches
 // the limit brings its overtime into the walk; without one only its regular
 // minutes move, and its own overtime stays overtime.
-void walkWeek(WeekSplit& days, int limit, bool weekly) {
-    int sum = 0;
+void walkWeek(WeekSplit& days, int64_t limit, bool weekly) {
+    int64_t sum = 0;
     for (DaySplit& d : days) {
-        int m = d.regular;
+        int64_t m = d.regular;
         const bool withOvertime = weekly && sum + d.regular >= limit;
         if (withOvertime) m += d.overtime;
         if (sum + m > limit) {
-            const int regular = std::max(0, limit - sum);
+            const int64_t regular = std::max<int64_t>(0, limit - sum);
             d.overtime = (withOvertime ? 0 : d.overtime) + (m - regular);
             d.regular = regular;
         }
@@ -54,7 +54,7 @@ void walkWeek(WeekSplit& days, int limit, bool weekly) {
 }  // namespace
 
 OvertimeThresholds readOvertimeThresholds(std::string_view text, std::optional<int> weeklyOverrideHours,
-                                          int weeklyOffsetMinutes) {
+                                          int64_t weeklyOffsetMinutes) {
     OvertimeThresholds t;
     t.weeklyOffset = weeklyOffsetMinutes;
     const size_t slash = text.find('/');
@@ -68,13 +68,13 @@ OvertimeThresholds readOvertimeThresholds(std::string_view text, std::optional<i
     return t;
 }
 
-DaySplit splitDay(int minutes, int dailyLimit) {
+DaySplit splitDay(int64_t minutes, int64_t dailyLimit) {
     if (minutes > dailyLimit) return {dailyLimit, minutes - dailyLimit};
     return {minutes, 0};
 }
 
 void splitWeek(WeekSplit& days, const OvertimeThresholds& t) {
-    const int regular = regularSum(days);
+    const int64_t regular = regularSum(days);
     const bool run = (t.daily >= 40 * 60 && regular > t.daily) || (t.hasWeekly() && regular > t.weeklyLimit());
     if (run) walkWeek(days, t.weeklyLimit(), t.hasWeekly());
 }
@@ -88,7 +88,7 @@ void resplitCombinedWeek(WeekSplit& days, const OvertimeThresholds& t) {
         walkWeek(days, t.hasWeekly() ? t.weeklyLimit() : t.daily, t.hasWeekly());
 }
 
-int overtimeBMinutes(const WeekSplit& days, std::string_view afterA, std::string_view afterB,
+int64_t overtimeBMinutes(const WeekSplit& days, std::string_view afterA, std::string_view afterB,
                      std::string_view rateB) {
     if (val(trim(rateB)) <= 0) return 0;
     const size_t slashA = afterA.find('/');
@@ -97,8 +97,8 @@ int overtimeBMinutes(const WeekSplit& days, std::string_view afterA, std::string
     const size_t slashB = afterB.find('/');
     const double db = slashB == std::string_view::npos ? 8.0 : val(trim(afterB.substr(0, slashB)));
     if (db <= da) return 0;
-    const int limit = hoursToMinutes(db);
-    int b = 0;
+    const int64_t limit = hoursToMinutes(db);
+    int64_t b = 0;
     for (const DaySplit& d : days)
         if (d.total() > limit) b += d.total() - limit;
     return b;

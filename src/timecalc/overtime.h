@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -11,13 +12,13 @@ namespace qvl {
 
 // The thresholds of a card, in minutes.
 struct OvertimeThresholds {
-    int daily = 8 * 60;    // D × 60
-    int weekly = 0;        // W × 60; 0 means no weekly threshold
-    int weeklyOffset = 0;  // minutes added to the weekly limit
+    int64_t daily = 8 * 60;    // D × 60
+    int64_t weekly = 0;        // W × 60; 0 means no weekly threshold
+    int64_t weeklyOffset = 0;  // minutes added to the weekly limit
 
     bool hasWeekly() const { return weekly > 0; }
     // The weekly limit L: W × 60 plus the offset, or D × 60 without W.
-    int weeklyLimit() const { return hasWeekly() ? weekly + weeklyOffset : daily; }
+    int64_t weeklyLimit() const { return hasWeekly() ? weekly + weeklyOffset : daily; }
 };
 
 // Reads `OvertimeAfterA` ("8/40": day hours, a slash, week hours; quarter
@@ -30,18 +31,18 @@ struct OvertimeThresholds {
 // they count toward the threshold.
 OvertimeThresholds readOvertimeThresholds(std::string_view overtimeAfterA,
                                           std::optional<int> weeklyOverrideHours = std::nullopt,
-                                          int weeklyOffsetMinutes = 0);
+                                          int64_t weeklyOffsetMinutes = 0);
 
 // One day's regular and overtime minutes.
 struct DaySplit {
-    int regular = 0;
-    int overtime = 0;
-    int total() const { return regular + overtime; }
+    int64_t regular = 0;
+    int64_t overtime = 0;
+    int64_t total() const { return regular + overtime; }
 };
 using WeekSplit = std::array<DaySplit, 7>;
 
 // The daily rule: above D × 60 minutes the rest is overtime.
-DaySplit splitDay(int minutes, int dailyLimit);
+DaySplit splitDay(int64_t minutes, int64_t dailyLimit);
 
 // The weekly rule, run after each day's daily split over the days so far
 // (days not yet walked are zero). It acts when D is 40 hours or more and the
@@ -65,7 +66,7 @@ void resplitCombinedWeek(WeekSplit& days, const OvertimeThresholds& t);
 // there is no overtime B. Otherwise the sum over the days of the minutes
 // above DB × 60 (regular + overtime). Overtime A is the period overtime less
 // this.
-int overtimeBMinutes(const WeekSplit& days, std::string_view overtimeAfterA, std::string_view overtimeAfterB,
+int64_t overtimeBMinutes(const WeekSplit& days, std::string_view overtimeAfterA, std::string_view overtimeAfterB,
                      std::string_view overtimeRateB);
 
 }  // namespace qvl

@@ -27,9 +27,7 @@ WorkSlot readSlot(const std::string& entry, const std::string& date, const DateF
 
 // Whole minutes from one date-time to another, counting minute boundaries.
 int64_t minuteOf(const DateTime& t) { return t.date.serial() * 1440 + t.seconds / 60; }
-int minutesBetween(const DateTime& from, const DateTime& to) {
-    return static_cast<int>(minuteOf(to) - minuteOf(from));
-}
+int64_t minutesBetween(const DateTime& from, const DateTime& to) { return minuteOf(to) - minuteOf(from); }
 
 // The first slot of the day after `day`: the next card day, or for the
 // card's last day the next card's first day.
@@ -161,7 +159,7 @@ struct RecordContext {
     const OvertimeThresholds& thresholds;
     const TotalsOptions& options;
     bool adjust;                      // the shift adjustment may apply
-    std::array<int, 7>& adjustLeft;   // the adjustment each day still has
+    std::array<int64_t, 7>& adjustLeft;  // the adjustment each day still has
 };
 
 PeriodTotals computeRecord(const RecordContext& c, const CardRecord& record, const CardRecord* next) {
@@ -186,14 +184,14 @@ PeriodTotals computeRecord(const RecordContext& c, const CardRecord& record, con
                 if (w.slots[static_cast<size_t>(s)].carryMark) day.continuesOnNextCard = true;
         }
 
-        int minutes = work.minutes;
-        int& left = c.adjustLeft[static_cast<size_t>(d)];
+        int64_t minutes = work.minutes;
+        int64_t& left = c.adjustLeft[static_cast<size_t>(d)];
         if (c.adjust && minutes > 0 && left > 0 && minutes >= shiftAdjustThresholdMinutes(h)) {
-            const int before = minutes;
-            minutes = h.ShiftAdjustAdd == 9 ? minutes + left : std::max(0, minutes - left);
+            const int64_t before = minutes;
+            minutes = h.ShiftAdjustAdd == 9 ? minutes + left : std::max<int64_t>(0, minutes - left);
             day.shiftAdjusted = true;
             day.shiftAdjustment = minutes - before;
-            left = std::max(0, left - before);
+            left = std::max<int64_t>(0, left - before);
         }
 
         split[static_cast<size_t>(d)] = splitDay(minutes, c.thresholds.daily);
@@ -203,14 +201,14 @@ PeriodTotals computeRecord(const RecordContext& c, const CardRecord& record, con
     }
 
     const double steps = val(trim(h.PaidBreakMinutes));
-    const int allowance = static_cast<int>(std::clamp(std::round(steps * 5.0), 0.0, 1.0e6));
+    const auto allowance = static_cast<int64_t>(std::clamp(std::round(steps * 5.0), 0.0, 1.0e6));
     if (allowance > 0) {
         prevLastStart = -1;
         for (int d = 0; d <= lastDay; ++d) {
             DayWalk walk = planBreakWalk(w, d, lastDay, prevLastStart);
             walk.date = c.dates[static_cast<size_t>(d)];
             prevLastStart = walk.lastStart;
-            const int paid = ComputeDayBreaks(w, walk, allowance, c.options.range);
+            const int64_t paid = ComputeDayBreaks(w, walk, allowance, c.options.range);
             if (paid <= 0) continue;
             p.days[static_cast<size_t>(d)].paidBreaks = paid;
             DaySplit& s = split[static_cast<size_t>(d)];
@@ -269,7 +267,7 @@ DayWork ComputeDayWork(const WorkCopy& w, const DayWalk& walk, const std::option
     walkPairs(w, walk, [&](const WorkSlot& in, const WorkSlot& out_, bool carriedIn) {
         if (!in.when || !out_.when) return;
         if (range && !range->contains(carriedIn && walk.date ? *walk.date : in.when->date)) return;
-        const int minutes = minutesBetween(*in.when, *out_.when);
+        const int64_t minutes = minutesBetween(*in.when, *out_.when);
         if (minutes < 0) return;
         out.minutes += minutes;
         if (first) {
@@ -280,13 +278,14 @@ DayWork ComputeDayWork(const WorkCopy& w, const DayWalk& walk, const std::option
     return out;
 }
 
-int ComputeDayBreaks(const WorkCopy& w, const DayWalk& walk, int allowance, const std::optional<DateRange>& range) {
-    int paid = 0;
+int64_t ComputeDayBreaks(const WorkCopy& w, const DayWalk& walk, int64_t allowance,
+                         const std::optional<DateRange>& range) {
+    int64_t paid = 0;
     if (allowance <= 0) return 0;
     walkPairs(w, walk, [&](const WorkSlot& start, const WorkSlot& end, bool carriedIn) {
         if (!start.breakMark || !end.breakMark || !start.when || !end.when) return;
         if (range && !range->contains(carriedIn && walk.date ? *walk.date : start.when->date)) return;
-        const int length = std::abs(minutesBetween(*start.when, *end.when));
+        const int64_t length = std::abs(minutesBetween(*start.when, *end.when));
         paid += std::min(length, allowance);
     });
     return paid;
@@ -308,7 +307,7 @@ CardTotals ComputeCardTotals(const Card& card, int project, const Card* nextCard
 
     // The shift adjustment applies to a card of one project, or to all
     // projects together (spread over the records day by day).
-    std::array<int, 7> adjustLeft;
+    std::array<int64_t, 7> adjustLeft;
     adjustLeft.fill(h.ShiftAdjustMinutes);
     const bool all = project == kAllProjects;
     RecordContext c{h, t.dayCount, dates, f, t.thresholds, options, all || records == 1, adjustLeft};

@@ -6,11 +6,13 @@
 // The card display, card printing, the `qvl card totals` command and the
 // time sheet all call ComputeCardTotals; nothing here formats a caption
 // (see timecalc/hours.h for the hour texts). All durations are whole
-// minutes. Bad input never throws: an entry or date slot that does not
+// minutes, 64-bit: a date typed far off (year 9999) makes a pair of
+// millions of minutes, and sums of such pairs must not wrap. Bad input never throws: an entry or date slot that does not
 // read, or an OUT before its IN, simply counts nothing.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -42,34 +44,34 @@ struct TotalsOptions {
     // Minutes added to the weekly limit. The time sheet's weekly basis
     // passes minus the regular minutes worked in the week before its first
     // day, so that they push this week's hours into overtime sooner.
-    int weeklyOffsetMinutes = 0;
+    int64_t weeklyOffsetMinutes = 0;
 };
 
 struct DayTotals {
     std::optional<Date> date;  // the card day's date (`DayDates`), when it reads
-    int worked = 0;            // minutes of the day's IN/OUT pairs
-    int shiftAdjustment = 0;   // minutes added (+) or taken off (−) by the shift adjustment
+    int64_t worked = 0;            // minutes of the day's IN/OUT pairs
+    int64_t shiftAdjustment = 0;   // minutes added (+) or taken off (−) by the shift adjustment
     bool shiftAdjusted = false;
-    int paidBreaks = 0;        // paid break minutes added to the day
-    int regular = 0;           // after the daily and weekly split
-    int overtime = 0;
+    int64_t paidBreaks = 0;        // paid break minutes added to the day
+    int64_t regular = 0;           // after the daily and weekly split
+    int64_t overtime = 0;
     int firstInWeekday = 0;    // weekday (1 Sunday .. 7 Saturday) of the first counted IN; 0 none
     bool continuesOnNextCard = false;  // the shift runs on into the next card
     double miles = 0;          // the day's miles (0 outside the range)
 
     // The day marker: "+" when the shift continues on the next card.
     char marker() const { return continuesOnNextCard ? '+' : ' '; }
-    int total() const { return regular + overtime; }
+    int64_t total() const { return regular + overtime; }
 };
 
 // Totals of one project record, or the combined totals of all of them.
 struct PeriodTotals {
     std::array<DayTotals, 7> days{};  // days past the card's last day stay zero
-    int regular = 0;                  // period sums of the days
-    int overtime = 0;
-    int overtimeB = 0;                // the share of `overtime` above the OvertimeAfterB threshold
-    int overtimeA = 0;                // overtime − overtimeB
-    int rateAdjust1Minutes = 0;       // regular minutes of days that qualify for adjustment 1
+    int64_t regular = 0;              // period sums of the days
+    int64_t overtime = 0;
+    int64_t overtimeB = 0;            // the share of `overtime` above the OvertimeAfterB threshold
+    int64_t overtimeA = 0;            // overtime − overtimeB
+    int64_t rateAdjust1Minutes = 0;   // regular minutes of days that qualify for adjustment 1
     double miles = 0;
 };
 
@@ -152,7 +154,7 @@ struct DayWalk {
 };
 
 struct DayWork {
-    int minutes = 0;
+    int64_t minutes = 0;
     int firstInWeekday = 0;
 };
 
@@ -169,6 +171,6 @@ DayWork ComputeDayWork(const WorkCopy& w, const DayWalk& walk, const std::option
 // Paid break minutes of one day: the same walk over OUT positions; a pair
 // whose OUT and IN both carry "b" is a break of |IN − OUT| minutes and adds
 // min(length, allowance).
-int ComputeDayBreaks(const WorkCopy& w, const DayWalk& walk, int allowance, const std::optional<DateRange>& range);
+int64_t ComputeDayBreaks(const WorkCopy& w, const DayWalk& walk, int64_t allowance, const std::optional<DateRange>& range);
 
 }  // namespace qvl

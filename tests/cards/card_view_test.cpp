@@ -202,6 +202,19 @@ TEST(CardView, OvertimeBTakesTheHoursAboveItsOwnThreshold) {
     EXPECT_EQ(f.back.totalHours, "13.00");
 }
 
+TEST(CardView, APairIntoTheYear9999ShowsItsWholeHours) {
+    Card c = blankCard(7, 1);
+    c.header().HourlyRate = "1.00";
+    put(c.header(), 0, 0, "08:00 am", date(test::kSunday));
+    put(c.header(), 0, 1, "05:00 pm", "Dec 31 9999");
+    const CardView v = view(c);
+    EXPECT_EQ(v.results.regular, 480);
+    EXPECT_EQ(v.results.overtime, 4193832060 - 480);
+    EXPECT_EQ(v.front.totalOvertime, "69897193:00");
+    EXPECT_EQ(v.back.totalHours, "69897201:00");
+    EXPECT_EQ(v.back.regular.amount, "8.00");
+}
+
 TEST(CardView, NoOvertimeBUnlessItsThresholdIsAboveA) {
     struct Case {
         const char* name;

@@ -182,7 +182,7 @@ TEST(Legend, SixteenCaptionsReformattedAtStartUp) {
 
 TEST(HourTotals, MinutesOrFractionsByHrFormat) {
     struct Case {
-        int minutes;
+        int64_t minutes;
         const char* minutesForm;
         const char* period;  // HrFormat 1, two decimals
         const char* day;     // HrFormat 1, three decimals
@@ -192,6 +192,7 @@ TEST(HourTotals, MinutesOrFractionsByHrFormat) {
         {1, "0:01", "0.02", "0.017"},       {59, "0:59", "0.98", "0.983"},
         {605, "10:05", "10.08", "10.083"},  {2400, "40:00", "40.00", "40.000"},
         {-30, "-0:30", "-0.50", "-0.500"},
+        {4193832060, "69897201:00", "69897201.00", "69897201.000"},  // past 32 bits
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatPeriodHours(c.minutes, 0), c.minutesForm);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "timecalc/card_builder.h"
+#include "timecalc/hours.h"
 #include "timecalc/totals.h"
 
 using namespace qvl;
@@ -417,6 +418,25 @@ TEST(CardTotals, ATimeSheetCountsAShiftOverMidnightWholeOnTheDayItBegan) {
     sheet.range = DateRange{test::kSunday.addDays(7), test::kSunday.addDays(13)};
     EXPECT_EQ(ComputeCardTotals(next, 0, nullptr, kSettings, sheet).regular, 0);
     EXPECT_EQ(ComputeCardTotals(card, 0, &next, kSettings, sheet).regular, 0);
+}
+
+TEST(CardTotals, PairsAcrossYearsCountExactlyWithoutWrapping) {
+    // OUTs typed with the year 9999: each pair is millions of days, more
+    // minutes than 32 bits hold, and their sum more again.
+    constexpr int64_t kPair = 2912383LL * 1440 + 540;
+    Card card = blankCard();
+    putAll(card, {{0, 0, "08:00 am", 0}, {0, 1, "05:00 pm", 0, "Dec 31 9999"},
+                  {1, 0, "08:00 am", 1}, {1, 1, "05:00 pm", 1, "Jan 01 10000"},
+                  {2, 0, "08:00 am", 2}, {2, 1, "05:00 pm", 2, "Mar 02 9999"}});
+    const CardTotals t = ComputeCardTotals(card, 0, nullptr, kSettings);
+    EXPECT_EQ(t.days[0].worked, kPair);
+    EXPECT_EQ(t.days[1].worked, 0);  // a year past 9999 is no date
+    constexpr int64_t kThird = 2912077LL * 1440 + 540;  // Mar 03 2026 to Mar 02 9999
+    EXPECT_EQ(t.days[2].worked, kThird);
+    EXPECT_EQ(t.regular, 960);
+    EXPECT_EQ(t.overtime, kPair + kThird - 960);
+    EXPECT_EQ(t.regular + t.overtime, kPair + kThird);
+    EXPECT_EQ(formatPeriodHours(t.overtime, 0), "139787042:00");
 }
 
 TEST(CardTotals, BadInputCountsNothingAndNeverThrows) {
