@@ -20,6 +20,7 @@ packages=(
   xvfb xauth hyperfine
   python3-aiosmtpd openssl
   clang libclang-rt-14-dev
+  dpkg-dev desktop-file-utils man-db bsdextrautils
 )
 
 # The core once more, built with clang under AddressSanitizer and
@@ -37,6 +38,15 @@ sanitize_and_fuzz() {
   fi
   # Each target's result and executions (lines start with its test number).
   grep -E "Test +#[0-9]+: fuzz_|stat::number_of_executed_units" "$log" || true
+}
+
+# The Debian package made the way README says, then checked without being
+# installed: its files, its dependencies, and its programs, manual pages,
+# completion and menu entry as they come out of it.
+build_and_check_package() {
+  rm -f build/quorvel-basic_*.deb
+  (cd build && cpack -G DEB)
+  tests/package/check_deb.sh build/quorvel-basic_*.deb
 }
 
 sudo=""
@@ -66,6 +76,7 @@ case "$action" in
     cmake --build build-core -j2
     export QT_QPA_PLATFORM=offscreen
     ctest --preset default
+    build_and_check_package
     sanitize_and_fuzz
     ;;
   run)
