@@ -3,6 +3,7 @@
 // and the refusals of the command.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <sstream>
 
@@ -58,6 +59,11 @@ TEST_F(TimeclockCommand, LedgerTotalsTheWorkedMinutesOfTheCards) {
                 perEmployee[name] += d.worked;
                 total += d.worked;
             }
+            // The pairs the file is written from, day by day.
+            std::array<int64_t, 7> paired{};
+            for (const WorkedPair& w : recordWorkedPairs(card, p, next ? &next->card : nullptr, settings, range).pairs)
+                paired[static_cast<size_t>(w.day)] += (w.out.stamp() - w.in.stamp()) / 60;
+            for (size_t d = 0; d < paired.size(); ++d) EXPECT_EQ(paired[d], t.days[d].worked) << rel << " day " << d;
         }
     }
     ASSERT_GT(total, 0);
