@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cards leaving the program folder: qvl card print (PDF) and card export of
-# one year of cards, and a transport out and in of the same cards between
-# two folders, beside cat / cp -r of the same files:
+# Cards leaving the program folder: qvl card print (PDF), card export and
+# export timeclock of one year of cards, and a transport out and in of the
+# same cards between two folders, beside cat / cp -r of the same files:
 #
 #   bench/cards_out.sh [DIR]   (default /tmp/qvl-year; needs hyperfine)
 #
@@ -24,6 +24,11 @@ echo "== card export (plain) and card print (PDF, two a page, no backs) of every
 hyperfine -w 1 -r 3 --style basic \
   "$q --folder $dir card export $cards --output $out/all.txt --plain" \
   "$q --folder $dir card print $cards --output $out/all.pdf --per-page 2 --no-back" \
+  "cat $cards"
+
+echo "== export timeclock of every card (the punch pairs for ledger), against cat"
+hyperfine -w 1 -r 5 --style basic \
+  "$q --folder $dir export timeclock --from 2000-01-01 --to 2100-12-31 --output $out/all.timeclock" \
   "cat $cards"
 
 echo "== transport out of every card and in to an empty folder, against cp -r"

@@ -17,7 +17,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libsodium-dev libcurl4-openssl-dev
-  xvfb xauth hyperfine
+  xvfb xauth hyperfine ledger
   python3-aiosmtpd openssl
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils man-db bsdextrautils

@@ -31,6 +31,7 @@
 #include "cli/projects_cmd.h"
 #include "cli/status_cmd.h"
 #include "cli/timesheet_cmd.h"
+#include "cli/timeclock_cmd.h"
 #include "cli/transport_cmd.h"
 #include "cli/totals.h"
 #include "messages/smtp_transport.h"
@@ -84,6 +85,7 @@ const char* const kMainHelp =
     "  archive --before DATE      move cards older than DATE to \"Card Archive\"\n"
     "  archive restore --from D --to D  move archived cards back to QVLCards\n"
     "  status                     who is in, out or on break, as JSON\n"
+    "  export timeclock           the punches as a timeclock file for ledger/hledger\n"
     "\n"
     "Options:\n"
     "  --folder DIR        the program folder (default: the current directory);\n"
@@ -542,6 +544,7 @@ public:
         }
         if (cmd == "message" || cmd == "bulletin" || cmd == "alert") return messaging(cmd, args, at + 1);
         if (cmd == "archive") return archiveCommand(args, at + 1, out_, err_, folder_, env_.clock.today(), settings_.dates);
+        if (cmd == "export") return exportCommand(args, at + 1, out_, err_, folder_, settings_, env_.clock.today());
         if (cmd == "status") return statusCommand(args, at + 1, out_, err_, folder_, env_.clock.today(), settings_.dates);
         throw UsageError("unknown command '" + cmd + "'");
     }

@@ -21,6 +21,7 @@ add_library(qvl_cli STATIC
   cli/projects_cmd.cpp
   cli/status_cmd.cpp
   cli/timesheet_cmd.cpp
+  cli/timeclock_cmd.cpp
   cli/totals.cpp
   cli/transport_cmd.cpp
 )

@@ -18,6 +18,7 @@ target_sources(qvl_core PRIVATE
   reports/timesheet_figures.cpp
   reports/timesheet_listing.cpp
   reports/timesheet_options.cpp
+  reports/timeclock_export.cpp
   reports/timesheet_pages.cpp
   reports/timesheet_print.cpp
   reports/print_cards_session.cpp

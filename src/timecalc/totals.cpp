@@ -78,9 +78,10 @@ DayWalk planBreakWalk(const WorkCopy& w, int day, int lastDay, int prevLastStart
 // Calls `pair(start, end, carriedIn)` for each pair of the walk, with
 // `carriedIn` true for a pair that starts in the next day's slots; `pair`
 // is not called for pairs carried over to the previous day (either slot
-// carried and both in the day's own slots).
-template <typename Pair>
-void walkPairs(const WorkCopy& w, const DayWalk& walk, Pair pair) {
+// carried and both in the day's own slots). `lone(start, carriedIn)` is
+// called for a dated start with nothing dated after it in the walk.
+template <typename Pair, typename Lone>
+void walkPairs(const WorkCopy& w, const DayWalk& walk, Pair pair, Lone lone) {
     const int own = 12 * walk.day;
     int s = walk.firstSlot;
     while (s <= walk.lastStart && s < static_cast<int>(w.slots.size())) {
@@ -92,6 +93,7 @@ void walkPairs(const WorkCopy& w, const DayWalk& walk, Pair pair) {
         int e = s + 1;
         while (e <= walk.lastEnd && e < static_cast<int>(w.slots.size()) && !w.slots[static_cast<size_t>(e)].dated) ++e;
         if (e > walk.lastEnd || e >= static_cast<int>(w.slots.size())) {
+            lone(start, s > walk.lastOwnSlot);
             s += 2;  // no end for this start
             continue;
         }
@@ -100,6 +102,11 @@ void walkPairs(const WorkCopy& w, const DayWalk& walk, Pair pair) {
         if (!((start.carried || end.carried) && ownSlots)) pair(start, end, s > walk.lastOwnSlot);
         s = e + 1;
     }
+}
+
+template <typename Pair>
+void walkPairs(const WorkCopy& w, const DayWalk& walk, Pair pair) {
+    walkPairs(w, walk, pair, [](const WorkSlot&, bool) {});
 }
 
 bool inRange(const std::optional<DateRange>& range, const std::optional<Date>& d) {
@@ -289,6 +296,49 @@ int64_t ComputeDayBreaks(const WorkCopy& w, const DayWalk& walk, int64_t allowan
         paid += std::min(length, allowance);
     });
     return paid;
+}
+
+RecordPairs recordWorkedPairs(const Card& card, int project, const Card* nextCard, const Settings& settings,
+                              const std::optional<DateRange>& range) {
+    RecordPairs out;
+    if (project < 0 || project >= card.projectCount()) return out;
+    const CardRecord& h = card.header();
+    const CardRecord& record = card.records[static_cast<size_t>(project)];
+    const WorkCopy w = buildWorkCopy(record, matchingRecord(nextCard, record), settings.dates);
+    const int lastDay = card.dayCount() - 1;
+    int prevLastStart = -2;
+    for (int d = 0; d <= lastDay; ++d) {
+        DayWalk walk = planWorkWalk(w, d, lastDay, prevLastStart);
+        walk.date = readCardDate(h.DayDates[static_cast<size_t>(d + 1)], settings.dates);
+        prevLastStart = walk.lastStart;
+        // The range test of ComputeDayWork; a start that does not read goes
+        // by the day's date.
+        const auto counted = [&](const std::optional<DateTime>& in, bool carriedIn) {
+            if (!range) return true;
+            const std::optional<Date> day = carriedIn && walk.date ? walk.date
+                                            : in                   ? std::optional<Date>(in->date)
+                                                                   : walk.date;
+            return day && range->contains(*day);
+        };
+        walkPairs(
+            w, walk,
+            [&](const WorkSlot& in, const WorkSlot& o, bool carriedIn) {
+                if (!counted(in.when, carriedIn)) return;
+                if (!in.when || !o.when)
+                    out.leftOut.push_back({d, PairGap::Unreadable, in.when, o.when});
+                else if (minutesBetween(*in.when, *o.when) < 0)
+                    out.leftOut.push_back({d, PairGap::OutBeforeIn, in.when, o.when});
+                else
+                    out.pairs.push_back({d, *in.when, *o.when});
+            },
+            [&](const WorkSlot& start, bool carriedIn) {
+                // A carried start among the day's own slots is the previous
+                // day's: that day's walk tells about it.
+                if (start.carried && !carriedIn) return;
+                if (counted(start.when, carriedIn)) out.leftOut.push_back({d, PairGap::NoOut, start.when, std::nullopt});
+            });
+    }
+    return out;
 }
 
 CardTotals ComputeCardTotals(const Card& card, int project, const Card* nextCard, const Settings& settings,

@@ -173,4 +173,43 @@ DayWork ComputeDayWork(const WorkCopy& w, const DayWalk& walk, const std::option
 // min(length, allowance).
 int64_t ComputeDayBreaks(const WorkCopy& w, const DayWalk& walk, int64_t allowance, const std::optional<DateRange>& range);
 
+// ---------------------------------------------------------------------------
+// The pairs themselves, for writing the punches out (a timeclock file).
+
+// One IN/OUT pair that the work pass counts: its minutes (OUT − IN, never
+// negative) are part of the worked minutes of card day `day`.
+struct WorkedPair {
+    int day = 0;
+    DateTime in;
+    DateTime out;
+};
+
+// A start of the walk that gives no counted pair.
+enum class PairGap {
+    NoOut,        // nothing dated follows it within the walk (an open shift)
+    OutBeforeIn,  // its OUT lies before it
+    Unreadable,   // the start or its OUT does not read as a date and time
+};
+struct LeftOutPunch {
+    int day = 0;
+    PairGap why = PairGap::NoOut;
+    std::optional<DateTime> in;   // when it reads
+    std::optional<DateTime> out;  // when there is one and it reads
+};
+
+struct RecordPairs {
+    std::vector<WorkedPair> pairs;     // day by day, in walk order
+    std::vector<LeftOutPunch> leftOut;
+};
+
+// The pairs of record `project` (0-based) exactly as ComputeCardTotals
+// pairs them for the days' worked minutes: per day, the minutes of its
+// pairs add up to `DayTotals::worked` of that record, before paid breaks
+// and the shift adjustment. A shift carried into `nextCard` is paired on
+// this card's last day; one carried in from the card before is left to
+// that card. With `range`, only pairs (and left-out starts) of the days the
+// time sheet would count are given. A project outside the card gives none.
+RecordPairs recordWorkedPairs(const Card& card, int project, const Card* nextCard, const Settings& settings,
+                              const std::optional<DateRange>& range = std::nullopt);
+
 }  // namespace qvl

@@ -16,6 +16,7 @@ target_sources(qvl_core_tests PRIVATE
   cli/notify_command_test.cpp
   cli/output_digest_test.cpp
   cli/timesheet_command_test.cpp
+  cli/timeclock_command_test.cpp
   cli/transport_command_test.cpp
   cli/program_test.cpp
   cli/projects_command_test.cpp

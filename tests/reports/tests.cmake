@@ -8,6 +8,7 @@ target_sources(qvl_core_tests PRIVATE
   reports/timesheet_listing_test.cpp
   reports/timesheet_export_test.cpp
   reports/timesheet_output_test.cpp
+  reports/timeclock_export_test.cpp
 )
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_timesheet_window_tests reports/timesheet_window_test.cpp support/temp_folder.cpp)
