@@ -81,19 +81,23 @@ std::optional<int> enterProgramFolderOf(const qvl::LaunchOptions& launch, qvl::S
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Help answers before the windows start, so that it works without a display.
-    if (qvl::parseLaunchOptions(argumentsAfterName(argc, argv)).help) {
-        std::fputs(qvl::launchUsage(nameOf(argc, argv)).c_str(), stdout);
+    const std::string name = nameOf(argc, argv);
+    const auto usageError = [&](const qvl::LaunchOptions& o) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.c_str(), o.error.c_str(), name.c_str());
+        return 2;
+    };
+    // Help and plain usage errors answer before the windows start, so that
+    // they work without a display.
+    const qvl::LaunchOptions given = qvl::parseLaunchOptions(argumentsAfterName(argc, argv));
+    if (given.help) {
+        std::fputs(qvl::launchUsage(name).c_str(), stdout);
         return 0;
     }
+    if (!given.error.empty() && !given.foreignOption) return usageError(given);
     QApplication app(argc, argv);
     // Qt has taken its own options (-platform, -style, ...) out of argv.
     const qvl::LaunchOptions launch = qvl::parseLaunchOptions(argumentsAfterName(argc, argv));
-    if (!launch.error.empty()) {
-        const std::string name = nameOf(argc, argv);
-        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.c_str(), launch.error.c_str(), name.c_str());
-        return 2;
-    }
+    if (!launch.error.empty()) return usageError(launch);
     const qvl::Role role = qvl::roleFromProgramName(argc > 0 ? argv[0] : "QVLBasic");
     QApplication::setWindowIcon(qvl::ui::programIcon());
     // The program as it was started, links not followed: a workstation's

@@ -61,6 +61,9 @@ FolderChooserWindow::FolderChooserWindow(const std::string& startAt, QWidget* pa
     files_->setLabelText(QFileDialog::Accept, QString::fromUtf8(t::Accept));
     files_->setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
     files_->setDirectory(startFolder(startAt));
+    // Only folders are chosen: the file type line says nothing.
+    for (const char* name : {"fileTypeCombo", "fileTypeLabel"})
+        if (auto* w = files_->findChild<QWidget*>(QLatin1String(name))) w->hide();
     connect(files_, &QFileDialog::fileSelected, this, [this](const QString& path) {
         chosen_ = QFile::encodeName(path).toStdString();
         accept();

@@ -42,8 +42,10 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
             choose(o, FolderSource::Remembered, chosen);
         } else if (a == "--choose-folder") {
             choose(o, FolderSource::Choose, chosen);
-        } else if (o.error.empty()) {
-            o.error = (!a.empty() && a[0] == '-') ? "unknown option " + a : "unexpected argument " + a;
+        } else {
+            const bool option = !a.empty() && a[0] == '-';
+            o.foreignOption = o.foreignOption || option;
+            if (o.error.empty()) o.error = option ? "unknown option " + a : "unexpected argument " + a;
         }
     }
     if (o.help) o.error.clear();

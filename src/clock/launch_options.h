@@ -20,6 +20,10 @@ struct LaunchOptions {
     std::string folder;  // with FolderSource::Given: DIR as written
     bool help = false;   // --help / -h: print the usage and end
     std::string error;   // not blank: the arguments cannot be used (exit status 2)
+    // An option not ours was seen: it may be one the window toolkit takes
+    // (-platform, -style, ...), so the error stands only once the toolkit
+    // has taken its own options out.
+    bool foreignOption = false;
 };
 
 // Parses the arguments after the program name. "--help" anywhere wins over

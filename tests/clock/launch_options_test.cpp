@@ -12,6 +12,7 @@ struct Case {
     std::string folder;
     bool help;
     std::string error;  // blank: none
+    bool foreign = false;
 };
 
 TEST(LaunchOptions, TheCommandLineNamesTheProgramFolder) {
@@ -25,7 +26,7 @@ TEST(LaunchOptions, TheCommandLineNamesTheProgramFolder) {
         {{"--choose-folder"}, FolderSource::Choose, "", false, ""},
         // Help answers whatever else is on the line.
         {{"--help"}, FolderSource::CurrentDirectory, "", true, ""},
-        {{"--frobnicate", "-h"}, FolderSource::CurrentDirectory, "", true, ""},
+        {{"--frobnicate", "-h"}, FolderSource::CurrentDirectory, "", true, "", true},
         {{"--folder"}, FolderSource::CurrentDirectory, "", false, "--folder needs the program folder after it"},
         {{"--folder="}, FolderSource::Given, "", false, "--folder needs the program folder after it"},
         {{"--folder", ""}, FolderSource::Given, "", false, "--folder needs the program folder after it"},
@@ -33,7 +34,9 @@ TEST(LaunchOptions, TheCommandLineNamesTheProgramFolder) {
          "only one of --folder, --remembered-folder and --choose-folder may be given"},
         {{"--remembered-folder", "--folder", "a"}, FolderSource::Given, "a", false,
          "only one of --folder, --remembered-folder and --choose-folder may be given"},
-        {{"--frobnicate"}, FolderSource::CurrentDirectory, "", false, "unknown option --frobnicate"},
+        // Perhaps the window toolkit's: the error stands once it took its own.
+        {{"-platform", "offscreen"}, FolderSource::CurrentDirectory, "", false, "unknown option -platform", true},
+        {{"--frobnicate"}, FolderSource::CurrentDirectory, "", false, "unknown option --frobnicate", true},
         {{"demo"}, FolderSource::CurrentDirectory, "", false, "unexpected argument demo"},
     };
     for (const Case& c : cases) {
@@ -43,6 +46,7 @@ TEST(LaunchOptions, TheCommandLineNamesTheProgramFolder) {
         const LaunchOptions o = parseLaunchOptions(c.args);
         EXPECT_EQ(o.error, c.error);
         EXPECT_EQ(o.help, c.help);
+        EXPECT_EQ(o.foreignOption, c.foreign);
         if (!c.error.empty()) continue;  // what else was read does not matter then
         EXPECT_EQ(o.source, c.source);
         EXPECT_EQ(o.folder, c.folder);
