@@ -52,16 +52,19 @@ std::optional<std::string> desktopExecArgument(std::string_view arg) {
 }
 
 std::optional<std::string> desktopEntryText(const DesktopShortcut& s) {
+    // The folder is named on the command line as well as in Path=, which
+    // not every file manager or menu honours.
     const auto exec = desktopExecArgument(s.program);
+    const auto folderArg = desktopExecArgument(s.folder);
     const auto path = desktopStringValue(s.folder);
     const auto icon = desktopStringValue(s.icon);
-    if (!exec || !path || !icon) return std::nullopt;
+    if (!exec || !folderArg || !path || !icon) return std::nullopt;
     return std::string("[Desktop Entry]\n") +
            "Type=Application\n"
            "Version=1.0\n"
            "Name=" + kShortcutProductName + "\n" +
            "Comment=Time clock and time cards\n"
-           "Exec=" + *exec + "\n" +
+           "Exec=" + *exec + " --folder " + *folderArg + "\n" +
            "Path=" + *path + "\n" +
            "Icon=" + *icon + "\n" +
            "Terminal=false\n"

@@ -1,6 +1,7 @@
 // "Create Desktop Shortcut": a freedesktop launcher (".desktop" file) that
-// starts this program in its program folder, written on the user's desktop
-// and into the user's applications menu.
+// starts this program on its program folder ("--folder DIR", and DIR as the
+// working directory), written on the user's desktop and into the user's
+// applications menu.
 #pragma once
 
 #include <optional>

@@ -7,6 +7,10 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "admin/accrual_questions_window.h"
 #include "admin/employee_window.h"
@@ -16,6 +20,9 @@
 #include "clock/clock_sync_window.h"
 #include "clock/clock_questions_window.h"
 #include "clock/clock_window.h"
+#include "clock/folder_chooser_window.h"
+#include "clock/launch_options.h"
+#include "clock/program_folder_choice.h"
 #include "clock/miles_window.h"
 #include "clock/note_window.h"
 #include "clock/pin_window.h"
@@ -36,8 +43,61 @@
 #include "ui/look.h"
 #include "messages/window_prompter.h"
 
+namespace {
+
+std::vector<std::string> argumentsAfterName(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return args;
+}
+
+std::string nameOf(int argc, char** argv) {
+    const std::string arg0 = argc > 0 ? argv[0] : "QVLBasic";
+    return arg0.substr(arg0.rfind('/') + 1);
+}
+
+// Makes the program folder the launch options name the current directory.
+// An exit status when the program ends here: 0 when the user cancelled the
+// folder chooser, 2 when the folder cannot be used (after a message).
+std::optional<int> enterProgramFolderOf(const qvl::LaunchOptions& launch, qvl::SettingsStore& store,
+                                        qvl::Prompter& prompter) {
+    std::string dir = launch.folder;
+    if (launch.source == qvl::FolderSource::CurrentDirectory) return std::nullopt;
+    if (launch.source != qvl::FolderSource::Given) {
+        const auto chosen = qvl::chooseProgramFolder(
+            store, prompter, [](const std::string& at) { return qvl::FolderChooserWindow::Ask(at); },
+            launch.source == qvl::FolderSource::Choose);
+        if (!chosen) return 0;
+        dir = *chosen;
+    }
+    const qvl::FolderEntry entry = qvl::enterProgramFolder(dir);
+    if (entry.entered()) return std::nullopt;
+    const qvl::Notice trouble = qvl::folderTroubleNotice(entry);
+    std::fprintf(stderr, "%s\n", trouble.text.c_str());
+    prompter.notify(trouble);
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const std::string name = nameOf(argc, argv);
+    const auto usageError = [&](const qvl::LaunchOptions& o) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.c_str(), o.error.c_str(), name.c_str());
+        return 2;
+    };
+    // Help and plain usage errors answer before the windows start, so that
+    // they work without a display.
+    const qvl::LaunchOptions given = qvl::parseLaunchOptions(argumentsAfterName(argc, argv));
+    if (given.help) {
+        std::fputs(qvl::launchUsage(name).c_str(), stdout);
+        return 0;
+    }
+    if (!given.error.empty() && !given.foreignOption) return usageError(given);
     QApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -style, ...) out of argv.
+    const qvl::LaunchOptions launch = qvl::parseLaunchOptions(argumentsAfterName(argc, argv));
+    if (!launch.error.empty()) return usageError(launch);
     const qvl::Role role = qvl::roleFromProgramName(argc > 0 ? argv[0] : "QVLBasic");
     QApplication::setWindowIcon(qvl::ui::programIcon());
     // The program as it was started, links not followed: a workstation's
@@ -46,13 +106,15 @@ int main(int argc, char** argv) {
     const QString startedAs = arg0.contains('/') ? QDir::current().absoluteFilePath(arg0)
                                                  : QStandardPaths::findExecutable(arg0);
 
-    // The program folder is the current directory at start-up.
+    qvl::QtSettingsStore store;
+    qvl::WindowPrompter prompter;
+    // The program folder is the current directory at start-up, or the one
+    // the command line names, which then becomes the current directory.
+    if (const std::optional<int> end = enterProgramFolderOf(launch, store, prompter)) return *end;
     const qvl::ProgramFolder folder(QDir::currentPath().toStdString(), qvl::computerName());
     qvl::installSounds(folder);
 
-    qvl::QtSettingsStore store;
     qvl::SystemClock clock;
-    qvl::WindowPrompter prompter;
     qvl::EmployeeStore employees(folder, prompter);
     qvl::SoundPlayer sounds;
 

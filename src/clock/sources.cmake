@@ -4,11 +4,13 @@ target_sources(qvl_core PRIVATE
   clock/auto_out.cpp
   clock/clock_session.cpp
   clock/instance_lock.cpp
+  clock/launch_options.cpp
   clock/leave_balances.cpp
   clock/main_tick.cpp
   clock/miles_entry.cpp
   clock/notify_schedule.cpp
   clock/pin_check.cpp
+  clock/program_folder_choice.cpp
   clock/punch.cpp
   clock/quick_view.cpp
   clock/rack.cpp
@@ -16,6 +18,7 @@ target_sources(qvl_core PRIVATE
   clock/security_choice.cpp
   clock/self_edit.cpp
   clock/startup.cpp
+  clock/station_version.cpp
   clock/status_board.cpp
   clock/time_sync.cpp
 )
@@ -33,6 +36,7 @@ if(QVL_BUILD_UI)
     clock/clock_ribbon.cpp
     clock/clock_sync_window.cpp
     clock/employee_column.cpp
+    clock/folder_chooser_window.cpp
     clock/clock_window.cpp
     clock/clock_window_board.cpp
     clock/management_bar.cpp

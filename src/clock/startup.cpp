@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "clock/lock_notice.h"
+#include "clock/station_version.h"
 #include "clock/time_sync.h"
 #include "messages/employee_alerts.h"
 #include "store/files.h"
@@ -123,7 +124,7 @@ StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& 
     if (choice.record) s.security = *choice.record;
     s.securityPath = choice.path;
 
-    if (role == Role::Host) keepWorkstationProgramCurrent(folder, programPath, prompter);
+    keepStationProgramsInStep(folder, role, programPath, prompter);
 
     if (s.security.PasswordAtStart == -1) {
         if (!hooks.askStartPassword || !hooks.askStartPassword()) return result;

@@ -66,7 +66,8 @@ extern const char* const UpdateAborted;
 }  // namespace startup_text
 
 // Runs the start-up sequence. `programPath` is the running program file
-// (the host/server keeps "QVLBWS" in the program folder a copy of it).
+// (see keepStationProgramsInStep: the host/server keeps "QVLBWS" in the
+// program folder a copy of it, or records its version).
 StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& store, EmployeeStore& employees,
                          Prompter& prompter, StartupHooks& hooks, char localeDateOrder,
                          const std::string& programPath);

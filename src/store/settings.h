@@ -53,6 +53,9 @@ inline constexpr const char* Printer = "Printer";
 // This system's own: '1', '2' or '3' to fix the date order instead of
 // taking it from the locale's short date format.
 inline constexpr const char* DateOrder = "DateOrder";
+// This system's own, in "Setup": the program folder remembered for this
+// user (started with --remembered-folder or --choose-folder).
+inline constexpr const char* RememberedFolder = "ProgramFolder";
 }  // namespace keys
 
 // The station's settings as the program uses them.

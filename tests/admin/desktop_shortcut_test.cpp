@@ -88,7 +88,7 @@ TEST(DesktopShortcut, PathsWithBlanksQuotesAndShellCharactersComeBackUnchanged) 
         s.icon = std::string(folder) + "/icon.png";
         const auto text = desktopEntryText(s);
         ASSERT_TRUE(text);
-        EXPECT_EQ(execArguments(valueOf(*text, "Exec")), std::vector<std::string>{s.program});
+        EXPECT_EQ(execArguments(valueOf(*text, "Exec")), (std::vector<std::string>{s.program, "--folder", s.folder}));
         EXPECT_EQ(unescapeString(valueOf(*text, "Path")), s.folder);
         EXPECT_EQ(unescapeString(valueOf(*text, "Icon")), s.icon);
     }
@@ -104,7 +104,7 @@ TEST(DesktopShortcut, TheLauncherText) {
     EXPECT_EQ(text->substr(0, 16), "[Desktop Entry]\n");
     EXPECT_EQ(valueOf(*text, "Type"), "Application");
     EXPECT_EQ(valueOf(*text, "Name"), "Quorvel Basic");
-    EXPECT_EQ(valueOf(*text, "Exec"), R"("/opt/50%% off/\\"q\\"/\\$x\\\\y/QVLBWS")");
+    EXPECT_EQ(valueOf(*text, "Exec"), R"("/opt/50%% off/\\"q\\"/\\$x\\\\y/QVLBWS" --folder "/srv/Time Clock")");
     EXPECT_EQ(valueOf(*text, "Path"), "/srv/Time Clock");
     EXPECT_EQ(valueOf(*text, "Terminal"), "false");
     // A folder starting with a blank keeps it.
@@ -116,6 +116,9 @@ TEST(DesktopShortcut, APathWithAControlCharacterCannotBeWritten) {
     DesktopShortcut s;
     s.program = "/opt/a\x01/QVLBasic";
     s.folder = "/opt";
+    EXPECT_FALSE(desktopEntryText(s));
+    s.program = "/opt/QVLBasic";
+    s.folder = "/srv/time\x1b[2Jclock";  // the folder goes on the command line too
     EXPECT_FALSE(desktopEntryText(s));
 }
 

@@ -244,7 +244,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(desktop).isExecutable());
         QVERIFY(QFileInfo(menu).isExecutable());
         const std::string text = readWholeFile(desktop.toStdString()).value_or("");
-        QVERIFY(text.find("Exec=\"" + f.dir.path().toStdString() + "/QVLBasic\"\n") != std::string::npos);
+        QVERIFY(text.find("Exec=\"" + f.dir.path().toStdString() + "/QVLBasic\" --folder \"" +
+                          f.dir.path().toStdString() + "\"\n") != std::string::npos);
         QVERIFY(text.find("Path=" + f.dir.path().toStdString() + "\n") != std::string::npos);
         const QString icon = home.path() + "/data/icons/hicolor/256x256/apps/quorvel-basic.png";
         QVERIFY(text.find("Icon=" + icon.toStdString() + "\n") != std::string::npos);
