@@ -1,10 +1,11 @@
 # The employee database editor and its window, leave accrual with the
 # window's accrual section, security settings, the password prompt, the
-# program defaults, the setup menu's rules, the desktop shortcut and the
-# project list with its picker.
+# program defaults, the setup menu's rules, the desktop shortcut, the start
+# at log-in and the project list with its picker.
 target_sources(qvl_core PRIVATE
   admin/accrual_update.cpp
   admin/accrual_view.cpp
+  admin/autostart.cpp
   admin/command_runner.cpp
   admin/desktop_shortcut.cpp
   admin/employee_access.cpp

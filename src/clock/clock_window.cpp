@@ -93,6 +93,7 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     stationButtons_ = new StationButtons(this);
     minimizer_ = new WindowMinimizer(this, stationButtons_->minimizeButton(), store_);
     connect(minimizer_, &WindowMinimizer::chosen, this, &Form1::minimizeWindow);
+    connect(minimizer_, &WindowMinimizer::exitChosen, this, &Form1::closeProgram);
     connect(stationButtons_, &StationButtons::guideChosen, this, [this] { notAvailableYet("Program Guide"); });
     connect(stationButtons_, &StationButtons::aboutChosen, this, &Form1::showAbout);
     connect(stationButtons_, &StationButtons::securityClicked, this, &Form1::openSecuritySettings);

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QStandardPaths>
 
+#include "admin/autostart.h"
 #include "admin/desktop_shortcut.h"
 #include "admin/program_defaults_window.h"
 #include "admin/project_list_window.h"
@@ -41,6 +42,7 @@ SetupMenu::SetupMenu(const ProgramFolder& folder, StationState& state, SettingsS
     add(this, t::CommandAccess, &SetupMenu::clickCommandAccess, true);
     addSeparator();
     add(this, t::Shortcut, &SetupMenu::createShortcut);
+    add(this, autostart_text::MenuEntry, &SetupMenu::toggleAutostart, true);
     backup_ = addMenu(QLatin1String(t::BackupRestore));
     backup_->setFont(font());
     connect(backup_->addAction(QLatin1String(t::Backup)), &QAction::triggered, this, &SetupMenu::backupChosen);
@@ -95,6 +97,7 @@ void SetupMenu::showMarks() {
     entry(t::PinChange)->setChecked(m.pinChangeDisabled);
     entry(t::CommandAccess)->setChecked(m.commandAccessDisabled);
     entry(t::Messaging)->setChecked(employeeMessagingOn(folder_));
+    entry(autostart_text::MenuEntry)->setChecked(autostartIsOn());
 }
 
 void SetupMenu::editProgramDefaults() {
@@ -136,6 +139,21 @@ void SetupMenu::createShortcut() {
                 QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation).toStdString()};
     // A launcher that could not be written was reported to the user.
     (void)createDesktopShortcut(s, prompter_);
+}
+
+void SetupMenu::toggleAutostart() {
+    AutostartResult result;
+    if (autostartIsOn()) {
+        result = switchAutostartOff();
+    } else {
+        AutostartEntry e;
+        // The program as it was started: its name keeps this station's role.
+        e.program = programPath_.empty() ? autostartProgram(state_.role, "") : programPath_;
+        e.folder = folder_.root();
+        if (e.folder.size() > 1 && e.folder.back() == '/') e.folder.pop_back();
+        result = switchAutostartOn(e);
+    }
+    prompter_.notify({result.message, autostart_text::Title, result.err == 0 ? Icon::Information : Icon::Exclamation});
 }
 
 void SetupMenu::selectDefaultPrinter() {

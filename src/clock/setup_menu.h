@@ -1,6 +1,6 @@
 // The setup menu the clock window's Options button pops up: program
 // defaults, sound, employee card printing, PIN change, Command/MS-DOS
-// access, the desktop shortcut, the project list, and the entries of later
+// access, the desktop shortcut, the start at log-in, the project list, and the entries of later
 // work.
 #pragma once
 
@@ -60,6 +60,8 @@ private:
     // "Enable Employee To Employee Messaging": the flag file "EME.RSC".
     void toggleMessaging();
     void createShortcut();
+    // "Start the clock when this user logs in": the autostart entry.
+    void toggleAutostart();
     void selectDefaultPrinter();
 
     const ProgramFolder& folder_;

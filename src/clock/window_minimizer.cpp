@@ -2,11 +2,11 @@
 
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 #include "store/text.h"
+#include "ui/look.h"
 
 namespace qvl {
 
@@ -34,6 +34,22 @@ WindowMinimizer::WindowMinimizer(QWidget* window, QPushButton* button, SettingsS
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(button, &QWidget::customContextMenuRequested, this,
             [button, menu](const QPoint& p) { menu->exec(button->mapToGlobal(p)); });
+
+    // The tray icon is made here but shown only by a minimise to the tray.
+    trayMenu_ = new QMenu(window);
+    trayMenu_->setFont(ui::font(11));
+    connect(trayMenu_->addAction("Show Clock"), &QAction::triggered, this, &WindowMinimizer::restore);
+    trayMenu_->addSeparator();
+    connect(trayMenu_->addAction("Exit"), &QAction::triggered, this, [this] {
+        // Whatever the close asks (a password) is asked over the window.
+        restore();
+        Q_EMIT exitChosen();
+    });
+    tray_ = new QSystemTrayIcon(ui::programIcon(), this);
+    tray_->setContextMenu(trayMenu_);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) restore();
+    });
 }
 
 bool WindowMinimizer::toTray() const { return trim(store_.get(keys::Setup, keys::Minimize, "0")) == "2"; }
@@ -43,24 +59,20 @@ void WindowMinimizer::minimize() {
         window_->showMinimized();
         return;
     }
-    if (!tray_) {
-        tray_ = new QSystemTrayIcon(window_->style()->standardIcon(QStyle::SP_ComputerIcon), this);
-        tray_->setToolTip(window_->windowTitle().left(64));
-        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::DoubleClick) restore();
-        });
-    }
+    tray_->setToolTip(window_->windowTitle().left(64));
     tray_->show();
     window_->hide();
 }
 
 void WindowMinimizer::restore() {
-    if (tray_) tray_->hide();
-    if (window_->isMinimized() || !window_->isVisible()) window_->showNormal();
+    tray_->hide();
+    if (window_->isMinimized() || !window_->isVisible()) {
+        window_->showNormal();
+        window_->raise();
+        window_->activateWindow();
+    }
 }
 
-void WindowMinimizer::hideTray() {
-    if (tray_) tray_->hide();
-}
+void WindowMinimizer::hideTray() { tray_->hide(); }
 
 }  // namespace qvl

@@ -1,7 +1,8 @@
 # Tests of leave accrual, the employee database editor and its window, the
 # security functions (folder sharing, workstation copies), the program defaults, the setup menu's rules and the
-# desktop shortcut.
+# desktop shortcut with the start at log-in.
 target_sources(qvl_core_tests PRIVATE
+  admin/autostart_test.cpp
   admin/desktop_shortcut_test.cpp
   admin/employee_access_test.cpp
   admin/employee_editor_test.cpp

@@ -23,6 +23,8 @@
 #include "support/scripted_questions.h"
 #include "ui/look.h"
 #include "clock/window_minimizer.h"
+#include "support/desktop_entry.h"
+#include <QSystemTrayIcon>
 #include "maintenance/backup_window.h"
 #include "maintenance/restore_window.h"
 
@@ -303,6 +305,88 @@ private Q_SLOTS:
         toTaskBar->trigger();
         QCOMPARE(f.store.get(keys::Setup, keys::Minimize, ""), std::string("0"));
         QTRY_VERIFY(w->isMinimized());
+    }
+
+    void theStartAtLogInEntrySwitchesTheAutostartEntry() {
+        Fixture f(false);
+        QTemporaryDir config;
+        const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const std::string entry = config.path().toStdString() + "/autostart/quorvel-basic.desktop";
+        auto w = f.window();
+        QAction* start = w->setupMenu()->entry("Start the clock when this user logs in");
+        QVERIFY(start && start->isVisible() && start->isCheckable());
+        QVERIFY(!start->isChecked());
+
+        start->trigger();
+        QVERIFY(start->isChecked());
+        QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Start At Log-In"));
+        QCOMPARE(f.prompter.shown.back().icon, Icon::Information);
+        const std::vector<std::string> exec =
+            test::desktopExecArguments(test::desktopValue(readWholeFile(entry).value_or(""), "Exec"));
+        QCOMPARE(exec, (std::vector<std::string>{f.hooks.programPath, "--folder", f.dir.path().toStdString()}));
+
+        // Off again; and a desktop that switched the entry off unchecks it.
+        start->trigger();
+        QVERIFY(!start->isChecked());
+        QVERIFY(!fileExists(entry));
+        start->trigger();
+        QVERIFY(writeFileAtomic(entry, readWholeFile(entry).value_or("") + "Hidden=true\n") == 0);
+        Q_EMIT w->setupMenu()->aboutToShow();
+        QVERIFY(!start->isChecked());
+
+        // A config folder that cannot hold it: the error is shown, the mark stays off.
+        QVERIFY(removeFile(entry) == 0);
+        const QString blocker = config.path() + "/blocker";
+        QVERIFY(writeFileAtomic(blocker.toStdString(), "a file") == 0);
+        qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
+        start->trigger();
+        qputenv("XDG_CONFIG_HOME", old);
+        QVERIFY(!start->isChecked());
+        QCOMPARE(f.prompter.shown.back().icon, Icon::Exclamation);
+        QVERIFY(f.prompter.shown.back().text.find("Error Number : ") != std::string::npos);
+    }
+
+    void theTrayIconIsTheProgramsAndItsMenuRestoresOrCloses() {
+        Fixture f(false);
+        f.started.state.security.PasswordAtClose = -1;
+        auto w = f.window();
+        WindowMinimizer* m = w->findChild<WindowMinimizer*>();
+        QSystemTrayIcon* tray = m->trayIcon();
+        QCOMPARE(tray->icon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+                 ui::programIconPixmap(32).toImage().convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(tray->contextMenu(), m->trayMenu());
+        QVERIFY(!tray->isVisible());
+        QAction* show = m->trayMenu()->actions().at(0);
+        QAction* exit = m->trayMenu()->actions().last();
+        QCOMPARE(show->text(), QString("Show Clock"));
+        QCOMPARE(exit->text(), QString("Exit"));
+
+        // Hidden to the tray: the menu, a click or a double click bring it back.
+        for (const int way : {0, 1, 2}) {
+            w->hide();
+            if (way == 0)
+                show->trigger();
+            else
+                Q_EMIT tray->activated(way == 1 ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick);
+            QVERIFY2(w->isVisible(), std::to_string(way).c_str());
+            QVERIFY(!tray->isVisible());
+        }
+        // A right click (the context menu) does not restore by itself.
+        w->hide();
+        Q_EMIT tray->activated(QSystemTrayIcon::Context);
+        QVERIFY(!w->isVisible());
+
+        // "Exit" takes the close button's road: the close password first.
+        f.acceptPassword = false;
+        exit->trigger();
+        QVERIFY(!f.asked.empty());
+        QCOMPARE(f.asked.back(), PasswordPurpose::CloseProgram);
+        QVERIFY(w->isVisible());
+        f.acceptPassword = true;
+        exit->trigger();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.prompter.shown.size(), size_t{0});  // no reminder for an employee
     }
 
     // With QVL_SHOTS set to a folder: the program defaults window, the
