@@ -11,6 +11,7 @@
 #include "cli/cli.h"
 #include "cli/json_fields.h"
 #include "store/employee.h"
+#include "store/files.h"
 #include "store/text.h"
 
 namespace qvl::cli {
@@ -130,6 +131,7 @@ CardCreateResult createCardsCommand(const ProgramFolder& folder, const CardCreat
     ScriptedPrompter loadProblems;
     EmployeeStore store(folder, loadProblems);
     store.LoadEmployeeList(LoadMode::Full);
+    if (store.refusal()) return refuse(refusedFileText(names::EmployeeFile, store.refusal()));
     if (!loadProblems.shown.empty())
         return refuse(std::string(names::EmployeeFile) + ": cannot be opened for writing");
     const std::vector<EmployeeListEntry> listed = creationEmployees(store, kNoDepartmentRestriction);

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "clock/lock_notice.h"
+#include "store/file_lock.h"
 #include "clock/time_sync.h"
 #include "messages/employee_alerts.h"
 #include "store/files.h"
