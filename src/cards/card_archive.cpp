@@ -52,6 +52,9 @@ std::string skippedReport(const std::vector<SkippedCard>& skipped, bool retrievi
             case SkippedCard::Why::Failed:
                 text += std::string("could not be moved (error ") + std::to_string(s.error) + ")";
                 break;
+            case SkippedCard::Why::NoLocks:
+                text += lock_text::NoLocksLine;
+                break;
         }
         text += "\n";
     }
@@ -179,9 +182,11 @@ MoveOutcome moveCards(const std::string& fromRoot, const std::string& toRoot, co
         const bool hadLockFile = fileExists(lockPath);
         std::optional<CardLock> lock;
         if (archiving) {
-            lock = CardLock::acquire(from);
+            CardLockError why = CardLockError::None;
+            lock = CardLock::acquire(from, &why);
             if (!lock) {
-                out.skipped.push_back({c, SkippedCard::Why::InUse, 0});
+                out.skipped.push_back(
+                    {c, why == CardLockError::NoLocks ? SkippedCard::Why::NoLocks : SkippedCard::Why::InUse, 0});
                 continue;
             }
         }

@@ -47,7 +47,7 @@ std::vector<ArchiveCard> findCardsToArchive(const ProgramFolder& folder, const D
 // A card left where it was, and why.
 struct SkippedCard {
     ArchiveCard card;
-    enum class Why { InUse, NameTaken, Failed } why = Why::Failed;
+    enum class Why { InUse, NameTaken, Failed, NoLocks } why = Why::Failed;
     int error = 0;  // the errno of a failed copy, check or delete
 };
 

@@ -84,6 +84,7 @@ struct CreationReport {
     std::vector<std::string> inUse;    // existing cards another station holds open
     std::vector<std::string> failed;   // new cards that could not be written
     bool cancelled = false;
+    std::vector<std::string> noLocks;  // existing cards not locked: no file lock works in the folder
 };
 
 // `CreateCards2`: every card range of the request, and within it every

@@ -17,12 +17,12 @@ namespace {
 // until it is settled, so that no station opens it half-way.
 class HeldCard {
 public:
-    static std::optional<HeldCard> take(const std::string& folder, const std::string& name) {
+    static std::optional<HeldCard> take(const std::string& folder, const std::string& name, CardLockError& why) {
         HeldCard h;
         h.name_ = name;
         h.path_ = folder + "/" + name;
         h.hadLockFile_ = fileExists(cardLockPath(h.path_));
-        auto lock = CardLock::acquire(h.path_);
+        auto lock = CardLock::acquire(h.path_, &why);
         if (!lock) return std::nullopt;
         h.lock_ = std::move(*lock);
         return h;
@@ -118,7 +118,15 @@ private:
         bool blocked = false;
         for (const CardFolderDates::Found& found : dates.meeting(newDates, name)) {
             std::optional<HeldCard> held;
-            if (found.readable) held = HeldCard::take(dates.folder(), found.name);
+            CardLockError why = CardLockError::None;
+            if (found.readable) held = HeldCard::take(dates.folder(), found.name, why);
+            if (!held && why == CardLockError::NoLocks) {
+                // Not "in use": no card can be locked in this folder.
+                prompter_.notify({lock_text::NoLocks, lock_text::NoLocksTitle, Icon::Critical});
+                report_.noLocks.push_back(dates.folder() + "/" + found.name);
+                blocked = true;
+                break;
+            }
             if (!held) {
                 prompter_.notify({creation_text::inUse(creation_text::employeeName(e)), creation_text::InUseTitle,
                                   Icon::Information});

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cards/card_editor_text.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/text.h"
 #include "timecalc/totals.h"
@@ -25,6 +26,15 @@ std::string balancesNotSaved(int error) {
 
 void notAvailable(Prompter& prompter) {
     prompter.notify({editor_text::NotAvailable, editor_text::NotAvailableTitle, Icon::Exclamation});
+}
+
+// A card lock not taken: "not available" when a station holds it, the
+// locks notice when no lock works in the folder.
+void lockRefused(Prompter& prompter, CardLockError why) {
+    if (why == CardLockError::NoLocks)
+        prompter.notify({lock_text::NoLocks, lock_text::NoLocksTitle, Icon::Critical});
+    else
+        notAvailable(prompter);
 }
 
 // The folder part of a path ("" when it has none).
@@ -71,9 +81,10 @@ std::unique_ptr<ManagerCardEdit> ManagerCardEdit::open(const ProgramFolder& fold
         prompter.notify({editor_text::NoProject, editor_text::NoProjectTitle, Icon::Exclamation});
         return nullptr;
     }
-    std::optional<CardLock> lock = CardLock::acquire(cardPath);
+    CardLockError why = CardLockError::None;
+    std::optional<CardLock> lock = CardLock::acquire(cardPath, &why);
     if (!lock) {
-        notAvailable(prompter);
+        lockRefused(prompter, why);
         return nullptr;
     }
     CardReadResult read = readCard(cardPath);
@@ -189,9 +200,10 @@ std::optional<Card> updateUnderOwnLock(const std::string& cardPath, const Employ
                                        Prompter& prompter) {
     // The card is rewritten whole, so it must not be open on a station:
     // its punches would be lost, or would overwrite this update.
-    std::optional<CardLock> lock = CardLock::acquire(cardPath);
+    CardLockError why = CardLockError::None;
+    std::optional<CardLock> lock = CardLock::acquire(cardPath, &why);
     if (!lock) {
-        notAvailable(prompter);
+        lockRefused(prompter, why);
         return std::nullopt;
     }
     std::optional<Card> card = refreshCardFile(cardPath, employee, prompter);

@@ -37,7 +37,8 @@ std::string withoutCrd(const std::string& name) {
 class HeldCard {
 public:
     explicit HeldCard(const std::string& cardPath)
-        : lockPath_(cardLockPath(cardPath)), hadLockFile_(fileExists(lockPath_)), lock_(CardLock::acquire(cardPath)) {}
+        : lockPath_(cardLockPath(cardPath)), hadLockFile_(fileExists(lockPath_)),
+          lock_(CardLock::acquire(cardPath, &why_)) {}
     ~HeldCard() {
         if (!lock_) return;
         lock_->release();
@@ -46,10 +47,12 @@ public:
     HeldCard(const HeldCard&) = delete;
     HeldCard& operator=(const HeldCard&) = delete;
     bool held() const { return lock_.has_value(); }
+    CardLockError why() const { return why_; }
 
 private:
     std::string lockPath_;
     bool hadLockFile_;
+    CardLockError why_ = CardLockError::None;  // set before lock_ is taken
     std::optional<CardLock> lock_;
 };
 
@@ -81,7 +84,7 @@ StatusResult changeHeldCard(const std::string& given, Change change) {
     }
     HeldCard held(res.path);
     if (!held.held()) {
-        res.error = StatusError::InUse;
+        res.error = held.why() == CardLockError::NoLocks ? StatusError::NoLocks : StatusError::InUse;
         return res;
     }
     const std::string path = res.path;
@@ -236,6 +239,10 @@ bool CloseCards(const ProgramFolder& folder, CloseMode mode, std::vector<StatusC
     for (size_t i = first; i < last; ++i) {
         StatusCard& c = cards[i];
         const StatusResult r = reopen ? reopenCard(cardPath(c)) : closeCard(cardPath(c), now, f.code);
+        if (r.error == StatusError::NoLocks) {
+            prompter.notify({lock_text::NoLocks, lock_text::NoLocksTitle, Icon::Critical});
+            return true;  // no other card can be locked either
+        }
         if (r.error != StatusError::None) {
             prompter.notify({card_status_text::cannotClose(c.line), card_status_text::CannotCloseTitle,
                              Icon::Critical});
@@ -273,8 +280,15 @@ bool DeleteCards(const ProgramFolder& folder, bool all, std::vector<StatusCard>&
         const StatusCard& c = cards[i];
         const StatusResult r = deleteCard(folder.path(std::string(names::Cards) + "/" + c.relativePath));
         if (r.error == StatusError::None) continue;
-        prompter.notify({cannotDelete(c.line), CannotDeleteTitle, Icon::Critical});
         kept.push_back(c);
+        if (r.error == StatusError::NoLocks) {
+            // No other card can be locked either: every one stays.
+            prompter.notify({lock_text::NoLocks, lock_text::NoLocksTitle, Icon::Critical});
+            kept.insert(kept.end(), cards.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        cards.begin() + static_cast<std::ptrdiff_t>(last));
+            break;
+        }
+        prompter.notify({cannotDelete(c.line), CannotDeleteTitle, Icon::Critical});
     }
     kept.insert(kept.end(), cards.begin() + static_cast<std::ptrdiff_t>(last), cards.end());
     cards = std::move(kept);

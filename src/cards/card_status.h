@@ -25,7 +25,8 @@ std::string closedCardName(const std::string& openName, const DateTime& now, cha
 std::string reopenedCardName(const std::string& closedName);
 bool isClosedName(const std::string& fileName);
 
-enum class StatusError { None, Missing, InUse, Unreadable, WriteFailed, RenameFailed, NameTaken };
+// NoLocks: no file lock works in the folder, so no card is changed.
+enum class StatusError { None, Missing, InUse, Unreadable, WriteFailed, RenameFailed, NameTaken, NoLocks };
 
 struct StatusResult {
     StatusError error = StatusError::None;

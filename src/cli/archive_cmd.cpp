@@ -7,6 +7,7 @@
 #include "cards/card_archive.h"
 #include "cli/cli.h"
 #include "cli/json_fields.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 
 namespace qvl::cli {
@@ -82,6 +83,7 @@ const char* reason(const SkippedCard& s, bool retrieving) {
         case SkippedCard::Why::InUse: return "open at a station";
         case SkippedCard::Why::NameTaken:
             return retrieving ? "a card of this name is in QVLCards" : "a different card of this name is archived";
+        case SkippedCard::Why::NoLocks: return lock_text::NoLocksLine;
         case SkippedCard::Why::Failed: break;
     }
     return "could not be moved";

@@ -11,6 +11,8 @@
 #include "cli/cli.h"
 #include "cli/json_fields.h"
 #include "store/employee.h"
+#include "store/file_lock.h"
+#include "store/files.h"
 #include "store/text.h"
 
 namespace qvl::cli {
@@ -121,15 +123,25 @@ CardCreateResult createCardsCommand(const ProgramFolder& folder, const CardCreat
     const PeriodRequest periods = periodsOf(s, kind, o.start, o.sets);
     if (const auto mismatch = startDayMismatch(periods)) {
         // The window's message, its line breaks made blanks: one line on stderr.
-        std::string text = mismatch->text;
-        for (const char* gap : {"\n\n", "\n"})
-            for (size_t at; (at = text.find(gap)) != std::string::npos;) text.replace(at, std::strlen(gap), " ");
+        // (A blank for each pair of line breaks or single one, built anew:
+        // replace() in place draws a false -Wrestrict from GCC 12.)
+        std::string text;
+        const std::string& from = mismatch->text;
+        for (size_t i = 0; i < from.size(); ++i) {
+            if (from[i] != '\n') {
+                text += from[i];
+                continue;
+            }
+            text += ' ';
+            if (i + 1 < from.size() && from[i + 1] == '\n') ++i;
+        }
         return refuse(mismatch->title + ": " + text);
     }
 
     ScriptedPrompter loadProblems;
     EmployeeStore store(folder, loadProblems);
     store.LoadEmployeeList(LoadMode::Full);
+    if (store.refusal()) return refuse(refusedFileText(names::EmployeeFile, store.refusal()));
     if (!loadProblems.shown.empty())
         return refuse(std::string(names::EmployeeFile) + ": cannot be opened for writing");
     const std::vector<EmployeeListEntry> listed = creationEmployees(store, kNoDepartmentRestriction);
@@ -159,6 +171,11 @@ CardCreateResult createCardsCommand(const ProgramFolder& folder, const CardCreat
     for (const std::string& p : report.inUse) {
         r.problems.push_back(relative(folder, p) +
                              ": in use at a station (or unreadable); the new card with its dates was not created");
+        r.status = kProblems;
+    }
+    for (const std::string& p : report.noLocks) {
+        r.problems.push_back(relative(folder, p) + ": " + lock_text::NoLocksLine +
+                             "; the new card with its dates was not created");
         r.status = kProblems;
     }
     for (const std::string& p : report.failed) {

@@ -18,8 +18,9 @@ std::vector<CardPrintData> readViews(const std::vector<std::string>& paths, cons
     for (const std::string& path : paths) {
         const CardReadResult read = readCard(path);
         if (!read.card) {
-            r.problems.push_back(path + (read.error == CardReadError::Missing ? ": no such card file"
-                                                                              : ": not a readable card"));
+            r.problems.push_back(read.error == CardReadError::Missing || read.error == CardReadError::Refused
+                                     ? cardReadProblem(path, read)
+                                     : path + ": not a readable card");
             r.status = kProblems;
             continue;
         }

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/json_fields.h"
 #include "store/employee.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -51,6 +52,7 @@ std::string problemText(StatusError e) {
     case StatusError::NameTaken: return "a file with the card's new name already exists; left as it is";
     case StatusError::WriteFailed:
     case StatusError::RenameFailed: return "cannot be changed; left as it is";
+    case StatusError::NoLocks: return std::string(lock_text::NoLocksLine) + "; left as it is";
     case StatusError::None: break;
     }
     return {};
@@ -76,6 +78,7 @@ CardCommandResult selectListedCards(const ProgramFolder& folder, const CardListO
     EmployeeStore store(folder, loadProblems);
     if (!o.pastNumber) {
         store.LoadEmployeeList(LoadMode::Full);
+        if (store.refusal()) return refuse(refusedFileText(names::EmployeeFile, store.refusal()));
         if (!loadProblems.shown.empty()) return refuse(std::string(names::EmployeeFile) + ": cannot be read");
     }
     std::vector<EmployeeChoice> choices =

@@ -19,6 +19,7 @@
 #include "store/employee.h"
 #include "store/file_lock.h"
 #include "store/files.h"
+#include "store/folder_entries.h"
 #include "store/format.h"
 #include "store/stale_temp.h"
 #include "store/text.h"
@@ -109,9 +110,14 @@ private:
                          "\"nobrl\" and an NFS share with version 4 (see README, \"Locks on a shared folder\")");
     }
 
-    // Checks the length of a record file; true when it is right.
+    // Checks the length of a record file; true when it is right. A link
+    // or anything but a regular file is refused, as every read refuses it.
     bool checkLength(const std::string& rel, size_t length, bool single) {
         ++report_.filesChecked;
+        if (const int refusal = refusedFileError(folder_.root() + rel)) {
+            report_.problems.push_back(refusedFileText(escapedName(rel), refusal));
+            return false;
+        }
         const auto size = fileSize(folder_.root() + rel);
         if (!size) {
             problem(rel, "cannot be read");
@@ -130,22 +136,26 @@ private:
     }
 
     void checkRecordFiles() {
-        for (const std::string& name : listMatching(folder_.root(), "*"))
+        // Every entry as it stands: a link (even one leading nowhere), a
+        // folder or a FIFO under a data file's name is a finding too.
+        for (const FolderEntry& e : entriesOf(folder_.root()))
             for (const RecordFileRule& rule : kRecordFiles)
-                if (wildcardMatch(rule.pattern, name)) {
-                    checkLength(name, rule.length, rule.single);
-                    checkWritable(folder_.root() + name, name);
+                if (wildcardMatch(rule.pattern, e.name)) {
+                    if (checkLength(e.name, rule.length, rule.single) || e.kind == EntryKind::File)
+                        checkWritable(folder_.root() + e.name, e.name);
                     break;
                 }
         const std::string computers = std::string(names::ComputerRoot) + "/";
-        for (const std::string& name : listMatching(folder_.path(names::ComputerRoot), "*.bmp"))
-            checkLength(computers + name, kSecurityLength, true);
+        for (const FolderEntry& e : entriesOf(resolveCase(folder_.path(names::ComputerRoot))))
+            if (endsWithNoCase(e.name, ".bmp")) checkLength(computers + e.name, kSecurityLength, true);
     }
 
     // Reported only: the next start of the clock removes them.
     void checkTemporaries() {
         for (const std::string& rel : findStaleTemporaries(folder_))
-            problem(escapedName(rel), "temporary file left by a save that did not finish; the next start removes it");
+            problem(escapedName(rel), parseLockProbeName(rel)
+                                          ? "lock probe file left by a start that did not finish; the next start removes it"
+                                          : "temporary file left by a save that did not finish; the next start removes it");
     }
 
     void checkEmployees() {
@@ -153,6 +163,7 @@ private:
         std::set<int> inUse;
         std::map<std::string, int> numbers;  // employee number -> first slot holding it
         const auto bytes = readWholeFile(folder_.path(fileRel), kEmployeeFileBytes);
+        if (!bytes && isRefusedFileError(errno)) return;  // named with the record files
         if (!bytes && errno == EFBIG)
             problem(fileRel, fmt::format("damaged: larger than {} slots of {} bytes; rebuild it from a daily copy",
                                          kEmployeeSlots, kEmployeeRecordLength));
@@ -242,7 +253,11 @@ private:
     void checkCardFolder(const char* top, const std::string& topPath, const std::string& cardFolder) {
         const std::string dir = topPath + "/" + cardFolder;
         const std::string rel = std::string(top) + "/" + cardFolder + "/";
-        const std::vector<std::string> files = listMatching(dir, "*");
+        // Every entry but sub-folders, links and FIFOs too, so that a card
+        // that is not a regular file is named (a folder named as a card too).
+        std::vector<std::string> files;
+        for (const FolderEntry& e : entriesOf(dir))
+            if (e.kind != EntryKind::Folder || endsWithNoCase(e.name, ".crd")) files.push_back(e.name);
         std::set<std::string> cards;  // lower-case names without the extension
         for (const std::string& name : files)
             if (name.size() > 4 && iequals(name.substr(name.size() - 4), ".crd"))
@@ -340,7 +355,11 @@ private:
             problem(rel, fmt::format("the name does not parse as \"start - end.Crd\" with dates in the pattern {}", f_.card));
         const std::optional<std::string> bytes = readWholeFile(path, kMaxCardBytes);
         if (!bytes) {
-            problem(rel, errno == EFBIG ? "damaged: far larger than a card" : "cannot be read");
+            const int err = errno;
+            if (isRefusedFileError(err))
+                report_.problems.push_back(refusedFileText(rel, err));
+            else
+                problem(rel, err == EFBIG ? "damaged: far larger than a card" : "cannot be read");
             return;
         }
         const auto size = static_cast<int64_t>(bytes->size());

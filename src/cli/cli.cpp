@@ -623,9 +623,7 @@ private:
         if (!ensureFolder()) return kUsage;
         const std::string& file = p.positional[0];
         const CardReadResult r = readCard(pathOf(file));
-        if (r.error == CardReadError::Missing) return error(file + ": no such card file");
-        if (r.error == CardReadError::TooShort) return error(file + ": not a card (shorter than one record)");
-        if (r.error == CardReadError::TooLarge) return error(file + ": damaged (far larger than a card)");
+        if (!r.card) return error(cardReadProblem(file, r));
         out_ << cardToJson(*r.card).dump(2) << "\n";
         if (r.error == CardReadError::BadProjectCount) {
             err_ << "qvl: " << file << ": ProjectCount " << r.storedProjectCount << " is out of range; "
@@ -656,7 +654,9 @@ private:
         // A station holding the card would write its own copy over ours.
         const std::string lockPath = cardLockPath(path);
         const bool hadLockFile = fileExists(lockPath);
-        auto lock = CardLock::acquire(path);
+        CardLockError why = CardLockError::None;
+        auto lock = CardLock::acquire(path, &why);
+        if (why == CardLockError::NoLocks) return error(file + ": " + lock_text::NoLocksLine + "; nothing written");
         if (!lock && errno == EWOULDBLOCK) return error(file + ": the card is in use at a station; nothing written");
         if (!lock) return error(file + ": cannot create its lock file: " + std::strerror(errno) + "; nothing written");
         const int err = writeCard(path, card);
@@ -696,9 +696,7 @@ private:
             const std::string& file = p.positional[0];
             const std::string path = pathOf(file);
             const CardReadResult r = readCard(path);
-            if (r.error == CardReadError::Missing) return error(file + ": no such card file");
-            if (r.error == CardReadError::TooShort) return error(file + ": not a card (shorter than one record)");
-            if (r.error == CardReadError::TooLarge) return error(file + ": damaged (far larger than a card)");
+            if (!r.card) return error(cardReadProblem(file, r));
             if (o.project > r.card->projectCount())
                 return error(fmt::format("{}: the card has {} project record(s); --project {} is not one of them",
                                          file, r.card->projectCount(), o.project));
@@ -949,6 +947,7 @@ private:
         if (!bytes && errno == EFBIG)
             return error(std::string(names::EmployeeFile) + ": damaged (larger than " + std::to_string(kEmployeeSlots) +
                          " employee records)");
+        if (!bytes && isRefusedFileError(errno)) return error(refusedFileText(names::EmployeeFile, errno));
         if (bytes) {
             const size_t count = std::min<size_t>(bytes->size() / kEmployeeRecordLength, kEmployeeSlots);
             for (size_t i = 0; i < count; ++i) {
@@ -993,6 +992,7 @@ private:
         ScriptedPrompter prompter;
         EmployeeStore store(folder_, prompter);
         store.LoadEmployeeList(LoadMode::Full);
+        if (store.refusal()) return error(refusedFileText(names::EmployeeFile, store.refusal()));
         if (!prompter.shown.empty()) return error(std::string(names::EmployeeFile) + ": cannot be opened for writing");
         try {
             checkImportedEmployees(imported, store);

@@ -48,6 +48,10 @@ int statusCommand(const std::vector<std::string>& args, size_t at, std::ostream&
     SilentPrompter quiet;
     EmployeeStore employees(folder, quiet);
     employees.LoadEmployeeList(LoadMode::Full);
+    if (employees.refusal()) {
+        err << "qvl: " << refusedFileText(names::EmployeeFile, employees.refusal()) << "\n";
+        return kUsage;
+    }
     Json list = Json::array();
     for (const EmployeeListEntry& e : employees.lists.employees) {
         const EmployeeRecord& r = employees.slots[static_cast<size_t>(e.slot)];

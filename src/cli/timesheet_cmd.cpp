@@ -12,6 +12,7 @@
 #include "reports/timesheet_print.h"
 #include "reports/timesheet_session.h"
 #include "store/employee.h"
+#include "store/files.h"
 #include "store/prompter.h"
 #include "store/text.h"
 #include "timecalc/money.h"
@@ -143,6 +144,7 @@ TimesheetCmdResult timesheetCommand(const ProgramFolder& folder, const Timesheet
         ScriptedPrompter loadProblems;
         EmployeeStore store(folder, loadProblems);
         store.LoadEmployeeList(LoadMode::Full);
+        if (store.refusal()) return refuse(refusedFileText(names::EmployeeFile, store.refusal()));
         if (!loadProblems.shown.empty()) return refuse(std::string(names::EmployeeFile) + ": cannot be read");
         employees = currentSheetEmployees(store);
     }

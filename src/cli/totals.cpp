@@ -102,9 +102,7 @@ void cardTotalsOfMany(const std::vector<TotalsItem>& items, const TotalsRequest&
     for (const TotalsItem& item : items) {
         const CardReadResult r = reader.read(item.path);
         if (!r.card) {
-            problem(item.shown + (r.error == CardReadError::Missing    ? ": no such card file"
-                                  : r.error == CardReadError::TooLarge ? ": damaged (far larger than a card)"
-                                                                       : ": not a card (shorter than one record)"));
+            problem(cardReadProblem(item.shown, r));
             continue;
         }
         if (request.project > r.card->projectCount()) {

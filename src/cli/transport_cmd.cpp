@@ -138,6 +138,7 @@ CardCommandResult transportOutCommand(const Args& a, const ProgramFolder& folder
     ScriptedPrompter loadProblems;
     EmployeeStore employees(folder, loadProblems);
     employees.LoadEmployeeList(LoadMode::Full);
+    if (employees.refusal()) return usage(refusedFileText(names::EmployeeFile, employees.refusal()));
     if (!loadProblems.shown.empty()) return usage(std::string(names::EmployeeFile) + ": cannot be read");
 
     const TransportOutResult t = transportOut(folder, employees, drive->second, name, cards);

@@ -1,12 +1,11 @@
 #include "clock/clock_session.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "cards/card_view.h"
-#include "clock/lock_notice.h"
+#include "store/file_lock.h"
 #include "clock/notify_schedule.h"
 #include "store/text.h"
 #include "timecalc/rounding.h"
@@ -129,8 +128,9 @@ bool ClockSession::openCard(int place) {
         prompter_.notify({session_text::NoCard, session_text::NoCardTitle, Icon::Exclamation});
         return false;
     }
-    std::optional<CardLock> lock = CardLock::acquire(p.cardPath);
-    const bool noLocks = !lock && errno == ENOLCK;
+    CardLockError why = CardLockError::None;
+    std::optional<CardLock> lock = CardLock::acquire(p.cardPath, &why);
+    const bool noLocks = why == CardLockError::NoLocks;
     std::optional<Card> card;
     if (lock) {
         CardReadResult read = readCard(p.cardPath);

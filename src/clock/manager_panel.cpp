@@ -453,7 +453,9 @@ void ManagerPanel::showSelectedCard(int project) {
     CardReadResult read = readCard(path);
     if (!read.card) {
         display_->clearCard();
-        prompter_.notify({"The time card " + path + " could not be read.", "Time Card Not Available", Icon::Exclamation});
+        const std::string why = read.error == CardReadError::Refused ? refusedFileText("The time card " + path, read.refusal) + "."
+                                                                     : "The time card " + path + " could not be read.";
+        prompter_.notify({why, "Time Card Not Available", Icon::Exclamation});
         return;
     }
     card_ = std::move(*read.card);

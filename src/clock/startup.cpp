@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "clock/lock_notice.h"
 #include "clock/station_version.h"
+#include "store/file_lock.h"
 #include "clock/time_sync.h"
 #include "messages/employee_alerts.h"
 #include "store/files.h"

@@ -46,6 +46,7 @@ const char* transportSkipText(TransportSkip why) {
     case TransportSkip::ReadFailed: return "cannot be read";
     case TransportSkip::NoFreeSlot: return "all 200 employee slots are in use";
     case TransportSkip::BadRecord: return "no whole employee record";
+    case TransportSkip::NoLocks: return lock_text::NoLocksLine;
     }
     return "";
 }
@@ -271,12 +272,16 @@ void copyCardIn(const std::string& from, const std::string& target, const std::s
         r.skipped.push_back({label, TransportSkip::ReadFailed, errno});
         return;
     }
-    auto lock = CardLock::acquire(target);
+    CardLockError why = CardLockError::None;
+    auto lock = CardLock::acquire(target, &why);
     if (!lock) {
-        if (cardInUse(target))
+        const int err = errno;
+        if (why == CardLockError::NoLocks)
+            r.skipped.push_back({label, TransportSkip::NoLocks, 0});
+        else if (why == CardLockError::InUse || cardInUse(target))
             r.skipped.push_back({label, TransportSkip::HeldOpen, 0});
         else
-            r.skipped.push_back({label, TransportSkip::WriteFailed, EACCES});
+            r.skipped.push_back({label, TransportSkip::WriteFailed, err});
         return;
     }
     const int err = writeFileAtomic(target, *bytes);

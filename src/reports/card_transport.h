@@ -50,6 +50,7 @@ enum class TransportSkip {
     ReadFailed,    // the source could not be read
     NoFreeSlot,    // every employee slot is in use
     BadRecord,     // "Employee Name.EMP" does not hold a whole record
+    NoLocks,       // no file lock works in the program folder, so no card is written
 };
 // A short English reason ("symbolic link", "open at a station", ...).
 const char* transportSkipText(TransportSkip why);

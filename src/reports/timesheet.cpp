@@ -10,8 +10,9 @@ namespace qvl {
 
 namespace {
 
-std::string readProblem(CardReadError e) {
-    switch (e) {
+std::string readProblem(const CardReadResult& r) {
+    switch (r.error) {
+    case CardReadError::Refused: return refusedFileWhy(r.refusal) + ", refused";
     case CardReadError::Missing: return "no such card file";
     case CardReadError::TooShort: return "not a card (shorter than one record)";
     case CardReadError::TooLarge: return "damaged (far larger than a card)";
@@ -52,10 +53,10 @@ public:
     }
 
     // Named once, also when the prior days of a weekly basis meet it again.
-    void unreadable(const std::string& path, CardReadError e) {
+    void unreadable(const std::string& path, const CardReadResult& r) {
         for (const UnreadCard& u : result_.unreadable)
             if (u.path == path) return;
-        result_.unreadable.push_back({path, readProblem(e)});
+        result_.unreadable.push_back({path, readProblem(r)});
     }
 
     // Step 6.10: the section is listed when Empty Cards is on or it has
@@ -102,7 +103,7 @@ void NormalDisplay(SheetRun& run, const std::vector<SheetEmployee>& employees) {
         if (run.cancelled(sc.sortName)) return;
         const CardReadResult r = reader.read(sc.path);
         if (!r.card) {
-            run.unreadable(sc.path, r.error);
+            run.unreadable(sc.path, r);
             continue;
         }
         const std::vector<int> records = recordsInRange(*r.card, o);
@@ -134,7 +135,7 @@ int64_t previousHours(SheetRun& run, const SheetEmployee& e, const std::vector<D
     for (const std::string& path : FindPrevHrs(run.folder_, e.cardFolder, range.first, range.last, run.s_.dates)) {
         const CardReadResult r = reader.read(path);
         if (!r.card) {
-            run.unreadable(path, r.error);
+            run.unreadable(path, r);
             continue;
         }
         minutes += regularMinutesIn(*r.card, reader.next(), recordsInRange(*r.card, run.o_), run.o_, run.s_, range);
@@ -157,7 +158,7 @@ void ShowWeeklyBasis(SheetRun& run, const std::vector<SheetEmployee>& employees)
             if (run.cancelled(sc.sortName)) return;
             CardReadResult r = reader.read(sc.path);
             if (!r.card) {
-                run.unreadable(sc.path, r.error);
+                run.unreadable(sc.path, r);
                 continue;
             }
             after = reader.next() ? std::make_unique<Card>(*reader.next()) : nullptr;

@@ -148,11 +148,29 @@ bool ScrambleEntries(Card& card, bool scramble) {
 CardReadResult readCard(const std::string& path) {
     const auto bytes = readWholeFile(path, kMaxCardBytes);
     if (!bytes) {
+        const int err = errno;
         CardReadResult res;
-        res.error = errno == EFBIG ? CardReadError::TooLarge : CardReadError::Missing;
+        res.error = err == EFBIG ? CardReadError::TooLarge : CardReadError::Missing;
+        if (isRefusedFileError(err)) {
+            res.error = CardReadError::Refused;
+            res.refusal = err;
+        }
         return res;
     }
     return cardFromBytes(*bytes);
+}
+
+std::string cardReadProblem(std::string_view shown, const CardReadResult& r) {
+    const std::string name(shown);
+    switch (r.error) {
+    case CardReadError::Missing: return name + ": no such card file";
+    case CardReadError::TooShort: return name + ": not a card (shorter than one record)";
+    case CardReadError::TooLarge: return name + ": damaged (far larger than a card)";
+    case CardReadError::Refused: return refusedFileText(name, r.refusal);
+    case CardReadError::BadProjectCount:
+    case CardReadError::None: break;
+    }
+    return r.card ? std::string() : name + ": cannot be read";
 }
 
 CardReadResult cardFromBytes(std::string_view bytes) {
@@ -225,22 +243,30 @@ bool sameFile(int fd, const std::string& path) {
 
 }  // namespace
 
-std::optional<CardLock> CardLock::acquire(const std::string& cardPath) {
+std::optional<CardLock> CardLock::acquire(const std::string& cardPath, CardLockError* why) {
+    const auto refused = [why](int err) -> std::optional<CardLock> {
+        if (why)
+            *why = err == EWOULDBLOCK ? CardLockError::InUse
+                   : err == ENOLCK    ? CardLockError::NoLocks
+                                      : CardLockError::CannotOpen;
+        errno = err;
+        return std::nullopt;
+    };
+    if (why) *why = CardLockError::None;
     const std::string lockPath = resolveCase(cardLockPath(cardPath));
     // A stale lock file may be deleted by another station between our open
     // and our lock; then the lock we took is on a file nobody else sees, so
     // try again on the file that is there now.
     for (int attempt = 0; attempt < 5; ++attempt) {
         auto lock = FileLock::acquire(lockPath, O_RDWR | O_CREAT);
-        if (!lock) return std::nullopt;  // errno says why
+        if (!lock) return refused(errno);
         if (sameFile(lock->fd(), lockPath)) {
             CardLock card;
             card.lock_ = std::move(*lock);
             return card;
         }
     }
-    errno = EWOULDBLOCK;
-    return std::nullopt;
+    return refused(EWOULDBLOCK);
 }
 
 bool cardInUse(const std::string& cardPath) { return fileLockHeld(resolveCase(cardLockPath(cardPath))); }

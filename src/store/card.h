@@ -109,13 +109,20 @@ int shiftAdjustThresholdMinutes(const CardRecord& header);
 // project name is blank the card is left unchanged and false is returned.
 bool ScrambleEntries(Card& card, bool scramble);
 
-enum class CardReadError { None, Missing, TooShort, TooLarge, BadProjectCount };
+// Refused: a link or not a regular file (see refusedFileText).
+enum class CardReadError { None, Missing, TooShort, TooLarge, BadProjectCount, Refused };
 
 struct CardReadResult {
     std::optional<Card> card;
     CardReadError error = CardReadError::None;
     int storedProjectCount = 0;  // as found in record 1
+    int refusal = 0;             // with Refused: ELOOP (a link) or EINVAL
 };
+
+// Why a card could not be read, as one line naming it as `shown`
+// ("FILE: no such card file", "FILE is a symbolic link, ..."); empty when
+// it was read.
+std::string cardReadProblem(std::string_view shown, const CardReadResult& r);
 
 // Reads a card and unscrambles it. A ProjectCount outside 1..10, or above
 // the records the file holds, is read as the number of records present (at
@@ -146,13 +153,19 @@ std::string periodKey(const Date& start, const Date& end);
 // Exclusive use of a card between stations: a write lock (by the folder's
 // lock method, see store/file_lock.h) on the card's ".bak" companion, held
 // from opening the card to closing it and dropped with the process.
+// Why a card lock was not taken: another station holds it; no file lock
+// works in the folder (show lock_text::NoLocks, never "in use"); or the
+// lock file cannot be opened (a folder this user cannot write).
+enum class CardLockError { None, InUse, NoLocks, CannotOpen };
+
 class CardLock {
 public:
     // Takes the lock of the card at `cardPath`; nothing when another
     // station holds it (errno EWOULDBLOCK), when no lock works in the
     // folder (ENOLCK), or when the lock file cannot be opened (errno from
-    // the open, e.g. EACCES in a folder we cannot write).
-    static std::optional<CardLock> acquire(const std::string& cardPath);
+    // the open, e.g. EACCES in a folder we cannot write). `why`, when
+    // given, says which.
+    static std::optional<CardLock> acquire(const std::string& cardPath, CardLockError* why = nullptr);
     bool held() const { return lock_.held(); }
     void release() { lock_.release(); }
 

@@ -1,6 +1,7 @@
 #include "store/employee.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -277,7 +278,26 @@ bool EmployeeStore::readSlots(LoadMode mode, bool reportDenied) {
 
     // Stations must be able to write the shared file; a share that refuses
     // it is reported rather than discovered at the first punch.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Never through a link, never anything but a regular file (a FIFO
+    // would answer nothing, a device would never end).
+    refusal_ = 0;
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = EINVAL;
+    } else if (fd < 0 && errno == EISDIR) {
+        errno = EINVAL;
+    }
+    if (fd < 0 && isRefusedFileError(errno)) {
+        refusal_ = errno;
+        loadedModTime_ = fileModTime(path);
+        if (reportDenied)
+            prompter_.notify({refusedFileText(names::EmployeeFile, refusal_), employee_text::FileRefusedTitle,
+                              Icon::Exclamation});
+        return false;
+    }
     if (fd < 0) {
         const int err = errno;
         if (reportDenied && (err == EACCES || err == EPERM || err == EROFS)) {

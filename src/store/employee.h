@@ -200,11 +200,15 @@ public:
 
     // Lowest free slot among 1..200, or 0.
     int lowestFreeSlot() const;
+    // Why the last load found no table: the employee file is a link
+    // (ELOOP) or not a regular file (EINVAL), see refusedFileText; else 0.
+    int refusal() const { return refusal_; }
 
 private:
     const ProgramFolder folder_;  // a copy: two paths, and no reference to outlive
     Prompter& prompter_;
     std::optional<int64_t> loadedModTime_;
+    int refusal_ = 0;
 
     bool readSlots(LoadMode mode, bool reportDenied);
     [[nodiscard]] int writeIndex();
@@ -216,6 +220,7 @@ std::string dailyCopyName(const Date& d, const char* suffix);
 
 namespace employee_text {
 inline constexpr const char* WritePermissionDeniedTitle = " Write Permission Denied";
+inline constexpr const char* FileRefusedTitle = " Employee File Refused";
 extern const char* const WritePermissionDenied;
 inline constexpr const char* ReactivateRefusedTitle = "Unable To Re-Activate Employee";
 extern const char* const ReactivateRefused;

@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "store/files.h"
 
 namespace qvl {
 
@@ -153,9 +156,33 @@ int probeClassic(const std::string& path) {
 
 }  // namespace
 
+std::string lockProbeName() { return ".lockprobe." + thisHostTag() + "." + std::to_string(::getpid()); }
+
+std::optional<TemporaryNameParts> parseLockProbeName(std::string_view name) {
+    static constexpr std::string_view prefix = ".lockprobe.";
+    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+    const std::string_view rest = name.substr(prefix.size());
+    const size_t dot = rest.rfind('.');
+    const std::string_view pid = dot == std::string_view::npos ? rest : rest.substr(dot + 1);
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(pid)) return std::nullopt;
+    TemporaryNameParts parts;  // ".lockprobe.PID" of earlier versions: no writer known
+    if (dot == std::string_view::npos) return parts;
+    const std::string_view host = rest.substr(0, dot);
+    if (host.empty() || !std::all_of(host.begin(), host.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+        }))
+        return std::nullopt;
+    parts.host = std::string(host);
+    parts.pid = std::stoi(std::string(pid));
+    return parts;
+}
+
 LockProbe probeLocks(const std::string& folder) {
     LockProbe probe;
-    const std::string path = folder + "/.lockprobe." + std::to_string(::getpid());
+    const std::string path = folder + "/" + lockProbeName();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         probe.probeFileError = errno;

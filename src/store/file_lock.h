@@ -28,6 +28,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "store/files.h"
 
 namespace qvl {
 
@@ -50,6 +53,12 @@ struct LockProbe {
 // an open-file-description lock whose second description is refused, else
 // a classic lock that a second process is refused. Changes nothing else.
 LockProbe probeLocks(const std::string& folder);
+// The probe file's name: ".lockprobe.HOST.PID", so that one left by a
+// process stopped mid-probe is known as stale (see store/stale_temp.h).
+std::string lockProbeName();
+// The writer a probe file's name tells of; host empty and pid 0 for the
+// ".lockprobe.PID" of earlier versions. Nothing when it is no probe name.
+std::optional<TemporaryNameParts> parseLockProbeName(std::string_view name);
 // Probes `folder` and uses what it found. When the probe file cannot be
 // made there (a folder this user cannot write, reported elsewhere), the
 // method stays as it was.
@@ -94,5 +103,23 @@ private:
 // True when someone (another station, or this process) holds the lock of
 // the file at `path`. A missing file, or no lock method, is not held.
 bool fileLockHeld(const std::string& path);
+
+// What is shown when no file lock works in the program folder: cards are
+// not opened or changed there, since two stations could change one card at
+// once.
+namespace lock_text {
+inline constexpr const char* NoLocksTitle = "Time Cards Cannot Be Locked";
+inline constexpr const char* NoLocks =
+    "Time cards cannot be opened: the program folder does not keep file locks,\n"
+    "so two stations could change the same card at the same time.\n"
+    "\n"
+    "Check how the program folder is mounted on this computer: a CIFS (Windows)\n"
+    "share must be mounted without the \"nobrl\" option, an NFS share with NFS\n"
+    "version 4. Run \"qvl check\" in the program folder to test the locks, then\n"
+    "start the clock again.";
+// The same on one line, for the qvl command.
+inline constexpr const char* NoLocksLine =
+    "time cards cannot be locked: no file lock works in the program folder (see \"qvl check\")";
+}  // namespace lock_text
 
 }  // namespace qvl

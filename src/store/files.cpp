@@ -316,6 +316,26 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
     return out;
 }
 
+bool isRefusedFileError(int err) { return err == ELOOP || err == EINVAL; }
+
+std::string refusedFileWhy(int err) {
+    if (err == ELOOP) return "a symbolic link, not a regular file";
+    if (err == EINVAL) return "not a regular file";
+    return {};
+}
+
+std::string refusedFileText(std::string_view shown, int err) {
+    if (!isRefusedFileError(err)) return {};
+    return std::string(shown) + " is " + refusedFileWhy(err) + "; refused";
+}
+
+int refusedFileError(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 && ::lstat(resolveCase(path).c_str(), &st) != 0) return 0;
+    if (S_ISLNK(st.st_mode)) return ELOOP;
+    return S_ISREG(st.st_mode) ? 0 : EINVAL;
+}
+
 int syncFileSystem(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -418,7 +438,10 @@ std::optional<std::string> readRecord(const std::string& path, size_t length, in
         done += static_cast<size_t>(r);
     }
     ::close(fd);
-    if (done != length) return std::nullopt;
+    if (done != length) {
+        errno = ENODATA;
+        return std::nullopt;
+    }
     return out;
 }
 

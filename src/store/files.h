@@ -62,8 +62,9 @@ inline constexpr size_t kMaxWholeFileBytes = size_t{256} << 20;
 // notification list, alarm texts) is read to: far more than years of use
 // make, so a larger one is damaged.
 inline constexpr size_t kMaxGrowingFileBytes = size_t{32} << 20;
-// A regular file read whole; nothing when it is missing, not a regular file
-// (errno EINVAL) or larger than `maxBytes` (errno EFBIG). No more than
+// A regular file read whole; nothing when it is missing, a symbolic link
+// (errno ELOOP), anything else that is not a regular file (errno EINVAL:
+// a folder, a FIFO, a device) or larger than `maxBytes` (errno EFBIG). No more than
 // `maxBytes` + 1 bytes are ever read or held, whatever the file's size, so
 // each caller passes the most its format can hold.
 std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes = kMaxWholeFileBytes);
@@ -98,10 +99,30 @@ enum class Flush { BeforeRename, Later };
 // was. Returns 0 or the errno of the failing step.
 [[nodiscard]] int moveWithNewContent(const std::string& from, const std::string& to, std::string_view bytes);
 
+// ---- Refused data files -------------------------------------------------
+
+// Data files are read only when they are regular files: a link could lead
+// anywhere (another user's file, /dev/zero), a FIFO blocks the reader and a
+// device never ends. Whether `err` (an errno of the reads here) is such a
+// refusal: ELOOP for a link, EINVAL for anything else.
+bool isRefusedFileError(int err);
+// What the refused file is: "a symbolic link, not a regular file" (ELOOP),
+// "not a regular file" (EINVAL); empty for other errors.
+std::string refusedFileWhy(int err);
+// The one wording of a refusal, naming the file as `shown`:
+// "NAME is a symbolic link, not a regular file; refused" (ELOOP) or
+// "NAME is not a regular file; refused" (EINVAL); empty for other errors.
+std::string refusedFileText(std::string_view shown, int err);
+// Whether what stands at `path` (a link not followed, the name matched
+// without regard to case) would be refused: ELOOP, EINVAL, or 0 for a
+// regular file or nothing there.
+int refusedFileError(const std::string& path);
+
 // ---- Fixed-length records -----------------------------------------------
 
 // Record n (1-based) of a file of `length`-byte records; nothing when the
-// file is missing or the record is not wholly present.
+// file is missing, refused (errno as readWholeFile) or the record is not
+// wholly present (errno ENODATA).
 std::optional<std::string> readRecord(const std::string& path, size_t length, int64_t n);
 // Writes record n in place and nothing else (the file is created when
 // missing). Returns 0 or an errno.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "store/file_lock.h"
 #include "store/files.h"
 
 namespace qvl {
@@ -57,6 +58,11 @@ std::vector<std::string> findStaleTemporaries(const ProgramFolder& folder) {
             const auto parts = parseTemporaryName(name);
             if (parts && isStale(resolveCase(dir), name, *parts, now)) out.push_back(rel.empty() ? name : rel + "/" + name);
         }
+    }
+    // Lock probe files of the program folder, left by a start stopped mid-probe.
+    for (const std::string& name : listMatching(folder.root(), ".lockprobe.*")) {
+        const auto parts = parseLockProbeName(name);
+        if (parts && isStale(resolveCase(folder.root()), name, *parts, now)) out.push_back(name);
     }
     std::sort(out.begin(), out.end());
     return out;

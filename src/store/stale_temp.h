@@ -15,8 +15,10 @@ namespace qvl {
 // when its writer cannot be looked up (another computer, an older name).
 inline constexpr int64_t kStaleTemporarySeconds = 3600;
 
-// Temporary files of our own naming whose save can no longer finish: older
-// than an hour, or written on this computer by a process that is gone.
+// Temporary files of our own naming whose save can no longer finish, and
+// lock probe files (".lockprobe.HOST.PID") whose probe can no longer
+// finish: older than an hour, or made on this computer by a process that is
+// gone.
 // Paths relative to the program folder, sorted.
 std::vector<std::string> findStaleTemporaries(const ProgramFolder& folder);
 // Removes what findStaleTemporaries finds; how many were removed (one that

@@ -8,6 +8,7 @@
 #include "cards/card_status.h"
 #include "store/card.h"
 #include "store/files.h"
+#include "store/lock_mode.h"
 #include "support/temp_folder.h"
 
 using namespace qvl;
@@ -86,6 +87,19 @@ TEST_F(CardArchive, ACardAStationHoldsOpenStaysAndIsNamed) {
     EXPECT_FALSE(fileExists(dir.file("Card Archive/AnnQSmith12/" + held)));
     const std::string report = archive_text::skippedReport(r.skipped, false);
     EXPECT_NE(report.find("AnnQSmith12/" + held + " : open at a station"), std::string::npos);
+}
+
+TEST_F(CardArchive, WithoutLocksNoCardMovesAndTheReportSaysWhy) {
+    test::LockModeReset reset;
+    const std::string name = card("AnnQSmith12", Date{2026, 1, 5});
+    useLockMethod(LockMethod::None);
+    const MoveOutcome r = archiveCards(folder, findCardsToArchive(folder, kArchiveDate, kDates));
+    EXPECT_TRUE(r.moved.empty());
+    ASSERT_EQ(r.skipped.size(), 1u);
+    EXPECT_EQ(r.skipped[0].why, SkippedCard::Why::NoLocks);
+    EXPECT_EQ(readBytes(dir.file("QVLCards/AnnQSmith12/" + name)), "AnnQSmith12" + name);
+    const std::string report = archive_text::skippedReport(r.skipped, false);
+    EXPECT_NE(report.find("AnnQSmith12/" + name + " : " + lock_text::NoLocksLine), std::string::npos) << report;
 }
 
 TEST_F(CardArchive, AnArchivedCardOfTheSameNameIsNeverReplaced) {

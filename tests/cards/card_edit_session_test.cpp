@@ -9,6 +9,7 @@
 #include "clock/self_edit.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "store/lock_mode.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
 #include "timecalc/totals.h"
@@ -85,6 +86,20 @@ TEST_F(ManagerEdit, OpeningNeedsAProjectAndTheCardsLock) {
     EXPECT_EQ(prompter.shown.back().title, "Save / Cancel Changes");
     s->cancel();
     EXPECT_FALSE(cardInUse(path));
+}
+
+TEST_F(ManagerEdit, WithoutLocksTheEditorAndUpdateInfoShowTheLocksNotice) {
+    LockModeReset reset;
+    useLockMethod(LockMethod::None);
+    const std::string before = readBytes(path);
+    EXPECT_EQ(open(1), nullptr);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, lock_text::NoLocksTitle);
+    EXPECT_EQ(prompter.shown[0].text, lock_text::NoLocks);
+    prompter.answers = {true};
+    EXPECT_FALSE(UpdateCardInfo(path, &employees.slots[1], prompter));
+    EXPECT_EQ(prompter.shown.back().title, lock_text::NoLocksTitle);
+    EXPECT_EQ(readBytes(path), before);
 }
 
 TEST_F(ManagerEdit, AClosedCardOpensForManagement) {

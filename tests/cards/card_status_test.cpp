@@ -9,6 +9,7 @@
 #include "cards/card_status.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "store/lock_mode.h"
 #include "support/temp_folder.h"
 
 namespace qvl::test {
@@ -198,6 +199,40 @@ TEST_F(CardStatus, CloseAllListedClosesEveryCardButTheOneAStationHolds) {
     EXPECT_EQ(list[2].relativePath, "AnnQSmith7/Mar 16 2026 - Mar 22 2026.Crd");
     EXPECT_EQ(list[2].line, "Mar 16 2026 - Mar 22 2026");
     EXPECT_FALSE(readCard(c).card->closed());
+}
+
+// Where no file lock works, no card is closed or deleted, and the locks
+// notice says why (once), not that a station has the card open.
+TEST_F(CardStatus, WithoutLocksNoCardChangesAndTheLocksNoticeShowsOnce) {
+    LockModeReset reset;
+    const std::string a = writeWeek(kMonday);
+    const std::string b = writeWeek(kMonday.addDays(7));
+    std::vector<StatusCard> list;
+    for (const std::string& p : {a, b}) {
+        const std::string name = p.substr(dir.size() + 1);
+        list.push_back({"AnnQSmith7/" + name, name.substr(0, name.size() - 4)});
+    }
+    const std::vector<StatusCard> before = list;
+    const std::vector<std::string> names = files();
+    useLockMethod(LockMethod::None);
+
+    EXPECT_EQ(closeCard(a, kNow, '1').error, StatusError::NoLocks);
+    EXPECT_EQ(deleteCard(a).error, StatusError::NoLocks);
+    ScriptedPrompter close;
+    close.answers = {true};
+    EXPECT_TRUE(CloseCards(folder, CloseMode::CloseAll, list, 0, kNow, kF, close));
+    ASSERT_EQ(close.shown.size(), 2u);
+    EXPECT_EQ(close.shown[1].title, lock_text::NoLocksTitle);
+    EXPECT_EQ(close.shown[1].text, lock_text::NoLocks);
+    ScriptedPrompter del;
+    del.answers = {true, true};
+    EXPECT_TRUE(DeleteCards(folder, true, list, 0, del));
+    ASSERT_EQ(del.shown.size(), 3u);
+    EXPECT_EQ(del.shown[2].title, lock_text::NoLocksTitle);
+    EXPECT_EQ(files(), names);
+    ASSERT_EQ(list.size(), before.size());
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].relativePath, before[i].relativePath);
+    EXPECT_FALSE(readCard(a).card->closed());
 }
 
 TEST_F(CardStatus, DeletingAsksTwiceAndSparesAHeldCard) {

@@ -10,6 +10,7 @@
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
+#include "store/lock_mode.h"
 
 namespace qvl::test {
 namespace {
@@ -109,6 +110,20 @@ TEST_F(CardCreateCommand, ACardInUseAtAStationIsNamedAndItsNewCardSkipped) {
     EXPECT_NE(r.err.find(week + ": in use at a station"), std::string::npos) << r.err;
     EXPECT_EQ(created(r)["skipped"], json{week});
     EXPECT_TRUE(fileExists(path(week)));
+}
+
+TEST_F(CardCreateCommand, WithoutLocksACardWithCommonDatesIsKeptAndTheLocksAreNamed) {
+    LockModeReset reset;
+    const std::string week = cardFolder(2) + "/Jan 04 2027 - Jan 10 2027.Crd";
+    const std::string before = readBytes(path(week));
+    useLockMethod(LockMethod::None);
+    const CommandResult r =
+        run({"card", "create", "--start", "2027-01-04", "--on-conflict", "delete", "--employee", "2"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(week + ": " + lock_text::NoLocksLine), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("in use at a station"), std::string::npos) << r.err;
+    EXPECT_EQ(created(r)["skipped"], json{week});
+    EXPECT_EQ(readBytes(path(week)), before);
 }
 
 TEST_F(CardCreateCommand, FloatingHolidaysAreTakenInTheCurrentYear) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_fixture.h"
+#include "store/lock_mode.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -132,6 +133,27 @@ TEST_F(CardStatusCommand, ACardAStationHoldsIsLeftAlone) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, inUse);
     EXPECT_EQ(readBytes(path(week)), before);
+}
+
+// Where no file lock works, the card commands that take a card's lock
+// change nothing and say so, never that a station has the card open.
+TEST_F(CardStatusCommand, WithoutLocksNoCardIsChangedOrWrittenAndTheLocksAreNamed) {
+    LockModeReset reset;
+    const std::string shown = run({"card", "show", week}).out;
+    writeBytes(path("card.json"), shown);
+    const std::string before = readBytes(path(week));
+    useLockMethod(LockMethod::None);
+    const std::string noLocks = std::string(lock_text::NoLocksLine);
+    for (const char* sub : {"close", "reopen", "delete"}) {
+        const CommandResult r = run({"card", sub, week});
+        EXPECT_EQ(r.status, 1) << sub;
+        EXPECT_EQ(r.err, "qvl: " + week + ": " + noLocks + "; left as it is\n") << sub;
+    }
+    const CommandResult imported = run({"card", "import", "card.json", oldWeek});
+    EXPECT_EQ(imported.status, 2);
+    EXPECT_EQ(imported.err, "qvl: " + oldWeek + ": " + noLocks + "; nothing written\n");
+    EXPECT_EQ(readBytes(path(week)), before);
+    EXPECT_EQ(cardFiles(dir.path()).size(), 6u);
 }
 
 }  // namespace

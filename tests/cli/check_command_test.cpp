@@ -243,6 +243,14 @@ TEST_F(CheckCommand, ReportsTemporaryFilesOfStoppedSavesWithoutRemovingThem) {
               std::string::npos)
         << r.out;
     EXPECT_TRUE(fileExists(path(name)));
+
+    // A start stopped during its lock probe.
+    const std::string probe = ".lockprobe." + thisHostTag() + ".999999999";
+    writeBytes(path(probe), "");
+    const CommandResult again = run({"check"});
+    EXPECT_NE(again.out.find(probe + ": lock probe file left by a start that did not finish"), std::string::npos)
+        << again.out;
+    EXPECT_TRUE(fileExists(path(probe)));
 }
 
 TEST_F(CheckCommand, CardNamesAreReadInTheChosenDateOrder) {

@@ -20,6 +20,7 @@ target_sources(qvl_core_tests PRIVATE
   cli/transport_command_test.cpp
   cli/program_test.cpp
   cli/projects_command_test.cpp
+  cli/refused_files_test.cpp
   cli/shared_folder_test.cpp
 )
 target_link_libraries(qvl_core_tests PRIVATE qvl_cli)

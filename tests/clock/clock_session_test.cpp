@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "clock/clock_session.h"
-#include "clock/lock_notice.h"
+#include "store/file_lock.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"

@@ -12,6 +12,7 @@
 #include "store/card.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "store/lock_mode.h"
 #include "support/temp_folder.h"
 
 namespace qvl::test {
@@ -279,6 +280,26 @@ TEST_F(CardTransport, AnySlotUpTo200MayTakeTheEmployeeButNoneBeyond) {
     EXPECT_EQ(r.copied.size(), 2u);
     EXPECT_EQ(readBytes(site.cardPath(std::string("AnnQSmith77/") + kWeek1)), cardOf('a'));
     EXPECT_EQ(readBytes(site.employeeFile()), before);
+}
+
+TEST_F(CardTransport, WithoutLocksNoCardIsCopiedInAndTheNoticeSaysWhy) {
+    LockModeReset reset;
+    annOnDevice();
+    site.save();
+    const std::string there = site.cardPath(std::string("AnnQSmith7/") + kWeek1);
+    site.card(std::string("AnnQSmith7/") + kWeek1, cardOf('h'));
+    useLockMethod(LockMethod::None);
+
+    const auto r = carryIn();
+    EXPECT_TRUE(r.copied.empty());
+    ASSERT_EQ(r.skipped.size(), 2u);
+    for (const TransportIssue& i : r.skipped) EXPECT_EQ(i.why, TransportSkip::NoLocks) << i.name;
+    EXPECT_EQ(readBytes(there), cardOf('h'));
+    const auto notices = transportInNotices(r);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_NE(notices[0].text.find(std::string("AnnQSmith7/") + kWeek1 + " - " + lock_text::NoLocksLine),
+              std::string::npos)
+        << notices[0].text;
 }
 
 TEST_F(CardTransport, ACardOpenAtAStationIsNotReplaced) {

@@ -139,11 +139,33 @@ TEST(NoLocks, EveryLockIsRefusedAndNothingIsHeld) {
     ASSERT_EQ(chooseLockMethod(t.path()).method, LockMethod::None);
     const std::string card = t.file(kCard);
     errno = 0;
-    EXPECT_FALSE(CardLock::acquire(card));
+    CardLockError why = CardLockError::None;
+    EXPECT_FALSE(CardLock::acquire(card, &why));
     EXPECT_EQ(errno, ENOLCK);
+    EXPECT_EQ(why, CardLockError::NoLocks);  // its own result, never "in use"
     EXPECT_FALSE(cardInUse(card));
     TurnLock turn(t.file("list.lock"));
     EXPECT_FALSE(turn.held());  // the list is used without taking turns
+}
+
+// Each way a card lock is not taken has its own result, so callers can
+// tell a card open at a station from a folder without locks.
+TEST(CardLockResult, InUseNoLocksAndCannotOpenAreTold) {
+    LockModeReset reset;
+    TempFolder t;
+    const std::string card = t.file(kCard);
+    CardLockError why = CardLockError::InUse;
+    auto held = CardLock::acquire(card, &why);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(why, CardLockError::None);
+    EXPECT_FALSE(CardLock::acquire(card, &why));  // a second description: held
+    EXPECT_EQ(why, CardLockError::InUse);
+    EXPECT_FALSE(CardLock::acquire(t.file("no-such-folder/" + std::string(kCard)), &why));
+    EXPECT_EQ(why, CardLockError::CannotOpen);
+    held->release();
+    useLockMethod(LockMethod::None);
+    EXPECT_FALSE(CardLock::acquire(card, &why));
+    EXPECT_EQ(why, CardLockError::NoLocks);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/stale_temp.h"
 #include "support/temp_folder.h"
@@ -105,6 +107,36 @@ TEST(StaleTemporaries, OldOrOrphanedFilesGoLiveWritersAndOtherFilesStay) {
     for (const std::string& rel : expected) EXPECT_FALSE(fileExists(t.file(rel))) << rel;
     for (const std::string& rel : {live, otherComputer, freshEarlier, std::string(".notes.tmp"),
                                    std::string("QVLCards/AnnBSmith7/keep.Crd")})
+        EXPECT_TRUE(fileExists(t.file(rel))) << rel;
+}
+
+// A start stopped during the lock probe leaves its probe file in the
+// program folder; the same rule as for temporaries removes it.
+TEST(StaleTemporaries, LockProbeFilesOfStoppedStartsGoLiveOnesStay) {
+    TempFolder t;
+    const ProgramFolder folder = t.folder();
+    const std::string here = thisHostTag();
+    const int gone = deadPid();
+    const std::string orphan = ".lockprobe." + here + "." + std::to_string(gone);
+    const std::string live = lockProbeName();
+    const std::string otherComputer = ".lockprobe.elsewhere." + std::to_string(gone);
+    const std::string oldEarlier = ".lockprobe." + std::to_string(gone);  // no computer in the name
+    const std::string freshEarlier = ".lockprobe.4242";
+    makeFile(t.file(orphan), 0);
+    makeFile(t.file(live), 0);
+    makeFile(t.file(otherComputer), 0);
+    makeFile(t.file(oldEarlier), 2 * 3600);
+    makeFile(t.file(freshEarlier), 0);
+    makeFile(t.file(".lockprobe.notes"), 2 * 3600);  // not a probe name
+
+    EXPECT_EQ(parseLockProbeName(live)->pid, ::getpid());
+    EXPECT_EQ(parseLockProbeName(live)->host, here);
+    std::vector<std::string> expected = {oldEarlier, orphan};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(findStaleTemporaries(folder), expected);
+    EXPECT_EQ(removeStaleTemporaries(folder), 2);
+    for (const std::string& rel : expected) EXPECT_FALSE(fileExists(t.file(rel))) << rel;
+    for (const std::string& rel : {live, otherComputer, freshEarlier, std::string(".lockprobe.notes")})
         EXPECT_TRUE(fileExists(t.file(rel))) << rel;
 }
 
