@@ -37,6 +37,7 @@
 #include "messages/smtp_transport.h"
 #include "store/card.h"
 #include "store/employee.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/format.h"
 #include "store/program_folder.h"
@@ -1295,6 +1296,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             }
         }
         const ProgramFolder folder(resolveCase(folderArg), env.computer);
+        // A folder this user cannot write keeps the default method; the
+        // commands that write there report that on their own.
+        if (env.probeLocks) (void)chooseLockMethod(folder.root());
         Settings settings = loadSettings(env.settings, folder, true, env.localeDateOrder);
         if (dateOrder) settings.dates = DateFormats::forCode(*dateOrder);
         Commands commands(out, err, env, folder, settings);

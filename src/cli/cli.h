@@ -25,6 +25,10 @@ struct Environment {
     // Draws printed pages into PDF files; null when the program is built
     // without its windows (and so without Qt's painting).
     PrintService* printers = nullptr;
+    // Probe which file lock works in the program folder before the command,
+    // as the clock does at start-up, so card commands lock the way the
+    // stations do (off in tests that choose the method themselves).
+    bool probeLocks = false;
 };
 
 // `args` are the arguments after the program name.

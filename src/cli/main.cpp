@@ -18,6 +18,7 @@ int runCommand(const std::vector<std::string>& args) {
     const qvl::SystemClock clock;
     const qvl::cli::IniSettingsStore settings(qvl::cli::userSettingsPath());
     qvl::cli::Environment env{clock, settings, qvl::dateOrderFromLocale(), qvl::computerName()};
+    env.probeLocks = true;
 #ifdef QVL_PRINTING
     const auto printers = qvl::cli::makeGuiPrintService();
     env.printers = printers.get();

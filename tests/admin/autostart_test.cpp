@@ -114,7 +114,9 @@ TEST_F(Autostart, WhatCountsAsOn) {
         const AutostartResult off = switchAutostartOff();
         EXPECT_EQ(fileExists(entry), !c.removedByOff);
         EXPECT_EQ(off.err, c.removedByOff ? 0 : EEXIST);
-        if (!c.removedByOff) EXPECT_NE(off.message.find(entry), std::string::npos);
+        if (!c.removedByOff) {
+            EXPECT_NE(off.message.find(entry), std::string::npos);
+        }
         (void)removeFile(entry);  // clean for the next case; may be gone already
     }
 }

@@ -156,5 +156,19 @@ TEST_F(CardStatusCommand, WithoutLocksNoCardIsChangedOrWrittenAndTheLocksAreName
     EXPECT_EQ(cardFiles(dir.path()).size(), 6u);
 }
 
+// On a mount that refuses open-file-description locks but keeps classic
+// ones, qvl first finds the lock that works, as the clock does, and the
+// card commands go on with it.
+TEST_F(CardStatusCommand, ProbesTheFoldersLockBeforeTheCommand) {
+    LockModeReset reset;
+    refuseLocksForTesting(LockRefusal::OpenFileDescription);
+    EXPECT_EQ(run({"card", "close", week}).status, 1);
+    probeLocks = true;
+    const CommandResult r = run({"card", "close", week});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lockMethod(), LockMethod::Classic);
+    EXPECT_EQ(r.out, weekClosed + "\n");
+}
+
 }  // namespace
 }  // namespace qvl::test

@@ -29,6 +29,7 @@ public:
     TempFolder dir;
     FixedClock clock{DateTime::make(Date{2027, 1, 7}, 14, 30)};
     MemorySettingsStore settings;
+    bool probeLocks = false;  // as the qvl program does before each command
 
     CommandResult run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--folder", dir.path()});
@@ -37,7 +38,8 @@ public:
 
     CommandResult runAnywhere(const std::vector<std::string>& args) {
         std::ostringstream out, err;
-        const cli::Environment env{clock, settings, '1', "TESTPC"};
+        cli::Environment env{clock, settings, '1', "TESTPC"};
+        env.probeLocks = probeLocks;
         CommandResult r;
         r.status = cli::run(args, out, err, env);
         r.out = out.str();
