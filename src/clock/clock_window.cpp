@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "clock/clock_messages.h"
@@ -26,6 +27,7 @@
 #include "messages/employee_alerts.h"
 #include "messages/notify_settings_window.h"
 #include "messages/smtp_transport.h"
+#include "platform/document_viewer.h"
 #include "store/text.h"
 #include "ui/look.h"
 #include "version.h"
@@ -94,7 +96,8 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     minimizer_ = new WindowMinimizer(this, stationButtons_->minimizeButton(), store_);
     connect(minimizer_, &WindowMinimizer::chosen, this, &Form1::minimizeWindow);
     connect(minimizer_, &WindowMinimizer::exitChosen, this, &Form1::closeProgram);
-    connect(stationButtons_, &StationButtons::guideChosen, this, [this] { notAvailableYet("Program Guide"); });
+    connect(stationButtons_, &StationButtons::guideChosen, this, &Form1::showProgramGuide);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &Form1::showProgramGuide);
     connect(stationButtons_, &StationButtons::aboutChosen, this, &Form1::showAbout);
     connect(stationButtons_, &StationButtons::securityClicked, this, &Form1::openSecuritySettings);
     connect(stationButtons_, &StationButtons::minimizeClicked, this, &Form1::minimizeWindow);
@@ -501,6 +504,12 @@ void Form1::showAbout() {
                                   "Copyright the Quorvel Basic developers. All rights reserved.\n\n") +
                           "Program Version Number:  " + versionString(),
                       clock_text::AboutTitle, Icon::Information});
+}
+
+void Form1::showProgramGuide() {
+    if (!hooks_.documentViewer) hooks_.documentViewer = std::make_shared<DesktopDocumentViewer>();
+    if (const std::optional<Notice> trouble = showGuide(guidePlaces(folder_.root()), *hooks_.documentViewer))
+        prompter_.notify(*trouble);
 }
 
 void Form1::minimizeWindow() {

@@ -112,6 +112,8 @@ private:
     // The password of a management window, when the security settings require one.
     bool managementPasswordGiven(PasswordPurpose purpose);
     void showAbout();
+    // "Program Guide" and F1: the guide in the desktop's viewer.
+    void showProgramGuide();
     void minimizeWindow();
     void fitCardArea();
     void buildMessages();

@@ -10,6 +10,7 @@
 
 #include "admin/password_check.h"
 #include "clock/card_panel.h"
+#include "clock/program_guide.h"
 #include "messages/missing_card_panel.h"
 #include "messages/notify_mail.h"
 #include "reports/mail_program.h"
@@ -67,6 +68,8 @@ struct ClockWindowHooks {
     // The desktop's mail program that "Email Cards" offers the card's text
     // to; none when not set.
     std::shared_ptr<MailProgram> mailProgram;
+    // Shows the program guide; the desktop's viewer when not set.
+    std::shared_ptr<DocumentViewer> documentViewer;
 };
 
 }  // namespace qvl

@@ -11,6 +11,7 @@ target_sources(qvl_core PRIVATE
   clock/notify_schedule.cpp
   clock/pin_check.cpp
   clock/program_folder_choice.cpp
+  clock/program_guide.cpp
   clock/punch.cpp
   clock/quick_view.cpp
   clock/rack.cpp
@@ -54,3 +55,7 @@ if(QVL_BUILD_UI)
     clock/window_minimizer.cpp
   )
 endif()
+# Where the program guide is looked for besides the program folder: the
+# installed data directory and this build tree.
+set_source_files_properties(clock/program_guide.cpp PROPERTIES COMPILE_DEFINITIONS
+  "QVL_DATA_DIR=\"${CMAKE_INSTALL_PREFIX}/share/quorvel-basic\";QVL_GUIDE_BUILD_DIR=\"${PROJECT_BINARY_DIR}\"")

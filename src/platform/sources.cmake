@@ -3,6 +3,7 @@
 if(QVL_BUILD_UI)
   target_sources(qvl_platform PRIVATE
     platform/desktop_mail.cpp
+    platform/document_viewer.cpp
     platform/program_files.cpp
     platform/qt_print_service.cpp
     platform/qt_settings_store.cpp

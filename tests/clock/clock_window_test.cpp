@@ -585,6 +585,44 @@ private Q_SLOTS:
         QVERIFY(!closed.result());
     }
 
+    void programGuideAndF1OpenTheProgramFoldersGuideInTheViewer() {
+        Fixture f;
+        SecurityRecord rec;
+        QCOMPARE(writeHostSecurity(f.folder, rec), 0);
+        StartupResult r = f.start(Role::Host);
+        QVERIFY(r.proceed);
+        struct Viewer : DocumentViewer {
+            bool starts = true;
+            std::vector<std::string> opened;
+            bool open(const std::string& path) override {
+                opened.push_back(path);
+                return starts;
+            }
+        };
+        auto viewer = std::make_shared<Viewer>();
+        ClockWindowHooks hooks;
+        hooks.documentViewer = viewer;
+        const std::string guide = f.folder.path("QVLBasicGuide.pdf");
+        test::writeBytes(guide, "%PDF-1.4\n");
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAction* entry = w.button("IconButton0")->menu()->actions().value(0);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QString("Program Guide"));
+        entry->trigger();
+        QTest::keyClick(&w, Qt::Key_F1);
+        QCOMPARE(viewer->opened, (std::vector<std::string>{guide, guide}));
+        QVERIFY(f.prompter.shown.empty());
+
+        // A viewer that cannot start is said, with where the guide is.
+        viewer->starts = false;
+        entry->trigger();
+        QCOMPARE(f.prompter.shown.size(), size_t(1));
+        QCOMPARE(f.prompter.shown[0].title, std::string("Program Guide"));
+        QVERIFY(f.prompter.shown[0].text.find(guide) != std::string::npos);
+    }
+
     void closingAsksForThePasswordWhenRequired() {
         Fixture f;
         SecurityRecord rec;

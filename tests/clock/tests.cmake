@@ -10,6 +10,7 @@ target_sources(qvl_core_tests PRIVATE
   clock/notify_schedule_test.cpp
   clock/pin_check_test.cpp
   clock/program_folder_choice_test.cpp
+  clock/program_guide_test.cpp
   clock/punch_test.cpp
   clock/quick_view_test.cpp
   clock/rack_organizer_test.cpp

@@ -44,8 +44,7 @@ expected=(
     ./usr/share/quorvel-basic/alarms/Bell.wav
     ./usr/share/quorvel-basic/alarms/Buzzer.wav
     ./usr/share/quorvel-basic/alarms/Chime.wav
-    # The guide comes with the guide's own install rule; enabled when it is merged.
-    # ./usr/share/quorvel-basic/QVLBasicGuide.pdf
+    ./usr/share/quorvel-basic/QVLBasicGuide.pdf
 )
 icon_sizes=(16 22 24 32 48 64 128 256)
 for n in "${icon_sizes[@]}"; do
