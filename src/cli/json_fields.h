@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "store/text.h"
+
 namespace qvl::cli {
 
 using Json = nlohmann::ordered_json;
@@ -26,8 +28,8 @@ private:
     std::string key_;
 };
 
-// Record texts are bytes, one a character (Latin-1); JSON texts are UTF-8.
-std::string latin1ToUtf8(std::string_view bytes);
+// Record texts are bytes, one a character (Latin-1); JSON texts are UTF-8
+// (latin1ToUtf8 of store/text.h the other way).
 // Fails (returns false) on a character outside Latin-1.
 bool utf8ToLatin1(std::string_view utf8, std::string& out);
 

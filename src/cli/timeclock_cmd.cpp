@@ -6,6 +6,7 @@
 
 #include "cli/card_status_cmd.h"
 #include "cli/cli.h"
+#include "cli/options.h"
 #include "reports/timeclock_export.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -51,33 +52,6 @@ const char* const kExportHelp =
 struct Usage {
     std::string what;
 };
-
-std::map<std::string, std::string> options(const std::vector<std::string>& args, size_t at, bool& help) {
-    std::map<std::string, std::string> found;
-    for (size_t i = at; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            help = true;
-            continue;
-        }
-        if (a.rfind("--", 0) != 0) throw Usage{"unexpected argument '" + a + "'"};
-        std::string name = a.substr(2), value;
-        const size_t eq = name.find('=');
-        if (eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.resize(eq);
-        }
-        if (name != "from" && name != "to" && name != "employee" && name != "output")
-            throw Usage{"unknown option --" + name};
-        if (eq == std::string::npos) {
-            if (i + 1 >= args.size()) throw Usage{"--" + name + " needs a value"};
-            value = args[++i];
-        }
-        if (found.count(name)) throw Usage{"--" + name + " is given twice"};
-        found[name] = value;
-    }
-    return found;
-}
 
 std::optional<Date> isoDate(const std::map<std::string, std::string>& o, const char* name) {
     const auto it = o.find(name);
@@ -135,13 +109,15 @@ int exportCommand(const std::vector<std::string>& args, size_t at, std::ostream&
         }
         if (at >= args.size()) throw Usage{"a format is missing (timeclock)"};
         if (args[at] != "timeclock") throw Usage{"unknown format '" + args[at] + "' (timeclock)"};
-        bool help = false;
-        const auto o = options(args, at + 1, help);
-        if (help) {
+        OptionSet o;
+        if (const auto problem = readOptions(args, at + 1, {{"from", "to", "employee", "output"}, {}, true}, o))
+            throw Usage{*problem};
+        if (o.help) {
             out << kExportHelp;
             return kDone;
         }
-        return timeclock(o, out, err, folder, settings, today);
+        if (!o.positional.empty()) throw Usage{"unexpected argument '" + o.positional.front() + "'"};
+        return timeclock(o.values, out, err, folder, settings, today);
     } catch (const Usage& u) {
         err << "qvl: export: " << u.what << "\nTry 'qvl export --help'.\n";
         return kUsage;

@@ -14,22 +14,6 @@ namespace {
 
 constexpr const char* kStamp = "yyyy/mm/dd hh:nn:ss";
 
-// Card texts are single bytes (Latin-1); the timeclock file is UTF-8.
-std::string utf8FromLatin1(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 bool isOpening(char c) { return c == '(' || c == '['; }
 bool isClosing(char c) { return c == ')' || c == ']'; }
 
@@ -93,7 +77,7 @@ TimeclockExport exportTimeclock(const std::string& cardsRoot, const std::vector<
     std::map<std::string, std::vector<Punches>> punches;  // by card folder
 
     for (const ListedCard& listed : cards) {
-        const std::string where = utf8FromLatin1(std::string(names::Cards) + "/" + listed.relativePath);
+        const std::string where = latin1ToUtf8(std::string(names::Cards) + "/" + listed.relativePath);
         const CardReadResult r = reader.read(cardsRoot + "/" + listed.relativePath);
         if (!r.card) {
             out.problems.push_back(where + ": cannot be read as a card; left out");
@@ -103,11 +87,11 @@ TimeclockExport exportTimeclock(const std::string& cardsRoot, const std::vector<
         const std::string key = listed.relativePath.substr(0, listed.relativePath.find('/'));
         if (!people.count(key)) {
             order.push_back(key);
-            people[key] = {timeclockAccountPart(utf8FromLatin1(card.header().EmployeeName), kTimeclockNoName),
-                           utf8FromLatin1(trim(card.header().EmployeeNumber))};
+            people[key] = {timeclockAccountPart(latin1ToUtf8(card.header().EmployeeName), kTimeclockNoName),
+                           latin1ToUtf8(trim(card.header().EmployeeNumber))};
         }
         for (int p = 0; p < card.projectCount(); ++p) {
-            const std::string project = utf8FromLatin1(card.records[static_cast<size_t>(p)].ProjectName);
+            const std::string project = latin1ToUtf8(card.records[static_cast<size_t>(p)].ProjectName);
             const RecordPairs rp = recordWorkedPairs(card, p, reader.next(), settings, range);
             for (const WorkedPair& pair : rp.pairs)
                 punches[key].push_back({timeclockAccountPart(project, kTimeclockNoProject), pair});

@@ -33,6 +33,10 @@ double val(std::string_view s);
 // (Latin-1). What a person types arrives as UTF-8 and may hold typographic
 // punctuation that keyboards and word processors produce on their own.
 
+// Record texts are bytes, one a character (Latin-1); JSON texts, the
+// timeclock file and other exports are UTF-8.
+std::string latin1ToUtf8(std::string_view bytes);
+
 // One line of typed text (UTF-8) with its typographic punctuation made
 // plain: dashes and minus signs become "-", curly single quotes and the
 // typographic apostrophe "'", curly double quotes a straight double quote,

@@ -4,6 +4,7 @@
 
 #include "admin/desktop_shortcut.h"
 #include "store/files.h"
+#include "support/desktop_entry.h"
 #include "support/temp_folder.h"
 
 using namespace qvl;
@@ -11,64 +12,10 @@ using qvl::test::TempFolder;
 
 namespace {
 
-// How a desktop reads the values back: the string escapes first, then
-// (for Exec) the quoting and the doubled '%'.
-std::string unescapeString(const std::string& v) {
-    std::string out;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i] != '\\' || i + 1 == v.size()) {
-            out += v[i];
-            continue;
-        }
-        switch (v[++i]) {
-            case 's': out += ' '; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case '\\': out += '\\'; break;
-            default: out += '\\', out += v[i];
-        }
-    }
-    return out;
-}
-
-std::vector<std::string> execArguments(const std::string& value) {
-    const std::string line = unescapeString(value);
-    std::vector<std::string> args;
-    std::string cur;
-    bool quoted = false, any = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '\\' && i + 1 < line.size() && std::string("\"`$\\").find(line[i + 1]) != std::string::npos)
-                cur += line[++i];
-            else if (c == '"')
-                quoted = false;
-            else if (c == '%' && i + 1 < line.size() && line[i + 1] == '%')
-                cur += line[++i];
-            else
-                cur += c;
-        } else if (c == '"') {
-            quoted = any = true;
-        } else if (c == ' ') {
-            if (any) args.push_back(cur);
-            cur.clear();
-            any = false;
-        } else {
-            cur += c;
-            any = true;
-        }
-    }
-    if (any) args.push_back(cur);
-    return args;
-}
-
-std::string valueOf(const std::string& text, const std::string& key) {
-    const size_t at = text.find("\n" + key + "=");
-    if (at == std::string::npos) return "(missing)";
-    const size_t start = at + key.size() + 2;
-    return text.substr(start, text.find('\n', start) - start);
-}
+// How a desktop reads the values back.
+using test::desktopExecArguments;
+using test::desktopUnescape;
+using test::desktopValue;
 
 TEST(DesktopShortcut, PathsWithBlanksQuotesAndShellCharactersComeBackUnchanged) {
     const char* folders[] = {
@@ -88,9 +35,9 @@ TEST(DesktopShortcut, PathsWithBlanksQuotesAndShellCharactersComeBackUnchanged) 
         s.icon = std::string(folder) + "/icon.png";
         const auto text = desktopEntryText(s);
         ASSERT_TRUE(text);
-        EXPECT_EQ(execArguments(valueOf(*text, "Exec")), (std::vector<std::string>{s.program, "--folder", s.folder}));
-        EXPECT_EQ(unescapeString(valueOf(*text, "Path")), s.folder);
-        EXPECT_EQ(unescapeString(valueOf(*text, "Icon")), s.icon);
+        EXPECT_EQ(desktopExecArguments(desktopValue(*text, "Exec")), (std::vector<std::string>{s.program, "--folder", s.folder}));
+        EXPECT_EQ(desktopUnescape(desktopValue(*text, "Path")), s.folder);
+        EXPECT_EQ(desktopUnescape(desktopValue(*text, "Icon")), s.icon);
     }
 }
 
@@ -102,14 +49,14 @@ TEST(DesktopShortcut, TheLauncherText) {
     const auto text = desktopEntryText(s);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->substr(0, 16), "[Desktop Entry]\n");
-    EXPECT_EQ(valueOf(*text, "Type"), "Application");
-    EXPECT_EQ(valueOf(*text, "Name"), "Quorvel Basic");
-    EXPECT_EQ(valueOf(*text, "Exec"), R"("/opt/50%% off/\\"q\\"/\\$x\\\\y/QVLBWS" --folder "/srv/Time Clock")");
-    EXPECT_EQ(valueOf(*text, "Path"), "/srv/Time Clock");
-    EXPECT_EQ(valueOf(*text, "Terminal"), "false");
+    EXPECT_EQ(desktopValue(*text, "Type"), "Application");
+    EXPECT_EQ(desktopValue(*text, "Name"), "Quorvel Basic");
+    EXPECT_EQ(desktopValue(*text, "Exec"), R"("/opt/50%% off/\\"q\\"/\\$x\\\\y/QVLBWS" --folder "/srv/Time Clock")");
+    EXPECT_EQ(desktopValue(*text, "Path"), "/srv/Time Clock");
+    EXPECT_EQ(desktopValue(*text, "Terminal"), "false");
     // A folder starting with a blank keeps it.
     s.folder = " spaced";
-    EXPECT_EQ(valueOf(*desktopEntryText(s), "Path"), "\\sspaced");
+    EXPECT_EQ(desktopValue(*desktopEntryText(s), "Path"), "\\sspaced");
 }
 
 TEST(DesktopShortcut, APathWithAControlCharacterCannotBeWritten) {
