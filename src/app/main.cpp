@@ -30,6 +30,7 @@
 #include "messages/missing_card_panel.h"
 #include "clock/startup.h"
 #include "platform/desktop_mail.h"
+#include "platform/document_viewer.h"
 #include "platform/program_files.h"
 #include "platform/qt_print_service.h"
 #include "platform/qt_settings_store.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
     windowHooks.runTimeSync = hooks.runTimeSync;
     windowHooks.printers = std::make_shared<qvl::QtPrintService>();
     windowHooks.mailProgram = std::make_shared<qvl::XdgMailProgram>();
+    windowHooks.documentViewer = std::make_shared<qvl::DesktopDocumentViewer>();
     windowHooks.programPath = QFile::encodeName(startedAs.isEmpty() ? QCoreApplication::applicationFilePath() : startedAs)
                                   .toStdString();
     qvl::Form1* windowPtr = nullptr;

@@ -27,7 +27,6 @@
 #include "messages/employee_alerts.h"
 #include "messages/notify_settings_window.h"
 #include "messages/smtp_transport.h"
-#include "platform/document_viewer.h"
 #include "store/text.h"
 #include "ui/look.h"
 #include "version.h"
@@ -507,9 +506,13 @@ void Form1::showAbout() {
 }
 
 void Form1::showProgramGuide() {
-    if (!hooks_.documentViewer) hooks_.documentViewer = std::make_shared<DesktopDocumentViewer>();
-    if (const std::optional<Notice> trouble = showGuide(guidePlaces(folder_.root()), *hooks_.documentViewer))
-        prompter_.notify(*trouble);
+    // Without a viewer the guide is still looked for, and named as one that
+    // could not be opened.
+    struct NoViewer final : DocumentViewer {
+        bool open(const std::string&) override { return false; }
+    } none;
+    DocumentViewer& viewer = hooks_.documentViewer ? *hooks_.documentViewer : none;
+    if (const std::optional<Notice> trouble = showGuide(guidePlaces(folder_.root()), viewer)) prompter_.notify(*trouble);
 }
 
 void Form1::minimizeWindow() {

@@ -68,7 +68,7 @@ struct ClockWindowHooks {
     // The desktop's mail program that "Email Cards" offers the card's text
     // to; none when not set.
     std::shared_ptr<MailProgram> mailProgram;
-    // Shows the program guide; the desktop's viewer when not set.
+    // Shows the program guide (the desktop's viewer); none when not set.
     std::shared_ptr<DocumentViewer> documentViewer;
 };
 
