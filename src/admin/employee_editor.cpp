@@ -6,6 +6,7 @@
 #include "admin/employee_editor_text.h"
 #include "admin/employee_rename.h"
 #include "admin/employee_save.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/format.h"
 #include "store/text.h"
@@ -406,9 +407,13 @@ bool EmployeeEditor::writeExisting(int slot) {
     std::optional<CardFolderLocks> locks;
     if (move) {
         std::string held;
-        locks = CardFolderLocks::acquire(folder_.path(cardFolderAtEditStart_), &held);
+        CardLockError why = CardLockError::None;
+        locks = CardFolderLocks::acquire(folder_.path(cardFolderAtEditStart_), &held, &why);
         if (!locks) {
-            prompter_.notify({et::cardInUse(held), et::CardInUseTitle, Icon::Exclamation});
+            if (why == CardLockError::NoLocks)
+                prompter_.notify({lock_text::NoLocks, lock_text::NoLocksTitle, Icon::Critical});
+            else
+                prompter_.notify({et::cardInUse(held), et::CardInUseTitle, Icon::Exclamation});
             return false;
         }
     }

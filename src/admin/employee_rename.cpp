@@ -9,11 +9,12 @@
 
 namespace qvl {
 
-std::optional<CardFolderLocks> CardFolderLocks::acquire(const std::string& cardFolder, std::string* heldCard) {
+std::optional<CardFolderLocks> CardFolderLocks::acquire(const std::string& cardFolder, std::string* heldCard,
+                                                        CardLockError* why) {
     CardFolderLocks out;
     const std::string dir = cardFolder + "/";
     for (const std::string& name : listMatching(dir, "*.crd")) {
-        auto lock = CardLock::acquire(dir + name);
+        auto lock = CardLock::acquire(dir + name, why);
         if (!lock) {
             if (heldCard) *heldCard = name;
             out.release();

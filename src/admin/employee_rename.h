@@ -20,9 +20,11 @@ namespace qvl {
 // The locks of every card of a folder, taken together.
 class CardFolderLocks {
 public:
-    // All cards of `cardFolder` (absolute path) locked; when a card is held
-    // elsewhere, nothing is kept and `heldCard` names it.
-    static std::optional<CardFolderLocks> acquire(const std::string& cardFolder, std::string* heldCard);
+    // All cards of `cardFolder` (absolute path) locked; when a card's lock
+    // cannot be taken, nothing is kept, `heldCard` names the card and `why`
+    // (when given) says why (held elsewhere, or no lock works here).
+    static std::optional<CardFolderLocks> acquire(const std::string& cardFolder, std::string* heldCard,
+                                                  CardLockError* why = nullptr);
     const std::vector<std::string>& cards() const { return cards_; }  // file names
     void release();
 

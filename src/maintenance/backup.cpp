@@ -13,6 +13,7 @@
 #include "maintenance/backup_text.h"
 #include "store/card.h"
 #include "store/employee.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/folder_entries.h"
 #include "store/text.h"
@@ -340,12 +341,15 @@ void restoreCardFolder(const std::string& from, const std::string& cards, const 
         const std::string target = resolveCase(to + "/" + safeComponent(card.name));
         // The card's lock keeps a station from opening it while it is
         // replaced; a card open at a station is left as it is.
-        auto lock = CardLock::acquire(target);
+        CardLockError why = CardLockError::None;
+        auto lock = CardLock::acquire(target, &why);
         if (!lock) {
-            if (cardInUse(target)) {
+            if (why == CardLockError::InUse) {
                 r.held.push_back(label);
+            } else if (why == CardLockError::NoLocks) {
+                r.failed.push_back(label + ": " + lock_text::NoLocksLine);
             } else {
-                r.failed.push_back(failure(label, EACCES));
+                r.failed.push_back(failure(label, errno != 0 ? errno : EACCES));
             }
             continue;
         }

@@ -9,6 +9,7 @@
 #include "clock/auto_out.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "store/lock_mode.h"
 #include "store/text.h"
 #include "support/temp_folder.h"
 
@@ -118,6 +119,20 @@ TEST_F(EmployeeRename, ACardOpenAtAStationRefusesTheChangeAndNothingMoves) {
     // Once the card is closed there, the same Save goes through.
     ASSERT_TRUE(e->save(""));
     EXPECT_TRUE(folderExists(t.file("QVLCards/AnnQBrown7")));
+}
+
+// Where no lock works, the folder cannot be moved safely: the editor says
+// the cards cannot be locked (not that a station has one open) and keeps
+// everything as it was.
+TEST_F(EmployeeRename, WithoutLocksTheChangeIsRefusedWithTheLockNotice) {
+    LockModeReset reset;
+    auto e = editSmith();
+    e->panel().text(field::LastName) = "Brown";
+    useLockMethod(LockMethod::None);
+    EXPECT_FALSE(e->save(""));
+    EXPECT_EQ(prompter.shown.back().title, lock_text::NoLocksTitle);
+    EXPECT_TRUE(folderExists(oldDir));
+    EXPECT_EQ(onDisk(1).LastName, "Smith");
 }
 
 TEST_F(EmployeeRename, OtherChangesAndEmployeesWithoutCardsTouchNoFolder) {

@@ -7,6 +7,7 @@
 #include "maintenance/backup_session.h"
 #include "maintenance/backup_text.h"
 #include "store/card_fixture.h"
+#include "store/lock_mode.h"
 
 using namespace qvl;
 using qvl::test::BackupFixture;
@@ -135,6 +136,20 @@ TEST_F(RestoreFixture, ACardOpenAtAStationIsLeftAloneAndTheRestRestored) {
     EXPECT_NE(notices[0].text.find("Ann Lee/open.Crd"), std::string::npos);
     other.kill();
     other.wait();
+}
+
+// Where no lock works, a card is never replaced unlocked; the restore
+// names the locks as the reason, not a station or a permission.
+TEST_F(RestoreFixture, WithoutLocksNoCardIsReplacedAndTheLocksAreNamed) {
+    test::LockModeReset reset;
+    card("Ann Lee/open.Crd", cardBytes(1, 'o'));
+    inBackup("Ann Lee/open.Crd", cardBytes(1, 'n'));
+    useLockMethod(LockMethod::None);
+    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards);
+    EXPECT_TRUE(r.held.empty());
+    EXPECT_EQ(r.failed, std::vector<std::string>{std::string("Ann Lee/open.Crd: ") + lock_text::NoLocksLine});
+    EXPECT_EQ(r.files, 0);
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/open.Crd")), cardBytes(1, 'o'));
 }
 
 TEST_F(RestoreFixture, ABackupTakenWhileAStationWritesRestoresWholeCards) {
