@@ -1,15 +1,14 @@
 #include "admin/autostart.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "admin/desktop_shortcut.h"
 #include "store/files.h"
 #include "store/text.h"
+#include "store/user_config.h"
 
 namespace qvl {
 
@@ -34,16 +33,8 @@ std::string notOurs(const std::string& path) {
 // ---- Where the entry lives ------------------------------------------------
 
 std::string autostartFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') return std::string(config) + "/autostart";
-    std::string home;
-    if (const char* h = std::getenv("HOME"); h && h[0] == '/') {
-        home = h;
-    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') {
-        home = pw->pw_dir;
-    }
-    if (home.empty()) return {};
-    return home + "/.config/autostart";
+    const std::string config = userConfigFolder();
+    return config.empty() ? std::string() : config + "/autostart";
 }
 
 std::string autostartFilePath() {
@@ -65,26 +56,11 @@ std::optional<std::string> autostartEntryText(const AutostartEntry& e) {
     s.program = e.program;
     s.folder = e.folder;
     s.icon = "quorvel-basic";  // the installed icon's theme name
+    // The launcher names the folder on its command line, so the program
+    // never depends on the directory the session starts it in.
     const auto launcher = desktopEntryText(s);
-    const auto program = desktopExecArgument(e.program);
-    const auto folder = desktopExecArgument(e.folder);
-    if (!launcher || !program || !folder) return std::nullopt;
-    // The launcher's own command line gives way to one that names the
-    // folder, so the program never depends on the directory it starts in.
-    std::string text;
-    size_t at = 0;
-    while (at < launcher->size()) {
-        size_t end = launcher->find('\n', at);
-        end = end == std::string::npos ? launcher->size() : end + 1;
-        const std::string_view line(launcher->data() + at, end - at);
-        if (line.substr(0, 5) == "Exec=")
-            text += "Exec=" + *program + " --folder " + *folder + "\n";
-        else
-            text += line;
-        at = end;
-    }
-    if (!text.empty() && text.back() != '\n') text += '\n';
-    return text + "X-GNOME-Autostart-enabled=true\n";
+    if (!launcher) return std::nullopt;
+    return *launcher + "X-GNOME-Autostart-enabled=true\n";
 }
 
 // ---- Reading an entry back --------------------------------------------------

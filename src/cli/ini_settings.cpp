@@ -1,9 +1,9 @@
 #include "cli/ini_settings.h"
 
-#include <cstdlib>
 
 #include "store/files.h"
 #include "store/text.h"
+#include "store/user_config.h"
 
 namespace qvl::cli {
 
@@ -73,14 +73,8 @@ std::optional<std::string> IniSettingsStore::read(std::string_view section, std:
 }
 
 std::string userSettingsPath() {
-    std::string base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
-        base = x;
-    else if (const char* h = std::getenv("HOME"); h && *h)
-        base = std::string(h) + "/.config";
-    else
-        return {};
-    return base + "/Quorvel Basic/Quorvel Basic.ini";
+    const std::string base = userConfigFolder();
+    return base.empty() ? std::string() : base + "/Quorvel Basic/Quorvel Basic.ini";
 }
 
 }  // namespace qvl::cli

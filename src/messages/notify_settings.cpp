@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 #include "store/files.h"
 #include "store/record_layout.h"
 #include "store/text.h"
+#include "store/user_config.h"
 
 namespace qvl {
 
@@ -136,16 +136,8 @@ int writeNotificationSettings(const ProgramFolder& folder, const NotificationSet
 // ---- The SMTP password -------------------------------------------------------
 
 std::string mailKeyPath() {
-    std::string base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && x[0] == '/') {
-        base = x;
-    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-        base = std::string(home) + "/.config";
-    } else {
-        return {};
-    }
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/Quorvel Basic/mail.key";
+    const std::string base = userConfigFolder();
+    return base.empty() ? std::string() : base + "/Quorvel Basic/mail.key";
 }
 
 bool isSealedPassword(std::string_view stored) { return stored.substr(0, markerText().size()) == markerText(); }

@@ -23,4 +23,5 @@ target_sources(qvl_core PRIVATE
   store/stale_temp.cpp
   store/text.cpp
   store/turn_lock.cpp
+  store/user_config.cpp
 )
