@@ -3,12 +3,13 @@
 #include <sys/stat.h>
 
 #include "clock/station_version.h"
-#include "store/file_lock.h"
 #include "clock/time_sync.h"
 #include "messages/employee_alerts.h"
+#include "store/file_lock.h"
 #include "store/files.h"
 #include "store/stale_temp.h"
 #include "store/text.h"
+#include "version.h"
 
 namespace qvl {
 
@@ -38,6 +39,12 @@ int copyProgram(const std::string& from, const std::string& to) {
 }  // namespace
 
 std::string programFileVersion(const std::string& path) {
+    // The running program's own version is compiled in; its file (a hundred
+    // megabytes with debugging information) need not be read at every start.
+    struct stat self {}, file {};
+    if (::stat("/proc/self/exe", &self) == 0 && ::stat(path.c_str(), &file) == 0 && self.st_dev == file.st_dev &&
+        self.st_ino == file.st_ino)
+        return versionString();
     const auto bytes = readWholeFile(path);
     if (!bytes) return {};
     static const std::string mark = "QVL-VERSION:";
