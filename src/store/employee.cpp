@@ -1,7 +1,6 @@
 #include "store/employee.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -281,15 +280,7 @@ bool EmployeeStore::readSlots(LoadMode mode, bool reportDenied) {
     // Never through a link, never anything but a regular file (a FIFO
     // would answer nothing, a device would never end).
     refusal_ = 0;
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        fd = -1;
-        errno = EINVAL;
-    } else if (fd < 0 && errno == EISDIR) {
-        errno = EINVAL;
-    }
+    const int fd = openDataFile(path, O_RDWR);
     if (fd < 0 && isRefusedFileError(errno)) {
         refusal_ = errno;
         loadedModTime_ = fileModTime(path);

@@ -176,16 +176,14 @@ std::optional<int64_t> fileModTime(const std::string& path) {
     return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
-namespace {
-
-// Opens a data file: never through a link, never anything but a regular
-// file (a FIFO would block, a device would never end); -1 with errno set
-// otherwise. The name as given first, then looked up without regard to case.
 int openDataFile(const std::string& path, int flags) {
     flags |= O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     int fd = ::open(path.c_str(), flags);
     if (fd < 0 && errno == ENOENT) fd = ::open(resolveCase(path).c_str(), flags);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        if (errno == EISDIR) errno = EINVAL;  // a folder opened for writing
+        return -1;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -194,6 +192,8 @@ int openDataFile(const std::string& path, int flags) {
     }
     return fd;  // O_NONBLOCK does nothing to a regular file
 }
+
+namespace {
 
 // An unpredictable name beside `real` for a file being written:
 // ".NAME.HOST.PID.RANDOM.tmp". The computer and the process let a later

@@ -113,6 +113,11 @@ std::string refusedFileWhy(int err);
 // "NAME is a symbolic link, not a regular file; refused" (ELOOP) or
 // "NAME is not a regular file; refused" (EINVAL); empty for other errors.
 std::string refusedFileText(std::string_view shown, int err);
+// Opens a data file with `flags` (O_RDONLY, O_RDWR, ...): never through a
+// link, never anything but a regular file (a FIFO would block, a device
+// would never end); -1 with errno set otherwise, ELOOP or EINVAL for a
+// refusal. The name as given first, then looked up without regard to case.
+int openDataFile(const std::string& path, int flags);
 // Whether what stands at `path` (a link not followed, the name matched
 // without regard to case) would be refused: ELOOP, EINVAL, or 0 for a
 // regular file or nothing there.
