@@ -109,6 +109,18 @@ void walkPairs(const WorkCopy& w, const DayWalk& walk, Pair pair) {
     walkPairs(w, walk, pair, [](const WorkSlot&, bool) {});
 }
 
+// Whether a pair of the walk counts within `range`: a pair carried into the
+// next day's slots counts on the walk's day, any other on the day of its
+// start (the walk's day when the start does not read).
+bool pairInRange(const std::optional<DateRange>& range, const DayWalk& walk, const std::optional<DateTime>& start,
+                 bool carriedIn) {
+    if (!range) return true;
+    const std::optional<Date> day = carriedIn && walk.date ? walk.date
+                                    : start                ? std::optional<Date>(start->date)
+                                                           : walk.date;
+    return day && range->contains(*day);
+}
+
 bool inRange(const std::optional<DateRange>& range, const std::optional<Date>& d) {
     return !range || (d && range->contains(*d));
 }
@@ -273,7 +285,7 @@ DayWork ComputeDayWork(const WorkCopy& w, const DayWalk& walk, const std::option
     bool first = true;
     walkPairs(w, walk, [&](const WorkSlot& in, const WorkSlot& out_, bool carriedIn) {
         if (!in.when || !out_.when) return;
-        if (range && !range->contains(carriedIn && walk.date ? *walk.date : in.when->date)) return;
+        if (!pairInRange(range, walk, in.when, carriedIn)) return;
         const int64_t minutes = minutesBetween(*in.when, *out_.when);
         if (minutes < 0) return;
         out.minutes += minutes;
@@ -291,7 +303,7 @@ int64_t ComputeDayBreaks(const WorkCopy& w, const DayWalk& walk, int64_t allowan
     if (allowance <= 0) return 0;
     walkPairs(w, walk, [&](const WorkSlot& start, const WorkSlot& end, bool carriedIn) {
         if (!start.breakMark || !end.breakMark || !start.when || !end.when) return;
-        if (range && !range->contains(carriedIn && walk.date ? *walk.date : start.when->date)) return;
+        if (!pairInRange(range, walk, start.when, carriedIn)) return;
         const int64_t length = std::abs(minutesBetween(*start.when, *end.when));
         paid += std::min(length, allowance);
     });
@@ -311,19 +323,10 @@ RecordPairs recordWorkedPairs(const Card& card, int project, const Card* nextCar
         DayWalk walk = planWorkWalk(w, d, lastDay, prevLastStart);
         walk.date = readCardDate(h.DayDates[static_cast<size_t>(d + 1)], settings.dates);
         prevLastStart = walk.lastStart;
-        // The range test of ComputeDayWork; a start that does not read goes
-        // by the day's date.
-        const auto counted = [&](const std::optional<DateTime>& in, bool carriedIn) {
-            if (!range) return true;
-            const std::optional<Date> day = carriedIn && walk.date ? walk.date
-                                            : in                   ? std::optional<Date>(in->date)
-                                                                   : walk.date;
-            return day && range->contains(*day);
-        };
         walkPairs(
             w, walk,
             [&](const WorkSlot& in, const WorkSlot& o, bool carriedIn) {
-                if (!counted(in.when, carriedIn)) return;
+                if (!pairInRange(range, walk, in.when, carriedIn)) return;
                 if (!in.when || !o.when)
                     out.leftOut.push_back({d, PairGap::Unreadable, in.when, o.when});
                 else if (minutesBetween(*in.when, *o.when) < 0)
@@ -335,7 +338,8 @@ RecordPairs recordWorkedPairs(const Card& card, int project, const Card* nextCar
                 // A carried start among the day's own slots is the previous
                 // day's: that day's walk tells about it.
                 if (start.carried && !carriedIn) return;
-                if (counted(start.when, carriedIn)) out.leftOut.push_back({d, PairGap::NoOut, start.when, std::nullopt});
+                if (pairInRange(range, walk, start.when, carriedIn))
+                    out.leftOut.push_back({d, PairGap::NoOut, start.when, std::nullopt});
             });
     }
     return out;
