@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "store/card.h"
+#include "store/crash_point.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -93,27 +94,39 @@ StatusResult changeHeldCard(const std::string& given, Change change) {
 }
 
 // Sets `CardClosed` of the card at `path` and gives the file `newName`; the
-// rest of the file keeps every byte. The new content is staged under the
-// new name before the old file goes, so a failure leaves the card as it was.
+// rest of the file keeps every byte. The flag is written in place first
+// (staged and renamed over the same name), then the file is renamed without
+// replacing anything, so that at every moment the folder holds the card
+// once. An interruption between the two leaves one file whose flag and name
+// disagree: the next close or re-open finds the flag already set and only
+// renames, as `qvl check --repair` does.
 StatusResult setClosed(const std::string& given, int16_t closed, const std::string& newName) {
     return changeHeldCard(given, [&](const std::string& path, StatusResult& res) {
         auto bytes = readCardBytes(path, res.error);
         if (!bytes) return;
-        if (getI16(*bytes, kClosedAt) == closed) return;  // already so: left alone
-        putI16(*bytes, kClosedAt, closed);
-        ResetFileAttributes(path);
+        const bool renaming = newName != baseName(path);
         const std::string target = folderOf(path) + "/" + newName;
-        int err = 0;
-        if (newName == baseName(path)) {
-            err = writeFileAtomic(path, *bytes);
-            if (err != 0) res.error = StatusError::WriteFailed;
-        } else {
-            err = moveWithNewContent(path, target, *bytes);
-            if (err == EEXIST) res.error = StatusError::NameTaken;
-            else if (err != 0) res.error = StatusError::RenameFailed;
-            else res.path = target;
+        if (renaming && (fileExists(target) || refusedFileError(target) != 0)) {
+            res.error = StatusError::NameTaken;  // nothing changed
+            return;
         }
-        res.changed = err == 0;
+        if (getI16(*bytes, kClosedAt) != closed) {
+            putI16(*bytes, kClosedAt, closed);
+            ResetFileAttributes(path);
+            if (writeFileAtomic(path, *bytes) != 0) {
+                res.error = StatusError::WriteFailed;
+                return;
+            }
+            res.changed = true;
+            crash_point::reach("card-status.flag-written");
+        }
+        if (!renaming) return;
+        const int err = renameNoReplace(path, target);
+        if (err == EEXIST) res.error = StatusError::NameTaken;
+        else if (err != 0) res.error = StatusError::RenameFailed;
+        if (err != 0) return;
+        res.path = target;
+        res.changed = true;
     });
 }
 
@@ -179,7 +192,9 @@ bool isClosedName(const std::string& fileName) { return fileName.find(kClosedWor
 // ---- One card ----------------------------------------------------------------
 
 StatusResult closeCard(const std::string& path, const DateTime& now, char dateOrder) {
-    return setClosed(path, -1, closedCardName(baseName(resolveCase(path)), now, dateOrder));
+    const std::string name = baseName(resolveCase(path));
+    // A closed name stays as it is (its date is when it was closed).
+    return setClosed(path, -1, isClosedName(name) ? name : closedCardName(name, now, dateOrder));
 }
 
 StatusResult reopenCard(const std::string& path) {

@@ -414,6 +414,19 @@ int createFileNoReplace(const std::string& to, std::string_view bytes, const std
     return err;
 }
 
+int renameNoReplace(const std::string& from, const std::string& to) {
+    const std::string src = resolveCase(from);
+    const std::string dst = resolveCase(to);
+    struct stat there;
+    if (::lstat(dst.c_str(), &there) == 0) return EEXIST;
+    if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS) return err;
+    // No hard link as a fallback: for a moment the file would stand under
+    // both names, and a reader would count it twice.
+    return ::rename(src.c_str(), dst.c_str()) == 0 ? 0 : errno;
+}
+
 int moveWithNewContent(const std::string& from, const std::string& to, std::string_view bytes) {
     if (const int err = createFileNoReplace(to, bytes, from)) return err;
     if (::unlink(resolveCase(from).c_str()) != 0) {

@@ -91,6 +91,11 @@ enum class Flush { BeforeRename, Later };
 // never replaced: EEXIST, also when another station creates it meanwhile.
 // Returns 0 or the errno of the failing step.
 [[nodiscard]] int createFileNoReplace(const std::string& to, std::string_view bytes, const std::string& like);
+// Gives the file `from` the name `to` in one step, never replacing an
+// existing `to` (in any letter case): EEXIST. At no moment do both names
+// stand. On a file system without a no-replace rename, the name is checked
+// first and renamed then. Returns 0 or the errno of the failing step.
+[[nodiscard]] int renameNoReplace(const std::string& from, const std::string& to);
 // Writes `bytes` as the new file `to` beside `from` (with the mode and
 // group of `from`, flushed) and then removes `from`, so that a reader finds
 // the old file or the whole new one, never a torn or missing file. An

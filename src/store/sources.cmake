@@ -6,6 +6,7 @@ target_sources(qvl_core PRIVATE
   store/card.cpp
   store/card_batch.cpp
   store/clock.cpp
+  store/crash_point.cpp
   store/datetime.cpp
   store/drives.cpp
   store/employee.cpp

@@ -7,6 +7,7 @@
 
 #include "cards/card_creation.h"
 #include "cards/card_status.h"
+#include "store/crash_point.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
 #include "store/lock_mode.h"
@@ -103,6 +104,37 @@ TEST_F(CardStatus, ClosingChangesOnlyTheClosedFlagAndTheNameAndReopeningUndoesBo
     EXPECT_EQ(files(), std::vector<std::string>{kWeek});
     EXPECT_EQ(readBytes(open), before);
     EXPECT_FALSE(reopenCard(open).changed);  // an open card is left alone
+}
+
+// A close or re-open stopped between its two steps (flag written, file not
+// yet renamed) leaves the card once, under the old name with the new flag;
+// the same operation run again only renames it.
+TEST_F(CardStatus, AnInterruptedCloseOrReopenLeavesOneCardThatTheNextRunPutsRight) {
+    const std::string open = writeWeek(kMonday);
+    const std::string before = readBytes(open);
+    std::string closedBytes = before;
+    closedBytes[2962] = closedBytes[2963] = '\xff';
+
+    EXPECT_EXIT((crash_point::arm("card-status.flag-written"), (void)closeCard(open, kNow, '1')),
+                ::testing::ExitedWithCode(crash_point::kExitCode), "");
+    EXPECT_EQ(listMatching(dir, "*.Crd"), std::vector<std::string>{kWeek});
+    EXPECT_EQ(readBytes(open), closedBytes);
+    EXPECT_EQ(findCurrentCard(dir, kMonday, kF), std::nullopt);  // closed by its flag: the clock skips it
+
+    const StatusResult closed = closeCard(open, kNow, '1');
+    EXPECT_EQ(closed.error, StatusError::None);
+    EXPECT_TRUE(closed.changed);
+    EXPECT_EQ(closed.path, path(kWeekClosed));
+    EXPECT_EQ(readBytes(closed.path), closedBytes);
+
+    EXPECT_EXIT((crash_point::arm("card-status.flag-written"), (void)reopenCard(closed.path)),
+                ::testing::ExitedWithCode(crash_point::kExitCode), "");
+    EXPECT_EQ(readBytes(closed.path), before);
+    const StatusResult reopened = reopenCard(closed.path);
+    EXPECT_EQ(reopened.error, StatusError::None);
+    EXPECT_EQ(reopened.path, open);
+    EXPECT_EQ(readBytes(open), before);
+    EXPECT_EQ(listMatching(dir, "*.Crd"), std::vector<std::string>{kWeek});
 }
 
 TEST_F(CardStatus, AFailedChangeLeavesTheCardAsItWas) {
