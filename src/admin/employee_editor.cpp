@@ -6,6 +6,7 @@
 #include "admin/employee_editor_text.h"
 #include "admin/employee_rename.h"
 #include "admin/employee_save.h"
+#include "store/employee_rules.h"
 #include "store/file_lock.h"
 #include "store/files.h"
 #include "store/format.h"
@@ -337,6 +338,15 @@ bool EmployeeEditor::save(const std::string& typed) {
         prompter_.notify({et::numberInUse(owner, true), et::NumberInUseTitle, Icon::Exclamation});
         return false;
     }
+    // The card folder comes from the names and the number: another
+    // employee's folder would mix both employees' cards.
+    EmployeeRecord asTyped;
+    formToRecord(form_, asTyped);
+    if (const int other = slotSharingCardFolder(store_, mode_ == EditorMode::Editing ? selectedSlot() : 0, asTyped)) {
+        prompter_.notify({et::cardFolderInUse(recordFullName(store_.slots[static_cast<size_t>(other)])),
+                          et::CardFolderInUseTitle, Icon::Exclamation});
+        return false;
+    }
     // 4. Overtime limits.
     if (overtimeRefused()) {
         prompter_.notify({et::Overtime, et::OvertimeTitle, Icon::Exclamation});
@@ -370,15 +380,11 @@ bool EmployeeEditor::writeNew() {
     r.coded = false;
     const EmployeeRecord previous = store_.slots[static_cast<size_t>(slot)];
     store_.slots[static_cast<size_t>(slot)] = r;
-    if (const int err = store_.SaveEmployeeRecord(slot); err != 0) {
+    if (const int err = store_.SaveEmployeeSlot(slot); err != 0) {
         store_.slots[static_cast<size_t>(slot)] = previous;
         prompter_.notify({et::saveFailed(err), et::SaveFailedTitle, Icon::Critical});
         return false;
     }
-    // The record is saved; without its index flag the other stations'
-    // indexed loads would not see the new employee, so that is said.
-    if (const int err = store_.SaveIndexFlag(slot); err != 0)
-        prompter_.notify({et::saveFailed(err), et::SaveFailedTitle, Icon::Critical});
     reloadLists();
     selectSlot(slot);
     return true;

@@ -7,6 +7,11 @@ std::string numberInUse(const std::string& fullName, bool onSave) {
            "\nPlease enter a new one.";
 }
 
+std::string cardFolderInUse(const std::string& fullName) {
+    return "This name and Employee Number give the same time card folder as ...\n" + fullName +
+           "\nBoth employees' time cards would be kept together.\nPlease change the name or the Employee Number.";
+}
+
 std::string cardInUse(const std::string& cardName) {
     return "The employee's time card " + cardName +
            " is open at a time clock.\nThe name and number can be changed once the card is closed there.\n"

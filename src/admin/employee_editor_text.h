@@ -40,6 +40,11 @@ inline constexpr const char* NumberInUseTitle = "Employee Number In Use";
 // blanks after the "...".
 std::string numberInUse(const std::string& fullName, bool onSave);
 
+inline constexpr const char* CardFolderInUseTitle = "Card Folder In Use";
+// The names and number would give the card folder of another employee:
+// both employees' cards would mix in it.
+std::string cardFolderInUse(const std::string& fullName);
+
 inline constexpr const char* OvertimeTitle = "Overtime Rate Error";
 inline constexpr const char* Overtime =
     "Values entered in the Overtime Rate B section MUST be greater than those entered in the Overtime Rate A "

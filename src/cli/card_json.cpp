@@ -1,70 +1,23 @@
 #include "cli/card_json.h"
 
+#include "store/record_fields.h"
 #include "store/text.h"
 
 namespace qvl::cli {
 
 namespace {
 
-template <class R, class V>
-void headerFields(R& r, V&& v) {
-    v("EmployeeName", r.EmployeeName);
-    v("EmployeeNumber", r.EmployeeNumber);
-    v("SSN", r.SSN);
-    v("DayDates", r.DayDates);
-    v("PeriodKey", r.PeriodKey);
-    v("LastDayIndex", r.LastDayIndex);
-    v("CardClosed", r.CardClosed);
-    v("HourlyRate", r.HourlyRate);
-    v("OvertimeRateA", r.OvertimeRateA);
-    v("OvertimeAfterA", r.OvertimeAfterA);
-    v("OvertimeRateB", r.OvertimeRateB);
-    v("OvertimeAfterB", r.OvertimeAfterB);
-    v("Exemptions", r.Exemptions);
-    v("FilingStatus", r.FilingStatus);
-    v("ClockRounding", r.ClockRounding);
-    v("PaidBreakMinutes", r.PaidBreakMinutes);
-    v("EmployeeComment", r.EmployeeComment);
-    v("CarryOverMode", r.CarryOverMode);
-    v("ShiftAdjustMinutes", r.ShiftAdjustMinutes);
-    v("ShiftAdjustHours", r.ShiftAdjustHours);
-    v("ShiftAdjustAdd", r.ShiftAdjustAdd);
-    v("OvertimeAsComp", r.OvertimeAsComp);
-    v("OvertimeCompA", r.OvertimeCompA);
-    v("OvertimeCompB", r.OvertimeCompB);
-    v("MileageRate", r.MileageRate);
-    v("RateAdjust1Amount", r.RateAdjust1Amount);
-    v("RateAdjust1Days", r.RateAdjust1Days);
-    v("RateAdjust1Holidays", r.RateAdjust1Holidays);
-    v("RateAdjust2Amount", r.RateAdjust2Amount);
-    v("RateAdjust2Days", r.RateAdjust2Days);
-    v("RateAdjust2Holidays", r.RateAdjust2Holidays);
-    v("DayTips", r.DayTips);
-}
-
-template <class R, class V>
-void recordFields(R& r, V&& v) {
-    v("ProjectName", r.ProjectName);
-    v("RecordFlag", r.RecordFlag);
-    v("Entries", r.Entries);
-    v("EntryDates", r.EntryDates);
-    v("DayMiles", r.DayMiles);
-    v("DayMilesNote", r.DayMilesNote);
-    v("CardNotes", r.CardNotes);
-    v("CardNotes2", r.CardNotes2);
-}
-
 constexpr const char* kRecords = "records";
 
 Json headerJson(const CardRecord& r) {
     Json j = Json::object();
-    headerFields(r, FieldsToJson{j});
+    cardHeaderFields(r, FieldsToJson{j});
     return j;
 }
 
 Json recordJson(const CardRecord& r) {
     Json j = Json::object();
-    recordFields(r, FieldsToJson{j});
+    cardRecordFields(r, FieldsToJson{j});
     return j;
 }
 
@@ -91,8 +44,8 @@ Card cardFromJson(const Json& j) {
     if (!j.is_object()) throw InputError("", "a card must be a JSON object");
     std::set<std::string> headerNames{kRecords}, recordNames;
     CardRecord probe;
-    headerFields(probe, FieldNames{headerNames});
-    recordFields(probe, FieldNames{recordNames});
+    cardHeaderFields(probe, FieldNames{headerNames});
+    cardRecordFields(probe, FieldNames{recordNames});
     refuseUnknownKeys(j, headerNames, "");
 
     Card card;
@@ -113,11 +66,11 @@ Card cardFromJson(const Json& j) {
         if (!rj.is_object()) throw InputError(prefix.substr(0, prefix.size() - 1), "must be an object");
         refuseUnknownKeys(rj, recordNames, prefix);
         CardRecord r;
-        recordFields(r, FieldsFromJson{rj, prefix});
+        cardRecordFields(r, FieldsFromJson{rj, prefix});
         refuseLongTexts(r, false, prefix);
         card.records.push_back(std::move(r));
     }
-    headerFields(card.header(), FieldsFromJson{j, ""});
+    cardHeaderFields(card.header(), FieldsFromJson{j, ""});
     refuseLongTexts(card.header(), true, "");
     // Every project record names its project; the clock cannot show a
     // record without one, and a card is only written scrambled with it.
@@ -129,12 +82,5 @@ Card cardFromJson(const Json& j) {
     return card;
 }
 
-std::string firstUnprintableText(const Card& card) {
-    std::string found;
-    headerFields(card.header(), FindUnprintable{found, ""});
-    for (size_t i = 0; i < card.records.size() && found.empty(); ++i)
-        recordFields(card.records[i], FindUnprintable{found, std::string(kRecords) + "[" + std::to_string(i) + "]."});
-    return found;
-}
 
 }  // namespace qvl::cli

@@ -14,8 +14,4 @@ Json cardToJson(const Card& card);
 // the wrong type, or a text longer than its field.
 Card cardFromJson(const Json& j);
 
-// The first text of the card holding a byte that is not printable
-// ("records[0].Entries[5]"); empty when every text is printable.
-std::string firstUnprintableText(const Card& card);
-
 }  // namespace qvl::cli

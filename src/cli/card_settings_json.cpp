@@ -3,6 +3,7 @@
 #include <set>
 
 #include "cards/holidays.h"
+#include "store/record_fields.h"
 
 namespace qvl::cli {
 

@@ -12,18 +12,18 @@
 #include <thread>
 #include <vector>
 
-#include "cli/card_json.h"
-#include "cli/employee_json.h"
+#include "cards/card_check.h"
 #include "store/auto_clock_table.h"
 #include "store/card.h"
 #include "store/employee.h"
+#include "store/employee_rules.h"
 #include "store/file_lock.h"
 #include "store/files.h"
 #include "store/folder_entries.h"
 #include "store/format.h"
+#include "store/record_fields.h"
 #include "store/stale_temp.h"
 #include "store/text.h"
-#include "timecalc/entry.h"
 
 namespace qvl::cli {
 
@@ -161,35 +161,16 @@ private:
     void checkEmployees() {
         const std::string fileRel = names::EmployeeFile;
         std::set<int> inUse;
-        std::map<std::string, int> numbers;  // employee number -> first slot holding it
         const auto bytes = readWholeFile(folder_.path(fileRel), kEmployeeFileBytes);
         if (!bytes && isRefusedFileError(errno)) return;  // named with the record files
         if (!bytes && errno == EFBIG)
             problem(fileRel, fmt::format("damaged: larger than {} slots of {} bytes; rebuild it from a daily copy",
                                          kEmployeeSlots, kEmployeeRecordLength));
         if (bytes) {
+            for (const std::string& what : employeeFileProblems(*bytes)) problem(fileRel, what);
             const size_t count = std::min<size_t>(bytes->size() / kEmployeeRecordLength, kEmployeeSlots);
-            for (size_t i = 0; i < count; ++i) {
-                const int slot = static_cast<int>(i + 1);
-                EmployeeRecord r = EmployeeRecord::fromBytes(
-                    std::string_view(*bytes).substr(i * kEmployeeRecordLength, kEmployeeRecordLength));
-                if (r.InUse != -1 && r.InUse != 0) {
-                    problem(fileRel, fmt::format("slot {}: InUse is {}, neither -1 (in use) nor 0 (free)", slot, r.InUse));
-                    continue;
-                }
-                if (!r.inUse()) continue;
-                inUse.insert(slot);
-                codeEmployeeRecord(r, false);
-                const std::string bad = firstUnprintableText(r);
-                if (!bad.empty()) problem(fileRel, fmt::format("slot {}: {} does not decode to printable text", slot, bad));
-                const std::string number = trim(r.EmployeeNumber);
-                if (number.empty()) continue;
-                const auto [first, fresh] = numbers.emplace(number, slot);
-                if (!fresh)
-                    problem(fileRel, fmt::format("slots {} and {} hold one employee number ({}); their cards would "
-                                                 "share one card folder",
-                                                 first->second, slot, number));
-            }
+            for (size_t i = 0; i < count; ++i)
+                if (getI16(*bytes, i * kEmployeeRecordLength) == -1) inUse.insert(static_cast<int>(i + 1));
         }
         const std::string indexRel = names::EmployeeIndex;
         const auto index = readWholeFile(folder_.path(indexRel));
@@ -275,129 +256,21 @@ private:
         }
     }
 
-    struct NameDates {
-        Date start, end;
-    };
-
-    // "start - end.Crd", or a closed card's "start - end" + "...Closed..." + ".Crd".
-    std::optional<NameDates> parseCardName(const std::string& name) const {
-        constexpr size_t kDate = 11;
-        if (name.size() < 2 * kDate + 3 + 4 || name.substr(kDate, 3) != " - ") return std::nullopt;
-        const auto start = parseDate(name.substr(0, kDate), f_.card);
-        const auto end = parseDate(name.substr(kDate + 3, kDate), f_.card);
-        const std::string rest = name.substr(2 * kDate + 3);
-        if (!start || !end) return std::nullopt;
-        if (!iequals(rest, ".crd") && !icontains(rest, "Closed")) return std::nullopt;
-        if (*end < *start || end->serial() - start->serial() > 6) return std::nullopt;
-        return NameDates{*start, *end};
-    }
-
-    // Every time entry must read as a time on its date; damage that still
-    // decodes to printable bytes shows here.
-    void checkEntries(const std::string& rel, const Card& card) {
-        std::string first;
-        int count = 0;
-        for (size_t r = 0; r < card.records.size(); ++r)
-            for (int s = 0; s < kCardTimeSlots; ++s) {
-                const std::string& entry = card.records[r].Entries[static_cast<size_t>(s)];
-                const std::string& date = card.records[r].EntryDates[static_cast<size_t>(s)];
-                if (trim(entry).empty() || entryDateTime(date, entry, f_)) continue;
-                if (count++ == 0)
-                    first = fmt::format("records[{}].Entries[{}] (\"{}\" on \"{}\")", r, s, entry, date);
-            }
-        if (count == 1) problem(rel, first + " does not read as a time on its date");
-        if (count > 1)
-            problem(rel, fmt::format("{} and {} more time entries do not read as times on their dates", first, count - 1));
-    }
-
-    // Entries dated outside the card's days (the day after its last day may
-    // hold the OUT of a carried shift), and IN/OUT pairs longer than a day:
-    // both come from a mistyped date and make the totals meaningless.
-    void checkEntryDates(const std::string& rel, const Card& card) {
-        const int last = card.header().LastDayIndex;
-        const auto first = parseDate(card.header().DayDates[1], f_.card);
-        const auto final = parseDate(card.header().DayDates[static_cast<size_t>(last + 1)], f_.card);
-        if (!first || !final) return;
-        std::vector<std::string> outside, long_;
-        for (size_t r = 0; r < card.records.size(); ++r) {
-            const CardRecord& rec = card.records[r];
-            const auto when = [&](int slot) {
-                return entryDateTime(rec.EntryDates[static_cast<size_t>(slot)], rec.Entries[static_cast<size_t>(slot)], f_);
-            };
-            for (int day = 0; day <= last; ++day)
-                for (int pos = 0; pos < 12; ++pos) {
-                    const int slot = timeSlot(pos / 4, day, pos % 4);
-                    const auto t = when(slot);
-                    if (!t) continue;
-                    if (t->date < *first || final->addDays(1) < t->date)
-                        outside.push_back(fmt::format("records[{}].Entries[{}] (\"{}\")", r, slot,
-                                                      rec.EntryDates[static_cast<size_t>(slot)]));
-                    if (pos % 2 == 0) continue;
-                    const auto in = when(timeSlot((pos - 1) / 4, day, (pos - 1) % 4));
-                    if (in && t->stamp() - in->stamp() > 24 * 3600)
-                        long_.push_back(fmt::format("records[{}].Entries[{}] to [{}]", r,
-                                                    timeSlot((pos - 1) / 4, day, (pos - 1) % 4), slot));
-                }
-        }
-        const auto more = [](const std::vector<std::string>& v) {
-            return v.size() > 1 ? fmt::format(" and {} more", v.size() - 1) : std::string();
-        };
-        if (!outside.empty())
-            problem(rel, fmt::format("{}{} dated outside the card's days", outside.front(), more(outside)));
-        if (!long_.empty())
-            problem(rel, fmt::format("{}{}: IN and OUT more than 24 hours apart", long_.front(), more(long_)));
-    }
-
     void checkCard(const std::string& path, const std::string& rel, const std::string& name) {
         ++report_.filesChecked;
-        const auto dates = parseCardName(name);
-        if (!dates)
-            problem(rel, fmt::format("the name does not parse as \"start - end.Crd\" with dates in the pattern {}", f_.card));
         const std::optional<std::string> bytes = readWholeFile(path, kMaxCardBytes);
         if (!bytes) {
             const int err = errno;
+            if (!parseCardFileName(name, f_))
+                problem(rel, fmt::format("the name does not parse as \"start - end.Crd\" with dates in the pattern {}",
+                                         f_.card));
             if (isRefusedFileError(err))
                 report_.problems.push_back(refusedFileText(rel, err));
             else
                 problem(rel, err == EFBIG ? "damaged: far larger than a card" : "cannot be read");
             return;
         }
-        const auto size = static_cast<int64_t>(bytes->size());
-        if (size < static_cast<int64_t>(kCardRecordLength)) {
-            problem(rel, fmt::format("cannot be read: {} bytes, shorter than one {}-byte record", size, kCardRecordLength));
-            return;
-        }
-        if (size % static_cast<int64_t>(kCardRecordLength) != 0)
-            problem(rel, fmt::format("is {} bytes long, not a whole number of {}-byte records", size, kCardRecordLength));
-        CardReadResult read = cardFromBytes(*bytes);
-        if (!read.card) {
-            problem(rel, "cannot be read");
-            return;
-        }
-        if (read.error == CardReadError::BadProjectCount)
-            problem(rel, fmt::format("ProjectCount {} is out of range: the file holds {} record(s), at most {}",
-                                     read.storedProjectCount, size / static_cast<int64_t>(kCardRecordLength),
-                                     kMaxProjects));
-        const Card& card = *read.card;
-        for (size_t i = 0; i < card.records.size(); ++i)
-            if (trim(card.records[i].ProjectName).empty()) {
-                problem(rel, fmt::format("record {} has a blank ProjectName, so the card's texts stay scrambled", i + 1));
-                return;
-            }
-        const std::string bad = firstUnprintableText(card);
-        if (!bad.empty()) problem(rel, bad + " does not decode to printable text");
-        else checkEntries(rel, card);
-        const int last = card.header().LastDayIndex;
-        if (last < 0 || last > 6) {
-            problem(rel, fmt::format("LastDayIndex {} is out of range (0 to 6)", last));
-        } else if (dates && bad.empty()) {
-            const auto first = parseDate(card.header().DayDates[1], f_.card);
-            const auto final = parseDate(card.header().DayDates[static_cast<size_t>(last + 1)], f_.card);
-            if (!first || !final || *first != dates->start || *final != dates->end)
-                problem(rel, fmt::format("its days run from \"{}\" to \"{}\", not the dates of its name",
-                                         card.header().DayDates[1], card.header().DayDates[static_cast<size_t>(last + 1)]));
-        }
-        if (last >= 0 && last <= 6 && bad.empty()) checkEntryDates(rel, card);
+        for (const std::string& what : cardFileProblems(*bytes, name, f_)) problem(rel, what);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "store/employee_rules.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -23,33 +24,34 @@ void checkImportedEmployees(const std::vector<ImportedEmployee>& imported, const
     for (size_t i = 0; i < imported.size(); ++i) {
         const EmployeeRecord& r = imported[i].record;
         const std::string prefix = prefixOf(i);
-        if (r.InUse != -1 && r.InUse != 0)
-            throw InputError(prefix + "InUse", fmt::format("is {}; it must be -1 (in use) or 0 (free)", r.InUse));
-        const std::string bad = firstUnprintableText(r);
-        if (!bad.empty()) throw InputError(prefix + bad, "holds a control character");
-        if (r.inUse() && trim(r.PIN).size() < 4) throw InputError(prefix + "PIN", "must have at least 4 characters");
+        if (const auto problem = employeeRecordProblem(r)) throw InputError(prefix + problem->key, problem->what);
         if (r.inUse())
             table[imported[i].slot] = &r;
         else
             table.erase(imported[i].slot);
     }
+    // Names the imported one of two slots that clash (the later one when
+    // both are); `what` says it of the other slot.
+    const auto refuse = [&](int slot, int first, const char* key, const auto& what) {
+        for (const int named : {slot, first})
+            for (size_t i = 0; i < imported.size(); ++i)
+                if (imported[i].slot == named) throw InputError(prefixOf(i) + key, what(named == slot ? first : slot));
+    };
     std::map<std::string, int> numbers;  // employee number -> first slot holding it
+    std::map<std::string, int> folders;  // card folder -> first slot using it
     for (const auto& [slot, r] : table) {
         // Stored records hold coded texts until decoded; compare plain numbers.
         EmployeeRecord plain = *r;
         if (plain.coded) codeEmployeeRecord(plain, false);
         const std::string number = trim(plain.EmployeeNumber);
-        if (number.empty()) continue;
-        const auto [at, fresh] = numbers.emplace(number, slot);
-        if (fresh) continue;
-        // Name the imported one of the two; the later one when both are.
-        for (const int named : {slot, at->second})
-            for (size_t i = 0; i < imported.size(); ++i)
-                if (imported[i].slot == named)
-                    throw InputError(prefixOf(i) + "EmployeeNumber",
-                                     fmt::format("{} is also the number of slot {}; two employees with one number "
-                                                 "would share one card folder",
-                                                 number, named == slot ? at->second : slot));
+        if (const auto [at, fresh] = numbers.emplace(number, slot); !number.empty() && !fresh)
+            refuse(slot, at->second, "EmployeeNumber", [&](int other) {
+                return fmt::format("{} is also the number of slot {}; two employees with one number would share one "
+                                   "card folder",
+                                   number, other);
+            });
+        if (const auto [at, fresh] = folders.emplace(cardFolderKey(plain), slot); !fresh)
+            refuse(slot, at->second, "LastName", [&](int other) { return sharedCardFolderText(plain, other); });
     }
 }
 

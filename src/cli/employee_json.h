@@ -20,8 +20,4 @@ struct ImportedEmployee {
 // field, or a missing or impossible slot.
 ImportedEmployee employeeFromJson(const Json& j, const std::string& prefix);
 
-// The first text of a plain record holding a byte that is not printable;
-// empty when every text is printable.
-std::string firstUnprintableText(const EmployeeRecord& r);
-
 }  // namespace qvl::cli

@@ -25,13 +25,6 @@ bool utf8ToLatin1(std::string_view s, std::string& out) {
     return true;
 }
 
-bool printable(std::string_view bytes) {
-    for (char ch : bytes) {
-        const auto c = static_cast<uint8_t>(ch);
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
-    }
-    return true;
-}
 
 void FieldsToJson::operator()(const char* k, float v) const {
     // The shortest decimal that reads back as the same single (6.01, not

@@ -101,24 +101,7 @@ struct FieldsFromJson {
     static int64_t integer(const Json& v, const std::string& key, int64_t lo, int64_t hi);
 };
 
-// True when every byte is a printable character (Latin-1).
-bool printable(std::string_view bytes);
 
-// Finds the first text field holding an unprintable byte.
-struct FindUnprintable {
-    std::string& found;  // the first key, empty until one is found
-    std::string prefix;
-    void operator()(const char* k, const std::string& s) const {
-        if (found.empty() && !printable(s)) found = prefix + k;
-    }
-    template <size_t N>
-    void operator()(const char* k, const std::array<std::string, N>& a) const {
-        for (size_t i = 0; i < N && found.empty(); ++i)
-            if (!printable(a[i])) found = prefix + k + "[" + std::to_string(i) + "]";
-    }
-    template <class T>
-    void operator()(const char*, const T&) const {}
-};
 
 // Refuses keys of `obj` that are not in `known`.
 void refuseUnknownKeys(const Json& obj, const std::set<std::string>& known, const std::string& prefix);

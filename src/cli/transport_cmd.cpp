@@ -61,6 +61,7 @@ std::string reasonOf(const TransportIssue& i) {
     std::string reason = transportSkipText(i.why);
     if (i.error != 0 && (i.why == TransportSkip::WriteFailed || i.why == TransportSkip::ReadFailed))
         reason += std::string(": ") + std::strerror(i.error);
+    if (!i.detail.empty()) reason += ": " + i.detail;
     return reason;
 }
 
@@ -165,12 +166,12 @@ CardCommandResult transportListCommand(const Args& a) {
     return r;
 }
 
-CardCommandResult transportInCommand(const Args& a, const ProgramFolder& folder) {
+CardCommandResult transportInCommand(const Args& a, const ProgramFolder& folder, const DateFormats& f) {
     if (a.positional.size() != 1) return usage("usage: qvl transport in \"DIR/QVL Transport/NAME TSP\"");
     const std::string& source = a.positional[0];
     ScriptedPrompter loadProblems;
     EmployeeStore employees(folder, loadProblems);
-    const TransportInResult t = transportIn(folder, employees, source);
+    const TransportInResult t = transportIn(folder, employees, source, f);
     if (t.error != 0) return usage(source + ": " + std::strerror(t.error));
     CardCommandResult r;
     if (!loadProblems.shown.empty()) {
@@ -225,7 +226,7 @@ CardCommandResult transportCommand(const std::vector<std::string>& args, const P
     if (sub == "list") return transportListCommand(a);
     if (!folderExists(folder.root())) return usage("no program folder at " + folder.root());
     if (sub == "out") return transportOutCommand(a, folder, settings, today);
-    return transportInCommand(a, folder);
+    return transportInCommand(a, folder, settings.dates);
 }
 
 }  // namespace qvl::cli

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "cards/card_check.h"
 #include "reports/export_name.h"
 #include "store/card.h"
+#include "store/employee_rules.h"
 #include "store/files.h"
 #include "store/folder_entries.h"
 #include "store/text.h"
@@ -47,6 +49,8 @@ const char* transportSkipText(TransportSkip why) {
     case TransportSkip::NoFreeSlot: return "all 200 employee slots are in use";
     case TransportSkip::BadRecord: return "no whole employee record";
     case TransportSkip::NoLocks: return lock_text::NoLocksLine;
+    case TransportSkip::Damaged: return "damaged";
+    case TransportSkip::SharedFolder: return "its card folder is another employee's";
     }
     return "";
 }
@@ -232,6 +236,11 @@ std::optional<EmployeeRecord> incomingEmployee(const std::string& sub, const std
     }
     EmployeeRecord e = EmployeeRecord::fromBytes(std::string_view(*bytes).substr(0, kEmployeeRecordLength));
     e.coded = false;  // the transported record is plain
+    e.InUse = -1;     // what it becomes when it is added
+    if (const auto problem = employeeRecordProblem(e)) {
+        r.skipped.push_back({name, TransportSkip::Damaged, 0, problem->key + " " + problem->what});
+        return std::nullopt;
+    }
     return e;
 }
 
@@ -240,36 +249,38 @@ std::optional<EmployeeRecord> incomingEmployee(const std::string& sub, const std
 // other slots stays.
 void addEmployee(EmployeeStore& employees, EmployeeRecord incoming, const std::string& folderName,
                  TransportInResult& r) {
-    if (knownEmployee(employees, incoming)) return;
     const std::string text = clockListText(incoming);
     const int slot = employees.lowestFreeSlot();
     if (slot == 0) {
         r.notAdded.push_back({text, TransportSkip::NoFreeSlot, 0});
         return;
     }
-    incoming.InUse = -1;
     EmployeeRecord& target = employees.slots[static_cast<size_t>(slot)];
     const EmployeeRecord before = target;
     target = std::move(incoming);
-    if (const int err = employees.SaveEmployeeRecord(slot)) {
+    // The slot's flag and then the record: an interruption leaves at most a
+    // flag on a free slot, which the next load mends.
+    if (const int err = employees.SaveEmployeeSlot(slot)) {
         target = before;
         r.notAdded.push_back({text, TransportSkip::WriteFailed, err});
         return;
     }
-    // The slot index as the table just read from disk has it, with the new
-    // slot; the slot itself is written, and an index left stale by a failed
-    // write is rebuilt by the next full load, which every start makes.
-    for (int n = 1; n <= kEmployeeSlots; ++n)
-        employees.index[static_cast<size_t>(n)] = employees.slots[static_cast<size_t>(n)].inUse() ? 1 : 0;
-    (void)employees.SaveEmployeeIndex();
     r.added.push_back({slot, text, folderName});
 }
 
-// Copies one card under its lock: a card open at a station stays as it is.
-void copyCardIn(const std::string& from, const std::string& target, const std::string& label, TransportInResult& r) {
+// Copies one card under its lock: a card open at a station stays as it is,
+// and a card that fails the store's checks replaces nothing.
+void copyCardIn(const std::string& from, const std::string& target, const std::string& label, const DateFormats& f,
+                TransportInResult& r) {
     const auto bytes = readWholeFile(from, kMaxCardBytes);
     if (!bytes) {
         r.skipped.push_back({label, TransportSkip::ReadFailed, errno});
+        return;
+    }
+    const size_t slash = target.find_last_of('/');
+    const std::vector<std::string> problems = cardFileProblems(*bytes, target.substr(slash + 1), f);
+    if (!problems.empty()) {
+        r.skipped.push_back({label, TransportSkip::Damaged, 0, problems.front()});
         return;
     }
     CardLockError why = CardLockError::None;
@@ -297,36 +308,48 @@ void copyCardIn(const std::string& from, const std::string& target, const std::s
 }
 
 void transportEmployeeIn(const std::string& sub, const std::string& cards, const std::string& folderName,
-                         EmployeeStore& employees, TransportInResult& r) {
+                         EmployeeStore& employees, const DateFormats& f, TransportInResult& r) {
     int readError = 0;
     const std::vector<FolderEntry> entries = entriesOf(sub, &readError);
     if (readError != 0) {
         r.skipped.push_back({folderName, TransportSkip::ReadFailed, readError});
         return;
     }
+    auto incoming = incomingEmployee(sub, folderName, entries, r);
+    if (incoming && knownEmployee(employees, *incoming)) incoming.reset();
+    // An unknown employee whose card folder a current employee uses: its
+    // cards would mix with that employee's, so neither comes in.
+    const int sharing = incoming ? slotSharingCardFolder(employees, 0, *incoming) : 0;
+    if (sharing != 0)
+        r.notAdded.push_back({clockListText(*incoming), TransportSkip::SharedFolder, 0,
+                              sharedCardFolderText(*incoming, sharing)});
     const std::string to = resolveCase(cards + "/" + folderName);
-    if (const int err = makeFolder(to)) {
-        r.skipped.push_back({folderName, TransportSkip::WriteFailed, err});
-        return;
+    if (sharing == 0) {
+        if (const int err = makeFolder(to)) {
+            r.skipped.push_back({folderName, TransportSkip::WriteFailed, err});
+            return;
+        }
+        if (incoming) addEmployee(employees, std::move(*incoming), folderName, r);
     }
-    if (auto incoming = incomingEmployee(sub, folderName, entries, r))
-        addEmployee(employees, std::move(*incoming), folderName, r);
     for (const FolderEntry& e : entries) {
         if (!endsWithNoCase(e.name, ".crd")) continue;
         const std::string label = folderName + "/" + e.name;
-        if (e.kind != EntryKind::File) {
+        if (sharing != 0) {
+            r.skipped.push_back({label, TransportSkip::SharedFolder, 0, {}});
+        } else if (e.kind != EntryKind::File) {
             r.skipped.push_back({label, skipOf(e.kind), 0});
         } else if (!singlePathComponent(e.name)) {
             r.skipped.push_back({label, TransportSkip::UnsafeName, 0});
         } else {
-            copyCardIn(sub + "/" + e.name, resolveCase(to + "/" + e.name), label, r);
+            copyCardIn(sub + "/" + e.name, resolveCase(to + "/" + e.name), label, f, r);
         }
     }
 }
 
 }  // namespace
 
-TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employees, const std::string& source) {
+TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employees, const std::string& source,
+                              const DateFormats& f) {
     TransportInResult r;
     const std::string from = resolveCase(source);
     switch (entryKindOf(from)) {
@@ -352,7 +375,7 @@ TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employ
         } else if (!singlePathComponent(e.name)) {
             r.skipped.push_back({e.name, TransportSkip::UnsafeName, 0});
         } else {
-            transportEmployeeIn(from + "/" + e.name, cards, e.name, employees, r);
+            transportEmployeeIn(from + "/" + e.name, cards, e.name, employees, f, r);
         }
     }
     if (!r.added.empty()) employees.ListCurrentEmployees();
@@ -384,6 +407,7 @@ std::string issueLine(const TransportIssue& i) {
     std::string line = i.name + " - " + transportSkipText(i.why);
     if (i.error != 0 && (i.why == TransportSkip::WriteFailed || i.why == TransportSkip::ReadFailed))
         line += std::string(" (") + std::strerror(i.error) + ")";
+    if (!i.detail.empty()) line += " (" + i.detail + ")";
     return line;
 }
 

@@ -51,6 +51,8 @@ enum class TransportSkip {
     NoFreeSlot,    // every employee slot is in use
     BadRecord,     // "Employee Name.EMP" does not hold a whole record
     NoLocks,       // no file lock works in the program folder, so no card is written
+    Damaged,       // a card or employee record that fails the checks of the store
+    SharedFolder,  // an employee whose card folder another current employee uses
 };
 // A short English reason ("symbolic link", "open at a station", ...).
 const char* transportSkipText(TransportSkip why);
@@ -59,6 +61,7 @@ struct TransportIssue {
     std::string name;  // "Folder/Card.crd", "Folder", or the employee's list text
     TransportSkip why = TransportSkip::ReadFailed;
     int error = 0;     // errno of WriteFailed / ReadFailed
+    std::string detail;  // Damaged, SharedFolder: what is wrong
 };
 
 // ---- Transport out ---------------------------------------------------------
@@ -108,8 +111,13 @@ struct TransportInResult {
 // middle names and PIN, trimmed, any letter case) into the lowest free slot
 // of 1..200 through the single-record writer and its slot index flag. The
 // table of `employees` is read again from disk first, and holds the added
-// employees afterwards (lists rebuilt).
-TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employees, const std::string& source);
+// employees afterwards (lists rebuilt). Every incoming card is checked as
+// `qvl check` checks a card (names and dates in the folder's formats `f`)
+// and every incoming employee as an import is, before anything is
+// replaced or added: what fails is left out and named (Damaged), and the
+// folder keeps what it had.
+TransportInResult transportIn(const ProgramFolder& folder, EmployeeStore& employees, const std::string& source,
+                              const DateFormats& f);
 
 // ---- Delete ----------------------------------------------------------------
 

@@ -421,8 +421,9 @@ void Form17::transportIn() {
         return;
     }
     setBusy(true);
-    const TransportInResult r = qvl::transportIn(
-        ctx_.folder, *ctx_.employees, transportRoot(drive->root) + "/" + transportEntries_[static_cast<size_t>(row)]);
+    const TransportInResult r =
+        qvl::transportIn(ctx_.folder, *ctx_.employees,
+                         transportRoot(drive->root) + "/" + transportEntries_[static_cast<size_t>(row)], ctx_.settings->dates);
     setBusy(false);
     result_.employeesAdded = !r.added.empty();
     for (const Notice& n : transportInNotices(r)) ctx_.prompter->notify(n);

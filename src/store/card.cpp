@@ -196,8 +196,7 @@ CardReadResult cardFromBytes(std::string_view bytes) {
     return res;
 }
 
-int writeCard(const std::string& path, Card& card, Flush flush) {
-    if (card.records.empty()) return EINVAL;
+std::string cardBytes(Card& card) {
     if (card.records.size() > kMaxProjects) card.records.resize(kMaxProjects);
     card.header().ProjectCount = static_cast<int16_t>(card.records.size());
     Card scrambled = card;
@@ -205,7 +204,12 @@ int writeCard(const std::string& path, Card& card, Flush flush) {
     std::string out;
     out.reserve(scrambled.records.size() * kCardRecordLength);
     for (const CardRecord& r : scrambled.records) out += r.toBytes();
-    return writeFileAtomic(path, out, flush);
+    return out;
+}
+
+int writeCard(const std::string& path, Card& card, Flush flush) {
+    if (card.records.empty()) return EINVAL;
+    return writeFileAtomic(path, cardBytes(card), flush);
 }
 
 std::string cardLockPath(const std::string& cardPath) {

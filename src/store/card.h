@@ -130,6 +130,9 @@ std::string cardReadProblem(std::string_view shown, const CardReadResult& r);
 CardReadResult readCard(const std::string& path);
 // The same from the bytes of a card file already read (`Missing` never).
 CardReadResult cardFromBytes(std::string_view file);
+// The bytes of the card's file: all records, scrambled. ProjectCount is
+// set from the number of records (at most 10 are kept).
+std::string cardBytes(Card& card);
 // Scrambles, writes all records atomically, and leaves `card` readable.
 // ProjectCount is set from the number of records. Returns 0 or an errno.
 [[nodiscard]] int writeCard(const std::string& path, Card& card, Flush flush = Flush::BeforeRename);

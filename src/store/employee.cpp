@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "store/crash_point.h"
 #include "store/files.h"
 #include "store/format.h"
 #include "store/record_layout.h"
@@ -208,6 +209,11 @@ std::string codePin(std::string_view pin, bool code) {
     return t;
 }
 
+void forEachCodedText(const EmployeeRecord& r, const std::function<void(const std::string&)>& f) {
+    forEachShiftCoded(const_cast<EmployeeRecord&>(r), [&](const std::string& s) { f(s); });
+    f(r.PIN);
+}
+
 void codeEmployeeRecord(EmployeeRecord& r, bool code) {
     const int shift = code ? kEmployeeShift : -kEmployeeShift;
     forEachShiftCoded(r, [shift](std::string& s) { s = shiftText(s, shift); });
@@ -271,7 +277,7 @@ EmployeeStore::EmployeeStore(const ProgramFolder& folder, Prompter& prompter) : 
 
 bool EmployeeStore::changedOnDisk() const { return fileModTime(folder_.path(names::EmployeeFile)) != loadedModTime_; }
 
-bool EmployeeStore::readSlots(LoadMode mode, bool reportDenied) {
+bool EmployeeStore::readSlots(bool reportDenied) {
     const std::string path = folder_.path(names::EmployeeFile);
     for (int n = 1; n <= kEmployeeSlots; ++n) slots[static_cast<size_t>(n)].InUse = 0;
 
@@ -300,43 +306,49 @@ bool EmployeeStore::readSlots(LoadMode mode, bool reportDenied) {
         return true;  // a missing file is an empty table
     }
     loadedModTime_ = fileModTime(path);
+    // Every slot is read, whatever the index says: the employee file is
+    // the record of which slots are in use.
     std::string buf(kEmployeeRecordLength, '\0');
     for (int n = 1; n <= kEmployeeSlots; ++n) {
-        const auto slot = static_cast<size_t>(n);
-        if (mode == LoadMode::Indexed && index[slot] != 1) continue;
         const ssize_t got = ::pread(fd, buf.data(), kEmployeeRecordLength,
                                     static_cast<off_t>(static_cast<size_t>(n - 1) * kEmployeeRecordLength));
         if (got != static_cast<ssize_t>(kEmployeeRecordLength)) break;  // end of what can be read
-        slots[slot] = EmployeeRecord::fromBytes(buf);
-        if (mode == LoadMode::FullRebuildIndex) index[slot] = slots[slot].inUse() ? 1 : 0;
+        slots[static_cast<size_t>(n)] = EmployeeRecord::fromBytes(buf);
     }
     ::close(fd);
     CodeEmployeeText(false);
+    for (int n = 1; n <= kEmployeeSlots; ++n)
+        index[static_cast<size_t>(n)] = slots[static_cast<size_t>(n)].inUse() ? 1 : 0;
     return true;
+}
+
+int EmployeeStore::mendIndex() {
+    const std::string path = folder_.path(names::EmployeeIndex);
+    const auto onDisk = readRecord(path, kEmployeeIndexLength, 1);
+    if (!onDisk) return SaveEmployeeIndex();  // missing or short: written whole
+    // Only the flags that differ are written, each in place, so that a flag
+    // another station set meanwhile for another slot stays.
+    int result = 0;
+    for (int n = 1; n <= kEmployeeSlots; ++n) {
+        if (getI16(*onDisk, static_cast<size_t>(n) * 2) == index[static_cast<size_t>(n)]) continue;
+        std::string flag(2, '\0');
+        putI16(flag, 0, index[static_cast<size_t>(n)]);
+        if (const int err = writeRecordInPlace(path, 2, n + 1, flag); err != 0 && result == 0) result = err;
+    }
+    return result;
 }
 
 void EmployeeStore::LoadEmployeeList(LoadMode mode) {
     if (openingCard) return;
-    if (mode == LoadMode::Indexed) {
-        index.fill(0);
-        if (const auto rec = readRecord(folder_.path(names::EmployeeIndex), kEmployeeIndexLength, 1))
-            for (int n = 1; n <= kEmployeeSlots; ++n) index[static_cast<size_t>(n)] = getI16(*rec, static_cast<size_t>(n) * 2);
-        const bool any = std::any_of(index.begin() + 1, index.end(), [](int16_t f) { return f != 0; });
-        if (!any) mode = LoadMode::FullRebuildIndex;
-    }
-    if (mode == LoadMode::FullRebuildIndex) index.fill(0);
-    if (!readSlots(mode, true)) return;
-    // A failed rebuild of the index leaves the old one, which the next full
-    // load rebuilds again; the table in memory is complete either way.
-    if (mode == LoadMode::FullRebuildIndex) (void)writeIndex();
+    if (!readSlots(true)) return;
+    // A station's own loads (start-up, the reload after a change) mend the
+    // index where it disagrees with the file. A failed write is mended by
+    // the next load; the table in memory is complete either way.
+    if (mode != LoadMode::Full) (void)mendIndex();
     ListCurrentEmployees();
 }
 
-void EmployeeStore::ReadIndexed() {
-    if (const auto rec = readRecord(folder_.path(names::EmployeeIndex), kEmployeeIndexLength, 1))
-        for (int n = 1; n <= kEmployeeSlots; ++n) index[static_cast<size_t>(n)] = getI16(*rec, static_cast<size_t>(n) * 2);
-    readSlots(LoadMode::Indexed, false);
-}
+void EmployeeStore::ReadIndexed() { readSlots(false); }
 
 void EmployeeStore::CodeEmployeeText(bool code) {
     for (int n = 1; n <= kEmployeeSlots; ++n) {
@@ -357,7 +369,6 @@ int EmployeeStore::SaveEmployeeIndex() {
     return writeFileAtomic(folder_.path(names::EmployeeIndex), rec);
 }
 
-int EmployeeStore::writeIndex() { return SaveEmployeeIndex(); }
 
 int EmployeeStore::SaveIndexFlag(int slot) {
     if (slot < 1 || slot > kEmployeeSlots) return EINVAL;
@@ -373,6 +384,16 @@ int EmployeeStore::SaveIndexFlag(int slot) {
 }
 
 int EmployeeStore::SaveEmployeeSlot(int slot) {
+    if (slot < 1 || slot > kEmployeeSlots) return EINVAL;
+    // The flag of a slot in use is written before the record and the flag
+    // of a freed slot after it, so that an interruption between the two
+    // leaves a flag on a free slot (harmless: the load finds it free and
+    // mends the flag), never an employee whose slot is marked free.
+    if (slots[static_cast<size_t>(slot)].inUse()) {
+        if (const int err = SaveIndexFlag(slot)) return err;
+        crash_point::reach("employee-slot.flag-written");
+        return SaveEmployeeRecord(slot);
+    }
     if (const int err = SaveEmployeeRecord(slot)) return err;
     return SaveIndexFlag(slot);
 }
@@ -386,7 +407,7 @@ int EmployeeStore::SaveEmployeeFile() {
     }
     const int err = writeFileAtomic(folder_.path(names::EmployeeFile), out);
     if (err != 0) return err;
-    return writeIndex();
+    return SaveEmployeeIndex();
 }
 
 int EmployeeStore::SaveEmployeeRecord(int slot) {
@@ -500,22 +521,19 @@ int EmployeeStore::RestoreFromPastEmployees(int pastRecord) {
     if (isFreePastRecord(r)) return 0;
     r.Hidden = " ";
     r.InUse = -1;
-    if (writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, freePastRecord().toBytes()) != 0) return 0;
+    // The employee is written into the slot before the past record is
+    // freed: an interruption between the two leaves the employee in both
+    // files, never in neither.
     const EmployeeRecord before = slots[static_cast<size_t>(slot)];
     slots[static_cast<size_t>(slot)] = r;
-    if (SaveEmployeeRecord(slot) != 0) {
-        // Not restored: the past record goes back where it was.
+    if (SaveEmployeeSlot(slot) != 0) {
         slots[static_cast<size_t>(slot)] = before;
-        (void)writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, *rec);
         return 0;
     }
-    if (const int err = SaveIndexFlag(slot); err != 0) {
-        // Without its flag the indexed load would hide the re-activated
-        // employee: the slot is freed again and the past record put back.
+    if (writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, freePastRecord().toBytes()) != 0) {
+        // Not re-activated: the slot is freed again and the past record stays.
         slots[static_cast<size_t>(slot)] = before;
-        index[static_cast<size_t>(slot)] = 0;
-        (void)SaveEmployeeRecord(slot);  // best effort; the past record below is what counts
-        (void)writeRecordInPlace(path, kEmployeeRecordLength, pastRecord, *rec);
+        (void)SaveEmployeeSlot(slot);  // best effort; the past record is what counts
         return 0;
     }
     ListCurrentEmployees();

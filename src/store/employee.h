@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,9 @@ struct EmployeeRecord {
 // Text coding of "QVLEmployeeV6.dat": moves the coded fields forward
 // (code) or back (decode).
 void codeEmployeeRecord(EmployeeRecord& r, bool code);
+// Calls `f` on each text the coding moves, the PIN among them: the file
+// keeps them trimmed at both ends.
+void forEachCodedText(const EmployeeRecord& r, const std::function<void(const std::string&)>& f);
 std::string codePin(std::string_view pin, bool code);
 
 // Derived texts.
@@ -129,6 +133,11 @@ struct PastEmployeeEntry {
     int record = 0;
 };
 
+// Every load reads all 200 slots: the employee file says which slots are
+// in use, and "ERecs.dat" only mirrors it. Full leaves "ERecs.dat" as it
+// is (a command that only reads); FullRebuildIndex (start-up) and Indexed
+// (the reload after another station's change) write the flags of it that
+// disagree with the file.
 enum class LoadMode { Full, FullRebuildIndex, Indexed };
 
 // The employee table of one station and the operations on the files.
@@ -139,7 +148,7 @@ public:
     // Slot n is slots[n] (n = 1..200); slots[0] is unused. Slots in use are
     // plain; a free slot keeps the coded bytes it was read with.
     std::array<EmployeeRecord, kEmployeeSlots + 1> slots;
-    // Slot index as in "ERecs.dat".
+    // Slot index: 1 where the slot is in use, as "ERecs.dat" should have it.
     std::array<int16_t, kEmployeeSlots + 1> index{};
     // The clock's employee list and the department list.
     EmployeeLists lists;
@@ -147,8 +156,8 @@ public:
     bool openingCard = false;
 
     void LoadEmployeeList(LoadMode mode);
-    // The editor's and card creation's re-read: the slots of the index,
-    // without rebuilding it and without the lists.
+    // The editor's and card creation's re-read: the slots, without
+    // writing the index and without the lists.
     void ReadIndexed();
     // True when "QVLEmployeeV6.dat" changed since the last load.
     bool changedOnDisk() const;
@@ -210,8 +219,11 @@ private:
     std::optional<int64_t> loadedModTime_;
     int refusal_ = 0;
 
-    bool readSlots(LoadMode mode, bool reportDenied);
-    [[nodiscard]] int writeIndex();
+    // Reads all 200 slots; the index in memory follows them.
+    bool readSlots(bool reportDenied);
+    // Writes the flags of "ERecs.dat" that differ from the index in memory
+    // (the whole file when it is missing or short). Returns 0 or an errno.
+    [[nodiscard]] int mendIndex();
     EmployeeRecord codedCopy(int slot) const;
 };
 

@@ -10,6 +10,7 @@ target_sources(qvl_core PRIVATE
   store/datetime.cpp
   store/drives.cpp
   store/employee.cpp
+  store/employee_rules.cpp
   store/exclusive_file.cpp
   store/file_lock.cpp
   store/files.cpp
@@ -18,6 +19,7 @@ target_sources(qvl_core PRIVATE
   store/neighbour_cards.cpp
   store/print_document.cpp
   store/projects.cpp
+  store/record_fields.cpp
   store/program_folder.cpp
   store/role.cpp
   store/settings.cpp

@@ -151,6 +151,11 @@ TEST_F(EmployeeCommand, BadInputNamesTheKeyAndWritesNothing) {
         {R"([{"slot": 1, "InUse": -1, "LastName": "Am\u0007es", "PIN": "1234"}])", "[0].LastName"},
         {R"([{"slot": 1, "InUse": -1, "PIN": "1234", "EmployeeNumber": "77"},
             {"slot": 3, "InUse": -1, "PIN": "4321", "EmployeeNumber": "77"}])", "[1].EmployeeNumber"},
+        // Both names clean to the card folder "_".
+        {R"([{"slot": 1, "InUse": -1, "PIN": "1234", "LastName": "."},
+            {"slot": 3, "InUse": -1, "PIN": "4321", "LastName": ".."}])", "[1].LastName"},
+        // The file keeps coded texts trimmed: " H" would come back as "H".
+        {R"([{"slot": 1, "InUse": -1, "LastName": "Ames", "PIN": "1234", "FilingStatus": " H"}])", "[0].FilingStatus"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -13,6 +13,7 @@
 #include "cli/totals.h"
 #include "fuzz/scratch_folder.h"
 #include "store/card.h"
+#include "store/record_fields.h"
 #include "timecalc/totals.h"
 
 using namespace qvl;
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Settings settings;
 
     (void)cli::cardToJson(card).dump(2);
-    (void)cli::firstUnprintableText(card);
+    (void)firstUnprintableText(card);
     for (int p = kAllProjects; p < card.projectCount(); ++p) {
         (void)ComputeCardTotals(card, p, &card, settings);
         (void)DisplayCardTimes(card, p, nullptr, Date{2026, 3, 4}, settings);

@@ -11,6 +11,7 @@
 #include "fuzz/scratch_folder.h"
 #include "store/employee.h"
 #include "store/prompter.h"
+#include "store/record_fields.h"
 #include "store/settings.h"
 
 using namespace qvl;
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         EmployeeRecord r = EmployeeRecord::fromBytes(bytes.substr(at, kEmployeeRecordLength));
         codeEmployeeRecord(r, false);
         (void)cli::employeeToJson(static_cast<int>(slot), r).dump(2);
-        (void)cli::firstUnprintableText(r);
+        (void)firstUnprintableText(r);
         (void)editorListText(r);
         (void)clockListText(r);
         (void)cardFolderName(r);

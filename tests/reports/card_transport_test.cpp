@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "cards/card_creation.h"
 #include "reports/card_transport.h"
 #include "store/card.h"
 #include "store/employee_fixture.h"
@@ -23,7 +24,17 @@ namespace fs = std::filesystem;
 const char* const kWeek1 = "Mar 02 2026 - Mar 08 2026.Crd";
 const char* const kWeek2 = "Mar 09 2026 - Mar 15 2026.Crd";
 
-std::string cardOf(char fill) { return std::string(2 * kCardRecordLength, fill); }
+const DateFormats kF = DateFormats::forCode('1');
+
+// A sound two-project card of the week a name gives, told apart by `fill`
+// in its comment.
+std::string cardOf(char fill, const char* week = kWeek1) {
+    const Date first = cardNameDates(week, kF)->first;
+    Card c = newCard(person("Smith", "Ann", "7"), CardRange{first, first.addDays(6)}, {kGeneralPurpose, "Dock"},
+                     CardCreationSettings{}, kF);
+    c.header().EmployeeComment = std::string(10, fill);
+    return cardBytes(c);
+}
 
 ListedCard listed(const std::string& relativePath, int slot) {
     ListedCard c;
@@ -69,7 +80,7 @@ protected:
         office.store.slots[2] = person("Jones", "Bob", "8");
         office.save();
         office.card(std::string("AnnQSmith7/") + kWeek1, cardOf('a'));
-        office.card(std::string("AnnQSmith7/") + kWeek2, cardOf('b'));
+        office.card(std::string("AnnQSmith7/") + kWeek2, cardOf('b', kWeek2));
         office.card(std::string("BobQJones8/") + kWeek1, cardOf('c'));
     }
 
@@ -85,7 +96,7 @@ protected:
         ASSERT_EQ(r.error, 0);
         ASSERT_EQ(r.copied.size(), 2u);
     }
-    TransportInResult carryIn() { return transportIn(site.folder, site.store, transportFolder()); }
+    TransportInResult carryIn() { return transportIn(site.folder, site.store, transportFolder(), kF); }
 };
 
 // ---- Out -------------------------------------------------------------------
@@ -104,7 +115,7 @@ TEST_F(CardTransport, OutPutsAnEmployeesCardsInOneSubFolderWithThePlainRecord) {
     const std::string ann = transportFolder() + "/AnnQSmith7";
     EXPECT_EQ(files(ann), (std::vector<std::string>{"Employee Name.EMP", kWeek1, kWeek2}));
     EXPECT_EQ(readBytes(ann + "/" + kWeek1), cardOf('a'));
-    EXPECT_EQ(readBytes(ann + "/" + kWeek2), cardOf('b'));
+    EXPECT_EQ(readBytes(ann + "/" + kWeek2), cardOf('b', kWeek2));
 
     // One record, texts as typed: the employee file holds them coded, the
     // transport file never does.
@@ -210,14 +221,14 @@ TEST_F(CardTransport, InOfAKnownEmployeeCopiesTheCardsAndLeavesTheEmployeeFile) 
     EXPECT_TRUE(r.notAdded.empty());
     EXPECT_EQ(r.copied.size(), 2u);
     EXPECT_EQ(readBytes(site.cardPath(std::string("AnnQSmith7/") + kWeek1)), cardOf('a'));
-    EXPECT_EQ(readBytes(site.cardPath(std::string("AnnQSmith7/") + kWeek2)), cardOf('b'));
+    EXPECT_EQ(readBytes(site.cardPath(std::string("AnnQSmith7/") + kWeek2)), cardOf('b', kWeek2));
     EXPECT_EQ(readBytes(site.employeeFile()), before);
     EXPECT_EQ(readBytes(site.dir.file(names::EmployeeIndex)), index);
 }
 
 TEST_F(CardTransport, AnUnknownEmployeeTakesTheLowestFreeSlotInPlace) {
     annOnDevice();
-    site.store.slots[1] = person("Smith", "Ann", "7", "9999");  // another PIN: another person
+    site.store.slots[1] = person("Smith", "Ann", "71", "9999");  // another PIN: another person
     site.store.slots[3] = person("Lee", "Di", "3");
     site.save();
     const std::string before = readBytes(site.employeeFile());
@@ -254,6 +265,68 @@ TEST_F(CardTransport, AnUnknownEmployeeTakesTheLowestFreeSlotInPlace) {
 
     // A second transport in finds the employee known.
     EXPECT_TRUE(carryIn().added.empty());
+}
+
+// What arrives is checked as the store checks it before it replaces
+// anything: a damaged card leaves the folder's card as it was, and an
+// employee whose card folder another current employee uses comes in with
+// neither record nor cards.
+TEST_F(CardTransport, DamagedCardsAndRecordsReplaceNothingAndAreNamed) {
+    annOnDevice();
+    site.store.slots[1] = person("Smith", "Ann", "7");
+    site.save();
+    const std::string good = cardOf('g');
+    site.card(std::string("AnnQSmith7/") + kWeek1, good);
+    const std::string incoming = transportFolder() + "/AnnQSmith7/" + kWeek1;
+    std::string random(2 * kCardRecordLength, '\0');
+    uint32_t x = 12345;
+    for (char& c : random) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"700 bytes", std::string(700, 'x')},
+        {"random bytes", random},
+        {"another week's card", cardOf('w', kWeek2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(incoming, c.bytes);
+        const auto r = carryIn();
+        ASSERT_EQ(r.skipped.size(), 1u);
+        EXPECT_EQ(r.skipped[0].name, std::string("AnnQSmith7/") + kWeek1);
+        EXPECT_EQ(r.skipped[0].why, TransportSkip::Damaged);
+        EXPECT_FALSE(r.skipped[0].detail.empty());
+        EXPECT_EQ(r.copied, std::vector<std::string>{std::string("AnnQSmith7/") + kWeek2});
+        EXPECT_EQ(readBytes(site.cardPath(std::string("AnnQSmith7/") + kWeek1)), good);
+    }
+
+    // Another Ann Smith 7 (another PIN) would share the folder of slot 1.
+    site.store.slots[1] = person("Smith", "Ann", "7", "9999");
+    site.save();
+    writeBytes(incoming, cardOf('a'));
+    const std::string employees = readBytes(site.employeeFile());
+    auto r = carryIn();
+    EXPECT_TRUE(r.added.empty());
+    ASSERT_EQ(r.notAdded.size(), 1u);
+    EXPECT_EQ(r.notAdded[0].why, TransportSkip::SharedFolder);
+    EXPECT_NE(r.notAdded[0].detail.find("slot 1"), std::string::npos) << r.notAdded[0].detail;
+    EXPECT_TRUE(r.copied.empty());
+    EXPECT_EQ(r.skipped.size(), 2u);
+    EXPECT_EQ(readBytes(site.employeeFile()), employees);
+    EXPECT_EQ(readBytes(site.cardPath(std::string("AnnQSmith7/") + kWeek1)), good);
+
+    // An incoming record the clock could not work with is not added.
+    std::string emp = readBytes(transportFolder() + "/AnnQSmith7/Employee Name.EMP");
+    putText(emp, 73, 16, "12");  // PIN
+    putText(emp, 63, 10, "70");  // another number: its own folder
+    writeBytes(transportFolder() + "/AnnQSmith7/Employee Name.EMP", emp);
+    r = carryIn();
+    EXPECT_TRUE(r.added.empty());
+    ASSERT_FALSE(r.skipped.empty());
+    EXPECT_EQ(r.skipped[0].name, "AnnQSmith7/Employee Name.EMP");
+    EXPECT_EQ(r.skipped[0].why, TransportSkip::Damaged);
+    EXPECT_EQ(r.skipped[0].detail, "PIN must have at least 4 characters");
 }
 
 TEST_F(CardTransport, AnySlotUpTo200MayTakeTheEmployeeButNoneBeyond) {
@@ -354,7 +427,7 @@ TEST_F(CardTransport, LinksSpecialFilesAndForeignPathsOnTheDeviceAreSkippedAndNa
 
     // A transport folder that is itself a link is not read at all.
     fs::create_directory_symlink(transportFolder(), drive.file("QVL Transport/Link TSP"));
-    EXPECT_EQ(transportIn(site.folder, site.store, drive.file("QVL Transport/Link TSP")).error, ELOOP);
+    EXPECT_EQ(transportIn(site.folder, site.store, drive.file("QVL Transport/Link TSP"), kF).error, ELOOP);
 }
 
 TEST_F(CardTransport, ASubFolderWithoutAWholeRecordAddsNobody) {

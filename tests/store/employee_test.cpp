@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "store/crash_point.h"
 #include "store/employee.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
@@ -90,29 +91,67 @@ TEST_F(EmployeeFile, CodingRoundTripsAndDropsOuterBlanks) {
     EXPECT_EQ(r.toBytes(), plain.toBytes());
 }
 
-TEST_F(EmployeeFile, IndexedLoadsReadOnlyIndexedSlotsAndRebuildAnEmptyIndex) {
+// The employee file says which slots are in use; the index only mirrors
+// it. An employee whose flag an interrupted save left at 0 is still loaded,
+// and a station's own load writes just the flags that differ, in place.
+TEST_F(EmployeeFile, EveryLoadReadsAllSlotsAndMendsOnlyTheFlagsThatDiffer) {
     add(1, person("Smith", "Ann", "7"));
     add(2, person("Jones", "Bob", "8"));
     ASSERT_EQ(store.SaveEmployeeFile(), 0);
-    // An index that names only slot 2.
+    const std::string indexPath = t.file(names::EmployeeIndex);
+    // An index that names slot 2 and a free slot 5, not slot 1.
     std::string idx(402, '\0');
     putI16(idx, 4, 1);
-    test::writeBytes(t.file(names::EmployeeIndex), idx);
+    putI16(idx, 10, 1);
+    test::writeBytes(indexPath, idx);
+    struct stat before{};
+    ASSERT_EQ(::stat(indexPath.c_str(), &before), 0);
+
+    // A command's full load reads every slot and writes nothing.
+    EmployeeStore reader(folder, prompter);
+    reader.LoadEmployeeList(LoadMode::Full);
+    EXPECT_TRUE(reader.slots[1].inUse());
+    EXPECT_EQ(test::readBytes(indexPath), idx);
+
     EmployeeStore a(folder, prompter);
     a.LoadEmployeeList(LoadMode::Indexed);
-    EXPECT_FALSE(a.slots[1].inUse());
+    EXPECT_TRUE(a.slots[1].inUse());
     EXPECT_TRUE(a.slots[2].inUse());
+    EXPECT_EQ(a.lists.employees.size(), 2u);
+    const std::string mended = test::readBytes(indexPath);
+    EXPECT_EQ(getI16(mended, 2), 1);
+    EXPECT_EQ(getI16(mended, 4), 1);
+    EXPECT_EQ(getI16(mended, 10), 0);
+    struct stat after{};
+    ASSERT_EQ(::stat(indexPath.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // written in place, flag by flag
 
-    // An index of zeros falls back to a full load that writes the index anew.
-    test::writeBytes(t.file(names::EmployeeIndex), std::string(402, '\0'));
+    // An index of zeros is mended the same way; a missing one is written.
+    test::writeBytes(indexPath, std::string(402, '\0'));
     EmployeeStore b(folder, prompter);
+    b.LoadEmployeeList(LoadMode::FullRebuildIndex);
+    EXPECT_EQ(getI16(test::readBytes(indexPath), 2), 1);
+    ASSERT_EQ(::unlink(indexPath.c_str()), 0);
     b.LoadEmployeeList(LoadMode::Indexed);
-    EXPECT_TRUE(b.slots[1].inUse());
-    EXPECT_EQ(getI16(test::readBytes(t.file(names::EmployeeIndex)), 2), 1);
-    EXPECT_EQ(b.lists.employees.size(), 2u);
+    EXPECT_EQ(test::readBytes(indexPath), mended);
     EXPECT_FALSE(b.changedOnDisk());
     ASSERT_EQ(store.SaveEmployeeRecord(1), 0);
     EXPECT_TRUE(b.changedOnDisk());
+}
+
+// A new employee's flag is written before the record: a save stopped
+// between the two leaves a flag on a free slot, never a hidden employee.
+TEST_F(EmployeeFile, ASaveStoppedBetweenFlagAndRecordHidesNobody) {
+    add(1, person("Smith", "Ann", "7"));
+    ASSERT_EQ(store.SaveEmployeeFile(), 0);
+    EXPECT_EXIT((crash_point::arm("employee-slot.flag-written"), store.slots[3] = person("Lee", "Di", "3"),
+                 (void)store.SaveEmployeeSlot(3)),
+                ::testing::ExitedWithCode(crash_point::kExitCode), "");
+    EXPECT_EQ(getI16(test::readBytes(t.file(names::EmployeeIndex)), 6), 1);
+    EmployeeStore a(folder, prompter);
+    a.LoadEmployeeList(LoadMode::Indexed);
+    EXPECT_FALSE(a.slots[3].inUse());
+    EXPECT_EQ(getI16(test::readBytes(t.file(names::EmployeeIndex)), 6), 0);  // mended by the load
 }
 
 TEST_F(EmployeeFile, LoadsWaitWhileACardIsBeingOpened) {
