@@ -47,28 +47,56 @@ BackupCommandResult backupListCommand(const std::string& drive) {
     return r;
 }
 
-BackupCommandResult backupCheckCommand(const std::string& backup) {
+BackupCommandResult backupListUndoCommand(const ProgramFolder& folder) {
     BackupCommandResult r;
-    for (const std::string& name : checkBackup(backup)) r.problems.push_back(backup + "/" + name + ": damaged");
+    for (const std::string& name : listRestoreUndos(folder))
+        r.out += folder.path(kRestoreUndoFolder) + "/" + name + "\n";
+    return r;
+}
+
+BackupCommandResult backupCheckCommand(const std::string& backup, const DateFormats& formats) {
+    BackupCommandResult r;
+    for (const BackupProblem& p : checkBackup(backup, formats))
+        r.problems.push_back(backup + "/" + p.name + ": damaged: " + p.why);
     r.status = r.problems.empty() ? kDone : kProblems;
     return r;
 }
 
-BackupCommandResult backupRestoreCommand(const ProgramFolder& folder, const std::string& backup, BackupData data) {
+namespace {
+
+BackupCommandResult restoreReport(const ProgramFolder& folder, const std::string& shown, const RestoreResult& res) {
     BackupCommandResult r;
-    const RestoreResult res = restoreBackup(folder, backup, data);
     if (!res.damaged.empty()) {
-        for (const std::string& name : res.damaged)
-            r.problems.push_back(backup + "/" + name + ": damaged; nothing was restored");
+        for (const BackupProblem& p : res.damaged)
+            r.problems.push_back(shown + "/" + p.name + ": damaged: " + p.why + "; nothing was restored");
+        r.status = kUsage;
+        return r;
+    }
+    if (res.undoError != 0) {
+        r.problems.push_back(folder.path(kRestoreUndoFolder) + ": " + std::strerror(res.undoError) +
+                             "; the files a restore replaces cannot be kept, so nothing was restored");
         r.status = kUsage;
         return r;
     }
     for (const std::string& name : res.held)
         r.problems.push_back(name + ": in use at a station; not restored");
     for (const std::string& line : res.failed) r.problems.push_back(line + "; not restored");
-    r.out = std::to_string(res.files) + " file(s) restored\n";
+    r.out = std::to_string(res.files) + " file(s) restored\n" + "undo: " + folder.path(kRestoreUndoFolder) + "/" +
+            res.undo + "\n";
     r.status = r.problems.empty() ? kDone : kProblems;
     return r;
+}
+
+}  // namespace
+
+BackupCommandResult backupRestoreCommand(const ProgramFolder& folder, const std::string& backup, BackupData data,
+                                         const DateFormats& formats, const DateTime& now) {
+    return restoreReport(folder, backup, restoreBackup(folder, backup, data, formats, now));
+}
+
+BackupCommandResult backupUndoCommand(const ProgramFolder& folder, const std::string& name, const DateFormats& formats,
+                                      const DateTime& now) {
+    return restoreReport(folder, folder.path(kRestoreUndoFolder), undoRestore(folder, name, formats, now));
 }
 
 BackupCommandResult backupDeleteCommand(const std::string& backup) {

@@ -77,7 +77,8 @@ const char* const kMainHelp =
     "  demo                       fill the folder with demo employees and cards\n"
     "  check                      report damaged or inconsistent data files\n"
     "  backup create --drive DIR  back up the cards and employee files\n"
-    "  backup list|check|restore|delete  list, check, restore or remove backups\n"
+    "  backup list|check|restore|undo|delete  list, check, restore, take back\n"
+    "                             a restore, or remove backups\n"
     "  transport out|list|in      carry cards to and from a storage device\n"
     "  notify test|send-now       send the test e-mail or the notification list now\n"
     "  message send|list          send a message, list a mailbox\n"
@@ -422,9 +423,10 @@ const char* const kNotifyHelp =
 
 const char* const kBackupHelp =
     "Usage: qvl backup create --drive DIR [--cards | --employees]\n"
-    "       qvl backup list --drive DIR\n"
+    "       qvl backup list [--drive DIR]\n"
     "       qvl backup check BACKUP\n"
     "       qvl backup restore BACKUP [--cards | --employees]\n"
+    "       qvl backup undo [UNDO]\n"
     "       qvl backup delete BACKUP\n"
     "\n"
     "Backups of the program folder's data: the time card files of every card\n"
@@ -435,14 +437,22 @@ const char* const kBackupHelp =
     "\n"
     "  create   makes a backup and prints its folder; status 2 when it could\n"
     "           not be made (nothing is left behind)\n"
-    "  list     prints the backups of DIR, one a line, oldest name first\n"
-    "  check    names each damaged file (a card that is not whole records, an\n"
-    "           employee file that is not whole slots, a link); status 1 then\n"
+    "  list     prints the backups of DIR, one a line, oldest name first;\n"
+    "           without --drive, the undo folders of the program folder's\n"
+    "           restores (\"QVL Restore Undo\"), oldest first\n"
+    "  check    names each damaged file and why (a card or employee file that\n"
+    "           fails the checks of qvl check, a link); status 1 then\n"
     "  restore  copies the backup into the program folder, replacing files of\n"
     "           the same name and keeping the others; card folders whose name\n"
     "           begins with \"Archive\" are not restored. A damaged backup is\n"
     "           refused (status 2, nothing written); a card open at a station\n"
-    "           is left alone and named (status 1, the rest restored)\n"
+    "           is left alone and named (status 1, the rest restored). The\n"
+    "           files it replaces are kept first in a new undo folder, whose\n"
+    "           path it prints; the newest three undo folders are kept\n"
+    "  undo     takes back the restore of the undo folder UNDO (its name, as\n"
+    "           list prints it last; the newest when none is given): puts back\n"
+    "           the files it replaced and removes the files it added. An undo\n"
+    "           is a restore too, with an undo folder of its own\n"
     "  delete   removes a backup folder with all it holds\n";
 
 const char* const kCheckHelp =
@@ -1064,12 +1074,14 @@ private:
 
     int backup(std::vector<std::string> args, size_t at) {
         if (at >= args.size() || args[at] == "--help" || args[at] == "-h") {
-            if (at >= args.size()) throw UsageError("backup: a command is missing (create, list, check, restore, delete)");
+            if (at >= args.size())
+                throw UsageError("backup: a command is missing (create, list, check, restore, undo, delete)");
             out_ << kBackupHelp;
             return kDone;
         }
         const std::string sub = args[at];
-        if (sub != "create" && sub != "list" && sub != "check" && sub != "restore" && sub != "delete")
+        if (sub != "create" && sub != "list" && sub != "check" && sub != "restore" && sub != "undo" &&
+            sub != "delete")
             throw UsageError("backup: unknown command '" + sub + "'");
         bool cards = false, employees = false;
         for (auto [name, flag] : {std::pair{"--cards", &cards}, std::pair{"--employees", &employees}}) {
@@ -1087,17 +1099,27 @@ private:
         if (onDrive) {
             expectPositional(p, 0, "qvl backup create|list --drive DIR");
             const auto drive = p.options.find("drive");
+            if (drive == p.options.end() && sub == "list") {
+                if (!ensureFolder()) return kUsage;
+                return report(backupListUndoCommand(folder_));
+            }
             if (drive == p.options.end()) throw UsageError("backup " + sub + " needs --drive DIR");
             if (sub == "list") return report(backupListCommand(drive->second));
             if (!ensureFolder()) return kUsage;
             return report(backupCreateCommand(folder_, drive->second, data, env_.clock.now(), settings_.dates));
         }
+        if (sub == "undo") {
+            if (p.positional.size() > 1) throw UsageError("usage: qvl backup undo [UNDO]");
+            if (!ensureFolder()) return kUsage;
+            const std::string name = p.positional.empty() ? std::string() : p.positional[0];
+            return report(backupUndoCommand(folder_, name, settings_.dates, env_.clock.now()));
+        }
         expectPositional(p, 1, "qvl backup check|restore|delete BACKUP");
         const std::string& given = p.positional[0];
-        if (sub == "check") return report(backupCheckCommand(given));
+        if (sub == "check") return report(backupCheckCommand(given, settings_.dates));
         if (sub == "delete") return report(backupDeleteCommand(given));
         if (!ensureFolder()) return kUsage;
-        return report(backupRestoreCommand(folder_, given, data));
+        return report(backupRestoreCommand(folder_, given, data, settings_.dates, env_.clock.now()));
     }
 
     int report(const BackupCommandResult& r) {

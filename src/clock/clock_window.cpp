@@ -447,7 +447,7 @@ void Form1::openBackup() {
 }
 
 void Form1::openRestore() {
-    const bool reloaded = Form15::Run(this, folder_, employees_, prompter_,
+    const bool reloaded = Form15::Run(this, folder_, employees_, clock_, state_.settings.dates, prompter_,
                                       hooks_.storageDrives ? hooks_.storageDrives() : storageDrives());
     // Restored employees show in the rack at once; their cards after a restart.
     if (reloaded && !session_.open()) EmpSlider(session_.rackPosition());

@@ -10,9 +10,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cards/card_check.h"
 #include "maintenance/backup_text.h"
 #include "store/card.h"
 #include "store/employee.h"
+#include "store/employee_rules.h"
 #include "store/file_lock.h"
 #include "store/files.h"
 #include "store/folder_entries.h"
@@ -46,13 +48,13 @@ std::string backupStamp(const DateTime& t, const DateFormats& f) {
 
 // ---- Names in a backup ----------------------------------------------------
 
-namespace {
-
-bool isCardName(std::string_view name) { return endsWithNoCase(name, ".crd"); }
-bool isEmployeeFileName(std::string_view name) {
+bool isBackupCardName(std::string_view name) { return endsWithNoCase(name, ".crd"); }
+bool isBackupEmployeeFileName(std::string_view name) {
     return iequals(name, names::EmployeeFile) || iequals(name, names::PastEmployeeFile);
 }
-bool beginsWithArchive(std::string_view name) { return name.rfind("Archive", 0) == 0; }
+bool isArchiveFolderName(std::string_view name) { return name.rfind("Archive", 0) == 0; }
+
+namespace {
 
 // Makes a real folder; a name already taken by anything else (a link to a
 // folder included) is EEXIST. Returns 0 or an errno.
@@ -102,7 +104,7 @@ int copyCards(const ProgramFolder& program, const std::string& into, const CopyF
         const std::string to = into + "/" + folder.name;
         if (const int err = makeFolder(to)) return err;
         for (const FolderEntry& card : entriesOf(cards + "/" + folder.name)) {
-            if (card.kind != EntryKind::File || !isCardName(card.name)) continue;
+            if (card.kind != EntryKind::File || !isBackupCardName(card.name)) continue;
             const int err = copy(cards + "/" + folder.name + "/" + card.name, to + "/" + card.name);
             if (err == ENOENT && entryKindOf(cards + "/" + folder.name + "/" + card.name) == EntryKind::Missing) {
                 r.skipped.push_back(folder.name + "/" + card.name);
@@ -230,7 +232,7 @@ RestoreChoices restoreChoices(const std::string& backupFolder) {
     RestoreChoices c;
     if (entryKindOf(backupFolder) != EntryKind::Folder) return c;
     for (const FolderEntry& e : entriesOf(backupFolder)) {
-        if (e.kind == EntryKind::File && isEmployeeFileName(e.name)) {
+        if (e.kind == EntryKind::File && isBackupEmployeeFileName(e.name)) {
             c.employees = true;
             c.restore = true;
         } else if (e.kind == EntryKind::Folder && e.name.find(".dat") == std::string::npos) {
@@ -253,149 +255,65 @@ RestoreChoices restoreChoices(const std::string& backupFolder) {
 
 namespace {
 
-bool wholeRecords(const std::string& path, size_t length, bool mayBeEmpty) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const auto size = static_cast<size_t>(st.st_size);
-    return size % length == 0 && (mayBeEmpty || size > 0);
+// The first of a file's problems, with how many more there are.
+std::string firstOf(const std::vector<std::string>& problems) {
+    if (problems.size() < 2) return problems.empty() ? std::string() : problems.front();
+    return problems.front() + " (and " + std::to_string(problems.size() - 1) + " more)";
+}
+
+std::string kindProblem(EntryKind kind) {
+    return kind == EntryKind::Link ? "a symbolic link, not a regular file" : "not a regular file";
+}
+
+// What is wrong with an employee file of a backup; empty when it is sound.
+std::string employeeFileProblem(const std::string& path, bool current) {
+    const auto bytes = readWholeFile(path, current ? kEmployeeFileBytes : kMaxGrowingFileBytes);
+    if (!bytes) return errno == EFBIG ? "far larger than an employee file" : "cannot be read";
+    const size_t size = bytes->size();
+    if (size % kEmployeeRecordLength != 0)
+        return std::to_string(size) + " bytes is not a whole number of " + std::to_string(kEmployeeRecordLength) +
+               "-byte records";
+    // The employee file always holds its 200 slots; the past employees
+    // file any whole number of records.
+    if (current && size == 0) return "empty";
+    return firstOf(current ? employeeFileProblems(*bytes) : pastEmployeeFileProblems(*bytes));
+}
+
+std::string cardProblem(const std::string& path, const std::string& name, const DateFormats& f) {
+    const auto bytes = readWholeFile(path, kMaxCardBytes);
+    if (!bytes) return errno == EFBIG ? "far larger than a card" : "cannot be read";
+    return firstOf(cardFileProblems(*bytes, name, f));
 }
 
 }  // namespace
 
-std::vector<std::string> checkBackup(const std::string& backupFolder, BackupData data) {
-    std::vector<std::string> damaged;
-    if (entryKindOf(backupFolder) != EntryKind::Folder) return {"."};
+std::vector<BackupProblem> checkBackup(const std::string& backupFolder, const DateFormats& f, BackupData data) {
+    std::vector<BackupProblem> damaged;
+    if (entryKindOf(backupFolder) != EntryKind::Folder) return {{".", "not a backup folder"}};
     for (const FolderEntry& e : entriesOf(backupFolder)) {
-        if (isEmployeeFileName(e.name)) {
+        if (isBackupEmployeeFileName(e.name)) {
             if (!includesEmployees(data)) continue;
-            // The employee file always holds its 200 slots; the past
-            // employees file any whole number of records.
-            const bool current = iequals(e.name, names::EmployeeFile);
-            if (e.kind != EntryKind::File || !wholeRecords(backupFolder + "/" + e.name, kEmployeeRecordLength, !current))
-                damaged.push_back(e.name);
+            std::string why = e.kind == EntryKind::File
+                                  ? employeeFileProblem(backupFolder + "/" + e.name, iequals(e.name, names::EmployeeFile))
+                                  : kindProblem(e.kind);
+            if (!why.empty()) damaged.push_back({e.name, std::move(why)});
             continue;
         }
-        if (!includesCards(data) || beginsWithArchive(e.name)) continue;
+        if (!includesCards(data) || isArchiveFolderName(e.name)) continue;
         if (e.kind == EntryKind::Other || e.kind == EntryKind::Link) {  // anything but a folder or a file
-            damaged.push_back(e.name);
+            damaged.push_back({e.name, kindProblem(e.kind)});
             continue;
         }
         if (e.kind != EntryKind::Folder) continue;
         const std::string folder = backupFolder + "/" + e.name;
         for (const FolderEntry& card : entriesOf(folder)) {
-            if (!isCardName(card.name)) continue;
-            if (card.kind != EntryKind::File || !wholeRecords(folder + "/" + card.name, kCardRecordLength, false))
-                damaged.push_back(e.name + "/" + card.name);
+            if (!isBackupCardName(card.name)) continue;
+            std::string why = card.kind == EntryKind::File ? cardProblem(folder + "/" + card.name, card.name, f)
+                                                           : kindProblem(card.kind);
+            if (!why.empty()) damaged.push_back({e.name + "/" + card.name, std::move(why)});
         }
     }
     return damaged;
-}
-
-// ---- Restore ---------------------------------------------------------------
-
-namespace {
-
-std::string failure(const std::string& name, int err) { return name + ": " + std::strerror(err); }
-
-// The slot index must name the slots of the restored employee file, or
-// stations that load by the index would miss or invent employees.
-int rebuildEmployeeIndex(const ProgramFolder& program) {
-    const auto file = readWholeFile(program.path(names::EmployeeFile));
-    if (!file) return errno ? errno : ENOENT;
-    std::string rec(kEmployeeIndexLength, '\0');
-    for (int n = 1; n <= kEmployeeSlots; ++n) {
-        const size_t at = static_cast<size_t>(n - 1) * kEmployeeRecordLength;
-        const bool inUse = at + kEmployeeRecordLength <= file->size() && getI16(*file, at) == -1;
-        putI16(rec, static_cast<size_t>(n) * 2, inUse ? 1 : 0);
-    }
-    return writeFileAtomic(program.path(names::EmployeeIndex), rec);
-}
-
-void restoreEmployees(const ProgramFolder& program, const std::string& backupFolder, RestoreResult& r) {
-    for (const FolderEntry& e : entriesOf(backupFolder)) {
-        if (e.kind != EntryKind::File || !isEmployeeFileName(e.name)) continue;
-        // The program's own spelling of the name, whatever the device's.
-        const char* name = iequals(e.name, names::EmployeeFile) ? names::EmployeeFile : names::PastEmployeeFile;
-        if (const int err = copyFileAtomic(backupFolder + "/" + e.name, program.path(name))) {
-            r.failed.push_back(failure(name, err));
-            continue;
-        }
-        r.employeesRestored = true;
-        ++r.files;
-        if (name == names::EmployeeFile) {
-            if (const int err = rebuildEmployeeIndex(program)) r.failed.push_back(failure(names::EmployeeIndex, err));
-        }
-    }
-}
-
-void restoreCardFolder(const std::string& from, const std::string& cards, const std::string& name,
-                       RestoreResult& r) {
-    const std::string to = resolveCase(cards + "/" + safeComponent(name));
-    if (const int err = makeFolder(to)) {
-        r.failed.push_back(failure(name, err));
-        return;
-    }
-    for (const FolderEntry& card : entriesOf(from)) {
-        if (card.kind != EntryKind::File || !isCardName(card.name)) continue;
-        const std::string label = name + "/" + card.name;
-        const std::string target = resolveCase(to + "/" + safeComponent(card.name));
-        // The card's lock keeps a station from opening it while it is
-        // replaced; a card open at a station is left as it is.
-        CardLockError why = CardLockError::None;
-        auto lock = CardLock::acquire(target, &why);
-        if (!lock) {
-            if (why == CardLockError::InUse) {
-                r.held.push_back(label);
-            } else if (why == CardLockError::NoLocks) {
-                r.failed.push_back(label + ": " + lock_text::NoLocksLine);
-            } else {
-                r.failed.push_back(failure(label, errno != 0 ? errno : EACCES));
-            }
-            continue;
-        }
-        if (const int err = copyFileAtomic(from + "/" + card.name, target)) {
-            r.failed.push_back(failure(label, err));
-            continue;
-        }
-        ++r.files;
-    }
-}
-
-}  // namespace
-
-RestoreResult restoreBackup(const ProgramFolder& program, const std::string& backupFolder, BackupData data) {
-    RestoreResult r;
-    r.damaged = checkBackup(backupFolder, data);
-    if (!r.damaged.empty()) return r;
-    if (includesEmployees(data)) restoreEmployees(program, backupFolder, r);
-    if (includesCards(data)) {
-        program.createFolder(names::Cards);
-        const std::string cards = resolveCase(program.path(names::Cards));
-        for (const FolderEntry& e : entriesOf(backupFolder)) {
-            if (e.kind != EntryKind::Folder || beginsWithArchive(e.name) || e.name.find(".dat") != std::string::npos)
-                continue;
-            restoreCardFolder(backupFolder + "/" + e.name, cards, e.name, r);
-        }
-    }
-    return r;
-}
-
-std::vector<Notice> restoreNotices(const RestoreResult& r) {
-    std::vector<Notice> out;
-    auto listed = [](const char* head, const std::vector<std::string>& names) {
-        std::string text = head;
-        text += "\n";
-        for (const std::string& n : names) text += "\n" + n;
-        return text;
-    };
-    if (!r.damaged.empty()) {
-        out.push_back({listed(t::Damaged, r.damaged), t::DamagedTitle, Icon::Critical});
-        return out;
-    }
-    if (!r.held.empty()) out.push_back({listed(t::HeldCards, r.held), t::RestoreTitle, Icon::Exclamation});
-    if (!r.failed.empty()) out.push_back({listed(t::FailedFiles, r.failed), t::RestoreTitle, Icon::Exclamation});
-    out.push_back({t::Restored, t::RestoredTitle, Icon::Information});
-    return out;
 }
 
 // ---- Delete ----------------------------------------------------------------

@@ -71,26 +71,25 @@ struct RestoreChoices {
 };
 RestoreChoices restoreChoices(const std::string& backupFolder);
 
-// The files of a backup that are not whole: a card that is not a whole
-// number of card records, an employee file that is not a whole number of
-// employee slots, a link or anything else that is not a plain file or
-// folder. Names relative to the backup folder. Empty when it is sound.
-std::vector<std::string> checkBackup(const std::string& backupFolder, BackupData data = BackupData::All);
+// What a backup holds: card files (".Crd" in any letter case) in card
+// folders, the two employee files at its top, and card folders whose
+// name begins with "Archive", which are never restored.
+bool isBackupCardName(std::string_view name);
+bool isBackupEmployeeFileName(std::string_view name);
+bool isArchiveFolderName(std::string_view name);
 
-struct RestoreResult {
-    std::vector<std::string> damaged;  // when not empty, nothing was restored
-    std::vector<std::string> held;     // cards open at a station, left alone ("Folder/Card.Crd")
-    std::vector<std::string> failed;   // files that could not be written ("name: reason")
-    bool employeesRestored = false;    // the employee table must be reloaded
-    int files = 0;                     // files restored
+// A file of a backup that may not be restored, and why.
+struct BackupProblem {
+    std::string name;  // relative to the backup folder
+    std::string why;
+    bool operator==(const BackupProblem&) const = default;
 };
-// Restores `data` of a backup into the program folder: checks it first,
-// then replaces each file atomically. Card folders whose name begins with
-// "Archive" are not restored; cards not in the backup are kept.
-RestoreResult restoreBackup(const ProgramFolder& program, const std::string& backupFolder, BackupData data);
-// The notices after a restore: the damage, the held and failed files, or
-// the restored notice.
-std::vector<Notice> restoreNotices(const RestoreResult& r);
+// Checks each file of `data` in a backup with the rules `qvl check`
+// applies to the program folder's own (card names and dates in the
+// folder's formats `f`): cards, the employee files, links and anything that
+// is not a plain file or folder. Empty when it is sound.
+std::vector<BackupProblem> checkBackup(const std::string& backupFolder, const DateFormats& f,
+                                       BackupData data = BackupData::All);
 
 // Removes a backup folder and all it holds (links are removed, never
 // followed). Returns 0 or an errno.

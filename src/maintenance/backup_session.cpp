@@ -27,9 +27,15 @@ bool BackupSession::start() {
     return last_.error == 0;
 }
 
-RestoreSession::RestoreSession(const ProgramFolder& program, Prompter& prompter, std::vector<StorageDrive> drives,
+RestoreSession::RestoreSession(const ProgramFolder& program, const Clock& clock, DateFormats formats,
+                               Prompter& prompter, std::vector<StorageDrive> drives,
                                std::function<void()> reloadEmployees)
-    : program_(program), prompter_(prompter), drives_(std::move(drives)), reloadEmployees_(std::move(reloadEmployees)) {}
+    : program_(program),
+      clock_(clock),
+      formats_(std::move(formats)),
+      prompter_(prompter),
+      drives_(std::move(drives)),
+      reloadEmployees_(std::move(reloadEmployees)) {}
 
 void RestoreSession::chooseDrive(int index) {
     drive_ = (index >= 0 && index < static_cast<int>(drives_.size())) ? index : -1;
@@ -51,10 +57,21 @@ std::string RestoreSession::selectedFolder() const {
 bool RestoreSession::restore() {
     if (selected_ < 0 || !choices_.restore) return false;
     if (!prompter_.ask({t::RestoreQuestion, t::RestoreTitle, Icon::Question})) return false;
-    const RestoreResult r = restoreBackup(program_, selectedFolder(), choices_.chosen);
+    return report(restoreBackup(program_, selectedFolder(), choices_.chosen, formats_, clock_.now()));
+}
+
+bool RestoreSession::report(const RestoreResult& r) {
     if (r.employeesRestored && reloadEmployees_) reloadEmployees_();
     for (const Notice& n : restoreNotices(r)) prompter_.notify(n);
-    return r.damaged.empty() && r.files > 0;
+    return r.damaged.empty() && r.undoError == 0 && r.files > 0;
+}
+
+bool RestoreSession::canUndo() const { return !listRestoreUndos(program_).empty(); }
+
+bool RestoreSession::undoLast() {
+    if (!canUndo()) return false;
+    if (!prompter_.ask({t::UndoQuestion, t::UndoTitle, Icon::Question})) return false;
+    return report(undoRestore(program_, {}, formats_, clock_.now()));
 }
 
 bool RestoreSession::remove() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "maintenance/backup.h"
+#include "maintenance/restore.h"
 #include "store/clock.h"
 #include "store/drives.h"
 #include "store/format.h"
@@ -48,12 +49,12 @@ private:
 };
 
 // The restore window: a drive, its backups, the selected backup's choices,
-// "Restore" and "Delete".
+// "Restore", "Delete" and "Undo Last Restore".
 class RestoreSession {
 public:
     // `reloadEmployees` is called after employee files were restored.
-    RestoreSession(const ProgramFolder& program, Prompter& prompter, std::vector<StorageDrive> drives,
-                   std::function<void()> reloadEmployees);
+    RestoreSession(const ProgramFolder& program, const Clock& clock, DateFormats formats, Prompter& prompter,
+                   std::vector<StorageDrive> drives, std::function<void()> reloadEmployees);
 
     const std::vector<StorageDrive>& drives() const { return drives_; }
     int drive() const { return drive_; }
@@ -72,11 +73,20 @@ public:
     bool restore();
     // "Delete": asks, removes the backup and its entry. True when removed.
     bool remove();
+    // Whether a restore can be taken back: an undo folder is there.
+    bool canUndo() const;
+    // "Undo Last Restore": asks, puts back what the newest restore replaced
+    // and removes what it added, tells. True when something was undone.
+    bool undoLast();
 
 private:
     std::string selectedFolder() const;
+    // Tells how a restore or undo went; true when it restored something.
+    bool report(const RestoreResult& r);
 
     const ProgramFolder& program_;
+    const Clock& clock_;
+    DateFormats formats_;
     Prompter& prompter_;
     std::vector<StorageDrive> drives_;
     std::function<void()> reloadEmployees_;

@@ -57,6 +57,16 @@ inline constexpr const char* Damaged = "This backup is damaged and was not resto
 // Cards a station holds open are left as they are.
 inline constexpr const char* HeldCards = "These time cards are in use at a station and were not restored:";
 inline constexpr const char* FailedFiles = "These files could not be restored:";
+// The files a restore replaces are kept first; without that nothing is replaced.
+inline constexpr const char* NoUndo =
+    "The files this restore would replace could not be kept in the program folder's QVL Restore Undo folder, so "
+    "nothing was restored.";
+// Taking the newest restore back.
+inline constexpr const char* Undo = "Undo Last Restore";
+inline constexpr const char* UndoTitle = "Undo Restore";
+inline constexpr const char* UndoQuestion =
+    "       Undoing the last restore puts back the files it replaced\n       and removes the files it added.\n\n"
+    "       Do you want to continue?";
 
 inline constexpr const char* DeleteTitle = "Delete Backup Data";
 inline constexpr const char* DeleteQuestion = "       Are you sure you want to delete this backup data file?";

@@ -53,11 +53,13 @@ Form15::Form15(RestoreSession& session, QWidget* parent) : QDialog(parent), sess
     status_->setWordWrap(true);
     restore_ = ui::makeButton(QLatin1String(t::Restore), "Restore", this, true);
     delete_ = ui::makeButton(QLatin1String(t::Delete), "Delete", this);
+    undo_ = ui::makeButton(QLatin1String(t::Undo), "Undo", this);
     cancel_ = ui::makeButton(QLatin1String(t::Cancel), "Cancel", this);
     restore_->setEnabled(false);
     delete_->setEnabled(false);
     connect(restore_, &QPushButton::clicked, this, &Form15::restore);
     connect(delete_, &QPushButton::clicked, this, &Form15::deleteBackup);
+    connect(undo_, &QPushButton::clicked, this, &Form15::undoLast);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* driveColumn = new QVBoxLayout;
@@ -71,6 +73,7 @@ Form15::Form15(RestoreSession& session, QWidget* parent) : QDialog(parent), sess
     lists->addLayout(driveColumn, 1);
     lists->addLayout(backupColumn, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(undo_);
     buttons->addWidget(status_, 1);
     buttons->addWidget(restore_);
     buttons->addWidget(delete_);
@@ -102,10 +105,10 @@ Form15::Form15(RestoreSession& session, QWidget* parent) : QDialog(parent), sess
     });
 }
 
-bool Form15::Run(QWidget* parent, const ProgramFolder& program, EmployeeStore& employees, Prompter& prompter,
-                 std::vector<StorageDrive> drives) {
+bool Form15::Run(QWidget* parent, const ProgramFolder& program, EmployeeStore& employees, const Clock& clock,
+                 const DateFormats& formats, Prompter& prompter, std::vector<StorageDrive> drives) {
     bool reloaded = false;
-    RestoreSession session(program, prompter, std::move(drives), [&] {
+    RestoreSession session(program, clock, formats, prompter, std::move(drives), [&] {
         employees.LoadEmployeeList(LoadMode::Full);
         reloaded = true;
     });
@@ -140,13 +143,14 @@ void Form15::showSelection() {
     }
     restore_->setEnabled(c.restore);
     delete_->setEnabled(session_.canDelete());
+    undo_->setEnabled(session_.canUndo());
 }
 
 void Form15::setBusy(bool busy) {
     drives_->setEnabled(!busy);
     backups_->setEnabled(!busy);
     choices_->setEnabled(!busy);
-    for (QPushButton* b : {restore_, delete_, cancel_}) b->setEnabled(!busy);
+    for (QPushButton* b : {restore_, delete_, undo_, cancel_}) b->setEnabled(!busy);
     if (!busy) showSelection();
 }
 
@@ -156,6 +160,13 @@ void Form15::restore() {
     setBusy(true);
     // What went wrong or right was told through the message window.
     (void)session_.restore();
+    setBusy(false);
+}
+
+void Form15::undoLast() {
+    setBusy(true);
+    // What went wrong or right was told through the message window.
+    (void)session_.undoLast();
     setBusy(false);
 }
 

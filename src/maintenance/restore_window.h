@@ -1,6 +1,6 @@
 // The "Restore Data" window: a storage device, its backups, what the
-// selected backup offers, "Restore" and "Delete"; the decisions, questions
-// and notices are RestoreSession's.
+// selected backup offers, "Restore", "Delete" and "Undo Last Restore"; the
+// decisions, questions and notices are RestoreSession's.
 #pragma once
 
 #include <QDialog>
@@ -26,16 +26,17 @@ public:
     // Opens the window modally over `parent`. Restored employee files are
     // loaded into `employees` at once; true when that happened (the rack
     // must be filled again).
-    static bool Run(QWidget* parent, const ProgramFolder& program, EmployeeStore& employees, Prompter& prompter,
-                    std::vector<StorageDrive> drives);
+    static bool Run(QWidget* parent, const ProgramFolder& program, EmployeeStore& employees, const Clock& clock,
+                    const DateFormats& formats, Prompter& prompter, std::vector<StorageDrive> drives);
 
     // The drive list's choice: its backups listed, nothing selected.
     void ShowBackUp();
     // A backup clicked in the list: the choices it offers.
     void selectBackup(int row);
-    // "Restore" and "Delete", each after its question.
+    // "Restore", "Delete" and "Undo Last Restore", each after its question.
     void restore();
     void deleteBackup();
+    void undoLast();
 
 private:
     void showSelection();
@@ -48,6 +49,7 @@ private:
     QLabel* status_ = nullptr;
     QPushButton* restore_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QPushButton* undo_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 target_sources(qvl_core PRIVATE
   maintenance/backup.cpp
   maintenance/backup_session.cpp
+  maintenance/restore.cpp
 )
 if(QVL_BUILD_UI)
   target_sources(qvl_ui PRIVATE

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "maintenance/backup.h"
@@ -12,19 +13,55 @@
 #include "store/files.h"
 #include "support/temp_folder.h"
 
+namespace qvl {
+// How gtest shows a problem of a backup.
+inline void PrintTo(const BackupProblem& p, std::ostream* os) { *os << '"' << p.name << ": " << p.why << '"'; }
+}  // namespace qvl
+
 namespace qvl::test {
 
-// `records` whole card records, each filled with `fill`.
-inline std::string cardBytes(int records, char fill) {
-    return std::string(static_cast<size_t>(records) * kCardRecordLength, fill);
+// The file name of the test card of week `n`: the weeks run from Sunday,
+// March 2, 2025, in the month-first date order.
+inline std::string weekCard(int n) {
+    const Date first = Date{2025, 3, 2}.addDays(7 * n);
+    return cardFileName(first, first.addDays(6), DateFormats::forCode('1'));
 }
 
-// An employee file of 200 slots with the given slots in use.
+// A sound card of week `week` (see weekCard) with `records` projects, told
+// apart from others by `fill` in its comment.
+inline std::string cardBytes(int records, char fill, int week = 0) {
+    const DateFormats f = DateFormats::forCode('1');
+    Card c;
+    CardRecord& h = c.header();
+    const Date first = Date{2025, 3, 2}.addDays(7 * week);
+    h.EmployeeName = "Lee , Ann ";
+    for (int d = 1; d <= 7; ++d) h.DayDates[static_cast<size_t>(d)] = formatDate(first.addDays(d - 1), f.card);
+    h.PeriodKey = periodKey(first, first.addDays(6));
+    h.LastDayIndex = 6;
+    h.EmployeeComment = std::string(10, fill);
+    h.Entries[0] = "08:00 am";
+    h.EntryDates[0] = h.DayDates[1];
+    c.records.resize(static_cast<size_t>(records));
+    for (int p = 0; p < records; ++p) c.records[static_cast<size_t>(p)].ProjectName = p == 0 ? "General Purpose" : "Dock";
+    return qvl::cardBytes(c);
+}
+
+// An employee file of 200 slots with the given slots in use, each by an
+// employee numbered as the slot.
 inline std::string employeeBytes(std::initializer_list<int> inUse) {
     std::string bytes(static_cast<size_t>(kEmployeeSlots) * kEmployeeRecordLength, ' ');
     for (int slot = 1; slot <= kEmployeeSlots; ++slot)
         putI16(bytes, static_cast<size_t>(slot - 1) * kEmployeeRecordLength, 0);
-    for (int slot : inUse) putI16(bytes, static_cast<size_t>(slot - 1) * kEmployeeRecordLength, -1);
+    for (int slot : inUse) {
+        EmployeeRecord r = EmployeeRecord::fromBytes(std::string(kEmployeeRecordLength, ' '));
+        r.coded = false;
+        r.InUse = -1;
+        r.LastName = "Worker";
+        r.EmployeeNumber = std::to_string(slot);
+        r.PIN = "1234";
+        codeEmployeeRecord(r, true);
+        bytes.replace(static_cast<size_t>(slot - 1) * kEmployeeRecordLength, kEmployeeRecordLength, r.toBytes());
+    }
     return bytes;
 }
 

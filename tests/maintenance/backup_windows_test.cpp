@@ -134,7 +134,7 @@ private Q_SLOTS:
         f.backUp(BackupData::Cards, 0);
         f.backUp(BackupData::All, 1);
         f.backUp(BackupData::Employees, 2);
-        RestoreSession session(f.folder, f.prompter, f.drives(), nullptr);
+        RestoreSession session(f.folder, f.clock, f.formats, f.prompter, f.drives(), nullptr);
         Form15 w(session);
         waitForListing(&w, 3);
         QVERIFY(!child<QPushButton>(&w, "Restore")->isEnabled() && !child<QPushButton>(&w, "Delete")->isEnabled());
@@ -185,11 +185,12 @@ private Q_SLOTS:
                 child<QPushButton>(w, "Restore")->click();
             },
             &ran);
-        reloaded = Form15::Run(nullptr, f.folder, f.employees, f.prompter, f.drives());
+        reloaded = Form15::Run(nullptr, f.folder, f.employees, f.clock, f.formats, f.prompter, f.drives());
         QVERIFY(ran);
         QVERIFY(!reloaded);
         QCOMPARE(f.lastTitle(), QString("Restore Data"));
         QVERIFY(bytes(f.cardPath) != backedUp);
+        const QByteArray beforeRestore = bytes(f.cardPath);
 
         f.prompter.answers = {true};
         ran = false;
@@ -203,7 +204,7 @@ private Q_SLOTS:
                 QVERIFY(choice(w, "Option1")->isEnabled() && choice(w, "Option3")->isChecked());
             },
             &ran);
-        reloaded = Form15::Run(nullptr, f.folder, f.employees, f.prompter, f.drives());
+        reloaded = Form15::Run(nullptr, f.folder, f.employees, f.clock, f.formats, f.prompter, f.drives());
         QVERIFY(ran);
         QVERIFY(reloaded);
         QCOMPARE(f.lastTitle(), QString("Backup Data Restored"));
@@ -212,6 +213,24 @@ private Q_SLOTS:
         // The table was read again from the restored file: Bob is gone.
         QVERIFY(f.employees.slots[2].InUse != -1);
         QCOMPARE(QString::fromStdString(f.employees.slots[1].LastName).trimmed(), QString("Adams"));
+
+        // "Undo Last Restore" takes the restore back: Bob and the card as
+        // they were before it.
+        f.prompter.answers = {true, true};  // the restore's answer, then the undo's
+        ran = false;
+        test::whenModal<Form15>(
+            [&](Form15* w) {
+                waitForListing(w, 1);
+                QVERIFY(child<QPushButton>(w, "Undo")->isEnabled());
+                child<QPushButton>(w, "Undo")->click();
+            },
+            &ran);
+        reloaded = Form15::Run(nullptr, f.folder, f.employees, f.clock, f.formats, f.prompter, f.drives());
+        QVERIFY(ran);
+        QVERIFY(reloaded);
+        QCOMPARE(f.lastTitle(), QString("Backup Data Restored"));
+        QCOMPARE(bytes(f.cardPath), beforeRestore);
+        QVERIFY(f.employees.slots[2].inUse());
     }
 
     void aDamagedBackupIsRefusedNamingItsFiles() {
@@ -223,7 +242,7 @@ private Q_SLOTS:
         f.writeSample(3);
         const QByteArray current = bytes(f.cardPath);
         f.prompter.answers = {true};
-        RestoreSession session(f.folder, f.prompter, f.drives(), nullptr);
+        RestoreSession session(f.folder, f.clock, f.formats, f.prompter, f.drives(), nullptr);
         Form15 w(session);
         waitForListing(&w, 1);
         child<QListWidget>(&w, "File1")->setCurrentRow(0);
@@ -238,7 +257,7 @@ private Q_SLOTS:
         Fixture f;
         const std::string kept = f.backUp(BackupData::Cards, 0);
         const std::string gone = f.backUp(BackupData::All, 1);
-        RestoreSession session(f.folder, f.prompter, f.drives(), nullptr);
+        RestoreSession session(f.folder, f.clock, f.formats, f.prompter, f.drives(), nullptr);
         Form15 w(session);
         waitForListing(&w, 2);
         auto* list = child<QListWidget>(&w, "File1");
@@ -283,7 +302,7 @@ private Q_SLOTS:
             save(&w, "form14");
         }
         {
-            RestoreSession session(f.folder, f.prompter, drives, nullptr);
+            RestoreSession session(f.folder, f.clock, f.formats, f.prompter, drives, nullptr);
             Form15 w(session);
             w.show();
             waitForListing(&w, 2);

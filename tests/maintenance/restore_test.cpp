@@ -6,12 +6,14 @@
 #include "maintenance/backup_fixture.h"
 #include "maintenance/backup_session.h"
 #include "maintenance/backup_text.h"
+#include "maintenance/restore.h"
 #include "store/card_fixture.h"
 #include "store/lock_mode.h"
 
 using namespace qvl;
 using qvl::test::BackupFixture;
 using qvl::test::cardBytes;
+using qvl::test::weekCard;
 using qvl::test::employeeBytes;
 using qvl::test::readBytes;
 using qvl::test::Station;
@@ -33,7 +35,7 @@ protected:
 };
 
 TEST_F(RestoreFixture, ABackupOffersWhatItHolds) {
-    inBackup("Ann Lee/a.Crd", cardBytes(1, 'a'));
+    inBackup("Ann Lee/" + weekCard(0), cardBytes(1, 'a'));
     RestoreChoices c = restoreChoices(made);
     EXPECT_TRUE(c.cards && c.restore);
     EXPECT_FALSE(c.employees || c.all);
@@ -53,18 +55,18 @@ TEST_F(RestoreFixture, ABackupOffersWhatItHolds) {
 }
 
 TEST_F(RestoreFixture, CardsReplaceTheirNamesakesKeepTheRestAndSkipArchives) {
-    card("Ann Lee/a.Crd", cardBytes(1, 'o'));
-    card("Ann Lee/keep.Crd", cardBytes(1, 'k'));
-    inBackup("Ann Lee/a.Crd", cardBytes(2, 'n'));
-    inBackup("Bo Park/b.Crd", cardBytes(1, 'b'));
+    card("Ann Lee/" + weekCard(0), cardBytes(1, 'o'));
+    card("Ann Lee/" + weekCard(1), cardBytes(1, 'k', 1));
+    inBackup("Ann Lee/" + weekCard(0), cardBytes(2, 'n'));
+    inBackup("Bo Park/" + weekCard(0), cardBytes(1, 'b'));
     inBackup("Archive 2024/old.Crd", cardBytes(1, 'x'));
 
-    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards);
+    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards, formats, now);
     EXPECT_TRUE(r.damaged.empty() && r.held.empty() && r.failed.empty());
     EXPECT_EQ(r.files, 2);
-    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/a.Crd")), cardBytes(2, 'n'));
-    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/keep.Crd")), cardBytes(1, 'k'));
-    EXPECT_EQ(readBytes(program.file("QVLCards/Bo Park/b.Crd")), cardBytes(1, 'b'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(0))), cardBytes(2, 'n'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(1))), cardBytes(1, 'k', 1));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Bo Park/" + weekCard(0))), cardBytes(1, 'b'));
     EXPECT_FALSE(folderExists(program.file("QVLCards/Archive 2024")));
     EXPECT_FALSE(r.employeesRestored);
 
@@ -80,9 +82,9 @@ TEST_F(RestoreFixture, EmployeeFilesComeBackWithTheirSlotIndex) {
     inBackup("qvlemployeev6.DAT", employeeBytes({2, 5}));
     inBackup("IAEmployee.dat", std::string(kEmployeeRecordLength, 'p'));
     inBackup("BFS.DAT", "not an employee file");
-    inBackup("Ann Lee/a.Crd", cardBytes(1, 'a'));
+    inBackup("Ann Lee/" + weekCard(0), cardBytes(1, 'a'));
 
-    const RestoreResult r = restoreBackup(folder, made, BackupData::Employees);
+    const RestoreResult r = restoreBackup(folder, made, BackupData::Employees, formats, now);
     ASSERT_TRUE(r.damaged.empty());
     EXPECT_TRUE(r.employeesRestored);
     EXPECT_EQ(readBytes(program.file("QVLEmployeeV6.dat")), employeeBytes({2, 5}));
@@ -96,44 +98,130 @@ TEST_F(RestoreFixture, EmployeeFilesComeBackWithTheirSlotIndex) {
 }
 
 TEST_F(RestoreFixture, ADamagedBackupIsRefusedWholeAndNamed) {
-    card("Ann Lee/a.Crd", cardBytes(1, 'o'));
-    inBackup("Ann Lee/a.Crd", cardBytes(1, 'n'));
-    inBackup("Ann Lee/torn.Crd", cardBytes(1, 'n').substr(100));
+    card("Ann Lee/" + weekCard(0), cardBytes(1, 'o'));
+    inBackup("Ann Lee/" + weekCard(0), cardBytes(1, 'n'));
+    inBackup("Ann Lee/" + weekCard(4), cardBytes(1, 'n', 4).substr(100));
     inBackup("QVLEmployeeV6.dat", employeeBytes({1}).substr(1));
     ASSERT_EQ(::symlink("/etc/passwd", (made + "/Ann Lee/link.Crd").c_str()), 0);
     ASSERT_EQ(::symlink("/etc", (made + "/Bo Park").c_str()), 0);
 
-    const std::vector<std::string> damaged{"Ann Lee/link.Crd", "Ann Lee/torn.Crd", "Bo Park", "QVLEmployeeV6.dat"};
-    EXPECT_EQ(checkBackup(made), damaged);
-    const RestoreResult r = restoreBackup(folder, made, BackupData::All);
+    const std::vector<BackupProblem> damaged{
+        {"Ann Lee/" + weekCard(4), "cannot be read: 4976 bytes, shorter than one 5076-byte record"},
+        {"Ann Lee/link.Crd", "a symbolic link, not a regular file"},
+        {"Bo Park", "a symbolic link, not a regular file"},
+        {"QVLEmployeeV6.dat", "138399 bytes is not a whole number of 692-byte records"},
+    };
+    EXPECT_EQ(checkBackup(made, formats), damaged);
+    const RestoreResult r = restoreBackup(folder, made, BackupData::All, formats, now);
     EXPECT_EQ(r.damaged, damaged);
     EXPECT_EQ(r.files, 0);
-    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/a.Crd")), cardBytes(1, 'o'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(0))), cardBytes(1, 'o'));
     EXPECT_FALSE(fileExists(program.file("QVLEmployeeV6.dat")));
     const auto notices = restoreNotices(r);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].title, backup_text::DamagedTitle);
-    EXPECT_NE(notices[0].text.find("Ann Lee/torn.Crd"), std::string::npos);
+    EXPECT_NE(notices[0].text.find("Ann Lee/" + weekCard(4)), std::string::npos);
 
     // Only what is restored must be sound.
-    EXPECT_TRUE(checkBackup(made, BackupData::Employees).size() == 1);
+    EXPECT_EQ(checkBackup(made, formats, BackupData::Employees).size(), 1u);
+}
+
+// Files that are the right length but not the program's (random bytes, a
+// card of other dates) make the backup foreign: refused whole.
+TEST_F(RestoreFixture, AForeignBackupIsRefusedWholeByContentNotOnlyLength) {
+    writeBytes(program.file("QVLEmployeeV6.dat"), employeeBytes({1, 2}));
+    std::string random(kEmployeeRecordLength, '\0');
+    uint32_t x = 2463534242u;
+    for (char& c : random) c = static_cast<char>((x ^= x << 13, x ^= x >> 17, x ^= x << 5) & 0xff);
+    inBackup("QVLEmployeeV6.dat", random);
+    inBackup("Ann Lee/" + weekCard(0), cardBytes(1, 'n', 1));  // the days of another week
+    const auto problems = checkBackup(made, formats);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].name, "Ann Lee/" + weekCard(0));
+    EXPECT_NE(problems[0].why.find("not the dates of its name"), std::string::npos) << problems[0].why;
+    EXPECT_EQ(problems[1].name, "QVLEmployeeV6.dat");
+    const RestoreResult r = restoreBackup(folder, made, BackupData::All, formats, now);
+    EXPECT_EQ(r.damaged, problems);
+    EXPECT_EQ(readBytes(program.file("QVLEmployeeV6.dat")), employeeBytes({1, 2}));
+    EXPECT_TRUE(listRestoreUndos(folder).empty());
+}
+
+// What a restore replaces is kept, and what it adds is noted, so that the
+// restore can be taken back; taking it back is a restore of its own.
+TEST_F(RestoreFixture, ARestoreKeepsWhatItReplacesAndCanBeUndoneAndRedone) {
+    writeBytes(program.file("QVLEmployeeV6.dat"), employeeBytes({1, 2}));
+    card("Ann Lee/" + weekCard(0), cardBytes(1, 'o'));
+    card("Ann Lee/" + weekCard(1), cardBytes(1, 'k', 1));  // not in the backup
+    inBackup("QVLEmployeeV6.dat", employeeBytes({5}));
+    inBackup("Ann Lee/" + weekCard(0), cardBytes(1, 'n'));
+    inBackup("Bo Park/" + weekCard(2), cardBytes(1, 'b', 2));  // new to the folder
+
+    const RestoreResult restored = restoreBackup(folder, made, BackupData::All, formats, now);
+    ASSERT_TRUE(restored.failed.empty() && restored.damaged.empty());
+    EXPECT_EQ(restored.undo, "2025-03-07 21.05.03");
+    EXPECT_EQ(readBytes(program.file("QVLCards/Bo Park/" + weekCard(2))), cardBytes(1, 'b', 2));
+    const std::string undo = program.file("QVL Restore Undo/2025-03-07 21.05.03");
+    EXPECT_EQ(readBytes(undo + "/Ann Lee/" + weekCard(0)), cardBytes(1, 'o'));
+    EXPECT_EQ(readBytes(undo + "/QVLEmployeeV6.dat"), employeeBytes({1, 2}));
+    EXPECT_EQ(readBytes(undo + "/Added.txt"), "QVLCards/Bo Park/" + weekCard(2) + "\n");
+
+    const RestoreResult undone = undoRestore(folder, "", formats, now.addSeconds(60));
+    ASSERT_TRUE(undone.failed.empty() && undone.damaged.empty());
+    EXPECT_TRUE(undone.employeesRestored);
+    EXPECT_EQ(readBytes(program.file("QVLEmployeeV6.dat")), employeeBytes({1, 2}));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(0))), cardBytes(1, 'o'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(1))), cardBytes(1, 'k', 1));
+    EXPECT_FALSE(fileExists(program.file("QVLCards/Bo Park/" + weekCard(2))));
+    const std::string index = readBytes(program.file("ERecs.dat"));
+    EXPECT_EQ(getI16(index, 2), 1);
+    EXPECT_EQ(getI16(index, 10), 0);
+
+    // The undo kept what it replaced too: undoing it restores again.
+    EXPECT_EQ(listRestoreUndos(folder), (std::vector<std::string>{"2025-03-07 21.05.03", "2025-03-07 21.06.03"}));
+    ASSERT_TRUE(undoRestore(folder, "", formats, now.addSeconds(120)).failed.empty());
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(0))), cardBytes(1, 'n'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Bo Park/" + weekCard(2))), cardBytes(1, 'b', 2));
+    EXPECT_EQ(readBytes(program.file("QVLEmployeeV6.dat")), employeeBytes({5}));
+
+    // The newest three are kept.
+    (void)restoreBackup(folder, made, BackupData::All, formats, now.addSeconds(180));
+    EXPECT_EQ(listRestoreUndos(folder),
+              (std::vector<std::string>{"2025-03-07 21.06.03", "2025-03-07 21.07.03", "2025-03-07 21.08.03"}));
+    EXPECT_FALSE(undoRestore(folder, "2025-03-07 21.05.03", formats, now).damaged.empty());
+}
+
+// A line of the undo list that leaves the card folders is refused whole.
+TEST_F(RestoreFixture, AnUndoListNamingAnythingButCardsAndEmployeeFilesIsRefused) {
+    card("Ann Lee/" + weekCard(0), cardBytes(1, 'o'));
+    inBackup("Bo Park/" + weekCard(2), cardBytes(1, 'b', 2));
+    const RestoreResult restored = restoreBackup(folder, made, BackupData::Cards, formats, now);
+    const std::string list = program.file("QVL Restore Undo/" + restored.undo + "/Added.txt");
+    for (const char* line : {"QVLCards/../QVLEmployeeV6.dat", "ProgSet.rsc", "QVLCards/Ann Lee", "/etc/passwd"}) {
+        SCOPED_TRACE(line);
+        writeBytes(list, std::string(line) + "\n");
+        const RestoreResult r = undoRestore(folder, restored.undo, formats, now);
+        ASSERT_EQ(r.damaged.size(), 1u);
+        EXPECT_EQ(r.damaged[0].name, "Added.txt");
+        EXPECT_EQ(r.files, 0);
+    }
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(0))), cardBytes(1, 'o'));
 }
 
 TEST_F(RestoreFixture, ACardOpenAtAStationIsLeftAloneAndTheRestRestored) {
-    card("Ann Lee/open.Crd", cardBytes(1, 'o'));
-    inBackup("Ann Lee/open.Crd", cardBytes(1, 'n'));
-    inBackup("Ann Lee/other.Crd", cardBytes(1, 'n'));
-    Station other("FRONTDESK", "hold-lock|" + program.file("QVLCards/Ann Lee/open.Crd"));
+    card("Ann Lee/" + weekCard(2), cardBytes(1, 'o', 2));
+    inBackup("Ann Lee/" + weekCard(2), cardBytes(1, 'n', 2));
+    inBackup("Ann Lee/" + weekCard(3), cardBytes(1, 'n', 3));
+    Station other("FRONTDESK", "hold-lock|" + program.file("QVLCards/Ann Lee/" + weekCard(2)));
     ASSERT_EQ(other.readLine(), "LOCKED");
 
-    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards);
-    EXPECT_EQ(r.held, std::vector<std::string>{"Ann Lee/open.Crd"});
+    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards, formats, now);
+    EXPECT_EQ(r.held, std::vector<std::string>{"Ann Lee/" + weekCard(2)});
     EXPECT_EQ(r.files, 1);
-    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/open.Crd")), cardBytes(1, 'o'));
-    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/other.Crd")), cardBytes(1, 'n'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(2))), cardBytes(1, 'o', 2));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(3))), cardBytes(1, 'n', 3));
     const auto notices = restoreNotices(r);
     ASSERT_EQ(notices.size(), 2u);
-    EXPECT_NE(notices[0].text.find("Ann Lee/open.Crd"), std::string::npos);
+    EXPECT_NE(notices[0].text.find("Ann Lee/" + weekCard(2)), std::string::npos);
     other.kill();
     other.wait();
 }
@@ -142,21 +230,22 @@ TEST_F(RestoreFixture, ACardOpenAtAStationIsLeftAloneAndTheRestRestored) {
 // names the locks as the reason, not a station or a permission.
 TEST_F(RestoreFixture, WithoutLocksNoCardIsReplacedAndTheLocksAreNamed) {
     test::LockModeReset reset;
-    card("Ann Lee/open.Crd", cardBytes(1, 'o'));
-    inBackup("Ann Lee/open.Crd", cardBytes(1, 'n'));
+    card("Ann Lee/" + weekCard(2), cardBytes(1, 'o', 2));
+    inBackup("Ann Lee/" + weekCard(2), cardBytes(1, 'n', 2));
     useLockMethod(LockMethod::None);
-    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards);
+    const RestoreResult r = restoreBackup(folder, made, BackupData::Cards, formats, now);
     EXPECT_TRUE(r.held.empty());
-    EXPECT_EQ(r.failed, std::vector<std::string>{std::string("Ann Lee/open.Crd: ") + lock_text::NoLocksLine});
+    EXPECT_EQ(r.failed, std::vector<std::string>{"Ann Lee/" + weekCard(2) + ": " + lock_text::NoLocksLine});
     EXPECT_EQ(r.files, 0);
-    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/open.Crd")), cardBytes(1, 'o'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(2))), cardBytes(1, 'o', 2));
 }
 
 TEST_F(RestoreFixture, ABackupTakenWhileAStationWritesRestoresWholeCards) {
-    const std::string path = program.file("QVLCards/Ann Lee/c.Crd");
+    const std::string path = program.file("QVLCards/Ann Lee/Mar 04 2026 - Mar 10 2026.Crd");
     createFolder(program.file("QVLCards/Ann Lee"));
     Card c = test::sampleCard(2);
     c.records[1].Entries[0] = c.records[0].Entries[0];  // every write keeps the two alike
+    c.records[1].EntryDates[0] = c.records[0].EntryDates[0];
     ASSERT_EQ(writeCard(path, c), 0);
     Station writer("FRONTDESK", "write-card|" + path + "|400");
     std::vector<BackupResult> backups;
@@ -166,11 +255,11 @@ TEST_F(RestoreFixture, ABackupTakenWhileAStationWritesRestoresWholeCards) {
 
     for (const BackupResult& b : backups) {
         ASSERT_EQ(b.error, 0);
-        EXPECT_TRUE(checkBackup(b.folder).empty());
+        EXPECT_TRUE(checkBackup(b.folder, formats).empty());
         TempFolder fresh;
-        const RestoreResult r = restoreBackup(fresh.folder(), b.folder, BackupData::Cards);
+        const RestoreResult r = restoreBackup(fresh.folder(), b.folder, BackupData::Cards, formats, now);
         ASSERT_EQ(r.files, 1);
-        const CardReadResult read = readCard(fresh.file("QVLCards/Ann Lee/c.Crd"));
+        const CardReadResult read = readCard(fresh.file("QVLCards/Ann Lee/Mar 04 2026 - Mar 10 2026.Crd"));
         ASSERT_TRUE(read.card);
         EXPECT_EQ(read.error, CardReadError::None);
         EXPECT_EQ(read.card->records[0].Entries[0], read.card->records[1].Entries[0]);
@@ -178,14 +267,15 @@ TEST_F(RestoreFixture, ABackupTakenWhileAStationWritesRestoresWholeCards) {
 }
 
 TEST_F(RestoreFixture, TheSessionListsRestoresAndDeletesAfterItsQuestions) {
-    card("Ann Lee/a.Crd", cardBytes(1, 'o'));
-    inBackup("Ann Lee/a.Crd", cardBytes(1, 'n'));
+    card("Ann Lee/" + weekCard(0), cardBytes(1, 'o'));
+    inBackup("Ann Lee/" + weekCard(0), cardBytes(1, 'n'));
     inBackup("QVLEmployeeV6.dat", employeeBytes({1}));
     inBackup("IAEmployee.dat", "");
     createFolder(drive.file("QVL Backup/.partial"));  // a backup still being written
     ScriptedPrompter prompter;
     int reloads = 0;
-    RestoreSession session(folder, prompter, {{"usb", drive.path()}}, [&] { ++reloads; });
+    FixedClock clock(now);
+    RestoreSession session(folder, clock, formats, prompter, {{"usb", drive.path()}}, [&] { ++reloads; });
     session.chooseDrive(0);
     ASSERT_EQ(session.backups(), std::vector<std::string>{"03-07-25  09.05.03 PM"});
     session.select(0);
@@ -193,13 +283,13 @@ TEST_F(RestoreFixture, TheSessionListsRestoresAndDeletesAfterItsQuestions) {
 
     prompter.answers = {false, true, false, true};
     EXPECT_FALSE(session.restore());  // No: nothing happens
-    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/a.Crd")), cardBytes(1, 'o'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(0))), cardBytes(1, 'o'));
     EXPECT_EQ(prompter.shown[0].title, "Restore Data");
     EXPECT_EQ(prompter.shown[0].text,
               "       Importing this data will replace any exisiting data\n       of the same name.\n\n"
               "       Do you want to continue?");
     EXPECT_TRUE(session.restore());
-    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/a.Crd")), cardBytes(1, 'n'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Ann Lee/" + weekCard(0))), cardBytes(1, 'n'));
     EXPECT_EQ(reloads, 1);
 
     prompter.shown.clear();
@@ -215,13 +305,13 @@ TEST_F(RestoreFixture, TheSessionListsRestoresAndDeletesAfterItsQuestions) {
 }
 
 TEST_F(RestoreFixture, DeletingRemovesTheWholeBackupButNeverFollowsALink) {
-    inBackup("Ann Lee/a.Crd", cardBytes(1, 'a'));
+    inBackup("Ann Lee/" + weekCard(0), cardBytes(1, 'a'));
     inBackup("QVLEmployeeV6.dat", employeeBytes({1}));
-    card("Bo Park/b.Crd", cardBytes(1, 'b'));
+    card("Bo Park/" + weekCard(0), cardBytes(1, 'b'));
     ASSERT_EQ(::symlink(program.file("QVLCards/Bo Park").c_str(), (made + "/Bo Park").c_str()), 0);
     EXPECT_EQ(deleteBackup(made), 0);
     EXPECT_FALSE(folderExists(made));
-    EXPECT_EQ(readBytes(program.file("QVLCards/Bo Park/b.Crd")), cardBytes(1, 'b'));
+    EXPECT_EQ(readBytes(program.file("QVLCards/Bo Park/" + weekCard(0))), cardBytes(1, 'b'));
     EXPECT_NE(deleteBackup(made), 0);
 }
 

@@ -6,7 +6,7 @@
 //   punch FOLDER SLOT COUNT TAG write slot SLOT's status COUNT times (one record each)
 //   save-file FOLDER COUNT      write the whole employee file COUNT times
 //   read-file FOLDER COUNT      read the employee file COUNT times; TORN when a read is mixed
-//   write-card CARD COUNT       rewrite the card COUNT times
+//   write-card CARD COUNT       rewrite the card COUNT times (Entries[0] of every record a new time)
 //   read-card CARD COUNT        read the card COUNT times; TORN when a read is mixed
 //   hold-instance FOLDER        start as the program would: print RUNNING and wait, or ALREADY
 //   auto-out FOLDER Y M D H MI  run the automatic clock-out at that moment; print how many it wrote
@@ -112,8 +112,15 @@ int readFile(const std::string& root, int count) {
 int writeCardLoop(const std::string& path, int count) {
     auto read = readCard(path);
     if (!read.card) return say("FAILED"), 1;
+    const std::string day = read.card->header().DayDates[1];
     for (int i = 0; i < count; ++i) {
-        for (auto& r : read.card->records) r.Entries[0] = "g" + std::to_string(i);
+        // A time a minute apart each write, so that every copy is a sound card.
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d:%02d am", 1 + i / 60 % 11, i % 60);
+        for (auto& r : read.card->records) {
+            r.Entries[0] = time;
+            r.EntryDates[0] = day;
+        }
         if (writeCard(path, *read.card) != 0) return say("FAILED"), 1;
     }
     return say("DONE");
