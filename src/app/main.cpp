@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
         security = qvl::chooseSecurity(folder, role).record.value_or(qvl::SecurityRecord{});
         return qvl::AskPassword(qvl::PasswordPurpose::StartUp, passwords) != 0;
     };
+    hooks.clock = &clock;
     qvl::StartupResult start = qvl::runStartup(folder, role, store, employees, prompter, hooks,
                                                qvl::dateOrderFromLocale(),
                                                QFileInfo("/proc/self/exe").canonicalFilePath().toStdString());

@@ -7,6 +7,7 @@
 #include "cards/card_view.h"
 #include "store/file_lock.h"
 #include "clock/notify_schedule.h"
+#include "clock/punch_reconcile.h"
 #include "store/text.h"
 #include "timecalc/rounding.h"
 
@@ -420,6 +421,9 @@ bool ClockSession::cardEdited() {
 bool ClockSession::autoOut() {
     const std::vector<AutoOutDone> done = Auto_Out(folder_, employees_, clock_.now(), state_.settings);
     for (const AutoOutDone& d : done) fileNotifyLines({d.notifyLine}, d.slot);
+    // Statuses a station stopped inside a punch left behind the card; the
+    // slots put right are only for tests.
+    (void)reconcileStatuses(folder_, employees_, clock_.now(), state_.settings);
     return !done.empty() && !open_;
 }
 

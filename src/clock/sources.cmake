@@ -2,6 +2,7 @@
 # only when it is built.
 target_sources(qvl_core PRIVATE
   clock/auto_out.cpp
+  clock/punch_reconcile.cpp
   clock/clock_session.cpp
   clock/instance_lock.cpp
   clock/launch_options.cpp

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "clock/auto_out.h"
+#include "clock/punch_reconcile.h"
 #include "clock/station_version.h"
 #include "clock/time_sync.h"
 #include "messages/employee_alerts.h"
@@ -121,6 +123,11 @@ StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& 
     }
 
     employees.LoadEmployeeList(LoadMode::FullRebuildIndex);
+    if (hooks.clock) {
+        // The slots put right are only for tests.
+        (void)reconcileClockInStamps(folder, employees, hooks.clock->now(), s.settings);
+        (void)reconcileStatuses(folder, employees, hooks.clock->now(), s.settings);
+    }
 
     if (choice.firstRun) {
         prompter.notify({kRequiredInformationText, kRequiredInformationTitle, Icon::Information});

@@ -31,6 +31,10 @@ struct StartupHooks {
     std::function<void(bool securityFound)> showClockSyncWindow;
     // Workstation: asks the named time server for its clock.
     std::function<void(const std::string& server)> runTimeSync;
+    // The present time, for putting right the clock-in stamps and statuses
+    // that a station stopped inside a punch left behind its card; without
+    // it that is left to the automatic clock-out's first round.
+    const Clock* clock = nullptr;
 };
 
 // Everything the clock window needs from start-up.

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "clock/clock_session.h"
+#include "clock/punch_reconcile.h"
 #include "store/file_lock.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
@@ -56,6 +57,12 @@ protected:
     }
 
     ClockSession session() { return ClockSession(folder, station, employees, store, clock, prompter, questions); }
+    // Employee 1 as the employee file holds it now.
+    EmployeeRecord statusOnDisk() {
+        EmployeeStore fresh(folder, prompter);
+        fresh.LoadEmployeeList(LoadMode::Full);
+        return fresh.slots[1];
+    }
 
     static std::string entry(const Card& c, int slot) { return c.header().Entries[size_t(slot)]; }
     std::string onDisk(int slot) const { return entry(*readCard(path).card, slot); }
@@ -292,11 +299,51 @@ TEST_F(Session, AStationStoppedBetweenTheWritesOfAPunchLosesNothing) {
         const auto restored = reconcileClockInStamps(folder, employees, DateTime::make(Date{2026, 3, 5}, 9, 0), {});
         EXPECT_EQ(restored.size(), stop == 1 ? 1u : 0u);
         EXPECT_EQ(readAutoClockTable(folder)[1].InStamp, 908150305);
+        // The status, written last, is set from the card when it is behind.
+        const bool statusBehind = stop == 1 || stop == 2;
+        EXPECT_EQ(statusOnDisk().StatusCode == "IN", !statusBehind);
+        const auto statuses = reconcileStatuses(folder, employees, DateTime::make(Date{2026, 3, 5}, 9, 0), {});
+        EXPECT_EQ(statuses.size(), statusBehind ? 1u : 0u);
+        EXPECT_EQ(statusOnDisk().StatusCode, "IN");
+        EXPECT_EQ(statusOnDisk().StatusTime, "08:15 am");
 
         const auto done = Auto_Out(folder, employees, DateTime::make(Date{2026, 3, 5}, 18, 20), {});
         ASSERT_EQ(done.size(), 1u);
         EXPECT_EQ(onDisk(daySlot(1, 1)), "ac06:15 pm");
     }
+}
+
+// A shift begun yesterday and still open has no entry today: its IN status
+// stands. A status is set from the card only when the card is ahead of it.
+TEST_F(Session, AStatusIsSetFromTheCardOnlyWhenTheCardHoldsALaterEntry) {
+    Card c = *readCard(path).card;
+    c.header().Entries[size_t(daySlot(0, 0))] = "10:00 pm";  // 4 March
+    c.header().EntryDates[size_t(daySlot(0, 0))] = "Mar 04 2026";
+    ASSERT_EQ(writeCard(path, c), 0);
+    ASSERT_EQ(employees.SaveEmployeeStatus(1, "IN", "10:00 pm", "Mar 04 2026", "General Purpose"), 0);
+    const DateTime morning = DateTime::make(Date{2026, 3, 5}, 6, 0);
+    EXPECT_TRUE(reconcileStatuses(folder, employees, morning, {}).empty());
+    EXPECT_EQ(statusOnDisk().StatusCode, "IN");
+
+    // An OUT of today on the card, not yet in the status; a station holding
+    // the card is left to write it itself.
+    c.header().Entries[size_t(daySlot(0, 1))] = "c06:00 am";
+    c.header().EntryDates[size_t(daySlot(0, 1))] = "Mar 05 2026";
+    c.header().Entries[size_t(daySlot(1, 0))] = "07:00 am";
+    c.header().EntryDates[size_t(daySlot(1, 0))] = "Mar 05 2026";
+    c.header().Entries[size_t(daySlot(1, 1))] = "07:30 am";
+    c.header().EntryDates[size_t(daySlot(1, 1))] = "Mar 05 2026";
+    ASSERT_EQ(writeCard(path, c), 0);
+    {
+        Station other("BACKOFFICE", "hold-lock|" + path);
+        ASSERT_EQ(other.readLine(), "LOCKED");
+        EXPECT_TRUE(reconcileStatuses(folder, employees, morning.addSeconds(7200), {}).empty());
+    }
+    EXPECT_EQ(reconcileStatuses(folder, employees, morning.addSeconds(7200), {}), std::vector<int>{1});
+    EXPECT_EQ(statusOnDisk().StatusCode, "OUT");
+    EXPECT_EQ(statusOnDisk().StatusTime, "07:30 am");
+    EXPECT_EQ(statusOnDisk().StatusDate, "Mar 05 2026");
+    EXPECT_TRUE(reconcileStatuses(folder, employees, morning.addSeconds(7200), {}).empty());
 }
 
 TEST_F(Session, StampsAreRestoredOnlyForTodaysInOnACardNobodyHolds) {

@@ -5,6 +5,8 @@
 #include "clock/instance_lock.h"
 #include "clock/security_choice.h"
 #include "clock/startup.h"
+#include "store/card_fixture.h"
+#include "store/employee_fixture.h"
 #include "store/files.h"
 #include "store/record_layout.h"
 #include "store/stale_temp.h"
@@ -105,6 +107,33 @@ TEST(StationStart, StartingRemovesTheTemporaryFilesOfStoppedSaves) {
     ASSERT_TRUE(runStartup(f, Role::Host, store, employees, p, hooks, '1', "").proceed);
     for (const auto& path : stale) EXPECT_FALSE(fileExists(path)) << path;
     for (const auto& path : kept) EXPECT_EQ(test::readBytes(path), "someone else's") << path;
+}
+
+// A station stopped after writing a punch's card left the status behind:
+// the next start of any station sets it from the card.
+TEST(StationStart, StartingSetsAStatusLeftBehindItsCardFromTheCard) {
+    TempFolder t;
+    const ProgramFolder f = t.folder("FRONTDESK");
+    ASSERT_EQ(writeHostSecurity(f, SecurityRecord{}), 0);
+    MemorySettingsStore store;
+    ScriptedPrompter p;
+    EmployeeStore employees(f, p);
+    employees.slots[1] = test::person("Adams", "Ann", "1");
+    ASSERT_EQ(employees.SaveEmployeeFile(), 0);
+    const DateFormats dates = DateFormats::forCode('1');
+    const std::string cards = f.path(cardFolderName(employees.slots[1]));
+    createFolder(cards);
+    Card card = test::sampleCard(1);  // 4 to 10 March 2026
+    card.header().Entries[4] = "08:15 am";
+    card.header().EntryDates[4] = "Mar 05 2026";
+    ASSERT_EQ(writeCard(cards + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, dates), card), 0);
+
+    FixedClock clock(DateTime::make(Date{2026, 3, 5}, 9, 0));
+    StartupHooks hooks;
+    hooks.clock = &clock;
+    ASSERT_TRUE(runStartup(f, Role::Host, store, employees, p, hooks, '1', "").proceed);
+    EXPECT_EQ(employees.slots[1].StatusCode, "IN");
+    EXPECT_EQ(employees.slots[1].StatusTime, "08:15 am");
 }
 
 TEST(WorkstationProgram, TheHostKeepsTheWorkstationCopyCurrent) {
