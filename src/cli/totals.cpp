@@ -70,7 +70,10 @@ void writeTotals(std::string& out, const Card& card, const Card* next, const Tot
         line(2, fmt::format("\"{}\": {}", compCodeText(kCompOrder[i]), t.comp[kCompOrder[i]]), i + 1 < std::size(kCompOrder));
     line(1, "}", true);
     line(1, "\"miles\": " + milesJson(t.miles).dump(), true);
-    line(1, "\"tips\": " + text(declaredTipsText(card)), true);
+    // Over a range, only the tips of its days, as the time sheet counts them.
+    const std::string tips = request.range ? moneyText(tipsInRangeCents(card, *request.range, s.dates))
+                                           : declaredTipsText(card);
+    line(1, "\"tips\": " + text(tips), true);
     line(1, fmt::format("\"rate_adjust1\": {}", t.rateAdjust1Minutes), path != nullptr);
     if (path) line(1, "\"path\": " + text(*path), false);
     line(0, "}", false);

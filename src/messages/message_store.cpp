@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "messages/message_text.h"
+#include "store/crash_point.h"
 #include "store/exclusive_file.h"
 #include "store/files.h"
 #include "store/text.h"
@@ -144,15 +145,21 @@ Placed placeMessage(const ProgramFolder& folder, const SendRequest& request, con
         if (folder.exists(recipientDir + "/" + stem + " Read.txt")) continue;
         r.SenderCopyPath = storedCopyPath(folder, copyRel);
         const std::string bytes = r.toBytes();
-        const std::string copyPath = folder.path(copyRel);
-        int rc = createFileExclusive(copyPath, bytes);
+        // The recipient's message first, then the sender's copy: a send
+        // stopped between the two leaves a message without its copy (the
+        // sender does not see it as sent), never a copy of a message that
+        // was not delivered.
+        const std::string newPath = folder.path(newRel);
+        int rc = createFileExclusive(newPath, bytes);
         if (rc == EEXIST) continue;
         if (rc != 0) return {-1, rc, {}};
-        const std::string newPath = folder.path(newRel);
-        rc = createFileExclusive(newPath, bytes);
+        crash_point::reach("message.delivered");
+        const std::string copyPath = folder.path(copyRel);
+        rc = createFileExclusive(copyPath, bytes);
         if (rc != 0) {
-            // The copy of a message that was not delivered goes again.
-            (void)removeFile(copyPath);  // a copy left behind only lists a message as not yet read
+            // Not sent at this position: the message goes again, so that it
+            // is not delivered twice.
+            (void)removeFile(newPath);  // one left behind is a message without a sender's copy
             if (rc == EEXIST) continue;
             return {-1, rc, {}};
         }

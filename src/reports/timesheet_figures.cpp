@@ -18,19 +18,6 @@ int64_t compEarned(int64_t minutes, const std::string& factor) {
     return static_cast<int64_t>(std::llround(static_cast<double>(minutes) * numberOf(factor)));
 }
 
-// Tips of the card days that lie in the range ("*" marks read as blanks).
-int64_t tipsInRange(const Card& card, const DateRange& range, const DateFormats& f) {
-    const CardRecord& h = card.header();
-    double sum = 0;
-    for (int d = 0; d < card.dayCount(); ++d) {
-        const auto date = readCardDate(h.DayDates[static_cast<size_t>(d + 1)], f);
-        if (!date || !range.contains(*date)) continue;
-        std::string t = h.DayTips[static_cast<size_t>(d + 1)];
-        std::replace(t.begin(), t.end(), '*', ' ');
-        sum += val(trim(t));
-    }
-    return toCents(sum);
-}
 
 TotalsOptions totalsOptions(const TimesheetOptions& o, const DateRange& range, int64_t offset) {
     TotalsOptions t;
@@ -156,7 +143,7 @@ SheetFigures cardFigures(const Card& card, const Card* next, const std::vector<i
     for (CompCode c : kCompCodes)
         if (isPaidLeave(c)) f.leaveCents[static_cast<size_t>(c)] = priced(f.leave[c], rate);
 
-    f.tipsCents = tipsInRange(card, range, settings.dates);
+    f.tipsCents = tipsInRangeCents(card, range, settings.dates);
     const double mileRate = numberOf(h.MileageRate);
     f.miles = t.miles;
     f.mileageCents = toCents(f.miles * mileRate);

@@ -55,6 +55,19 @@ double declaredTipsTotal(const Card& card) {
     return sum;
 }
 
+int64_t tipsInRangeCents(const Card& card, const DateRange& range, const DateFormats& f) {
+    const CardRecord& h = card.header();
+    double sum = 0;
+    for (int d = 0; d < card.dayCount(); ++d) {
+        const auto date = readCardDate(h.DayDates[static_cast<size_t>(d + 1)], f);
+        if (!date || !range.contains(*date)) continue;
+        std::string t = h.DayTips[static_cast<size_t>(d + 1)];
+        std::replace(t.begin(), t.end(), '*', ' ');
+        sum += val(trim(t));
+    }
+    return toCents(sum);
+}
+
 std::string declaredTipsText(const Card& card) { return moneyText(toCents(declaredTipsTotal(card))); }
 
 }  // namespace qvl

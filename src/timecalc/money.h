@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/card.h"
+#include "timecalc/totals.h"
 
 namespace qvl {
 
@@ -31,6 +32,9 @@ std::string moneyTextNoLeadingZero(int64_t cents);
 // mark of tips entered at the clock) read as a blank, read as numbers and
 // summed; "12.00*" and "3.50**" give 15.5.
 double declaredTipsTotal(const Card& card);
+// The tips declared on the card days that lie in `range`, in cents ("*"
+// marks read as blanks): what a time sheet or totals over a range count.
+int64_t tipsInRangeCents(const Card& card, const DateRange& range, const DateFormats& f);
 // The same as the card shows it, "0.00" ("15.50").
 std::string declaredTipsText(const Card& card);
 

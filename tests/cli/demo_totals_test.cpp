@@ -13,6 +13,7 @@
 #include "store/employee.h"
 #include "store/files.h"
 #include "timecalc/entry.h"
+#include "timecalc/money.h"
 #include "timecalc/totals.h"
 
 namespace qvl::test {
@@ -185,8 +186,12 @@ TEST_F(DemoTotals, ManyCardsInOneRunGiveEachCardsOwnTotals) {
     EXPECT_EQ(two[0]["path"], cards[1]);
     EXPECT_EQ(two[1]["path"], cards[0]);
 
-    // A range keeps the cards that meet it and counts only its days.
-    const Card first = *readCard(path(cards[0])).card;
+    // A range keeps the cards that meet it and counts only its days, tips
+    // included (tips of other days of the card are not the range's).
+    Card first = *readCard(path(cards[0])).card;
+    first.header().DayTips[1] = "5.00";
+    first.header().DayTips[3] = "2.50";
+    ASSERT_EQ(writeCard(path(cards[0]), first), 0);
     const Date day = *parseDate(first.header().DayDates[3], DateFormats::forCode('1').card);
     const std::string iso = formatDate(day, "yyyy-mm-dd");
     const CommandResult one = run({"card", "totals", "--all", "--from", iso, "--to", iso});
@@ -203,6 +208,8 @@ TEST_F(DemoTotals, ManyCardsInOneRunGiveEachCardsOwnTotals) {
                 EXPECT_EQ(d["worked"], 0) << c["path"] << " " << d["date"];
             }
         }
+    for (const json& c : oneDay)
+        if (c["path"] == cards[0]) EXPECT_EQ(c["tips"], moneyText(250));
     EXPECT_EQ(run({"card", "totals", "--all", "--from", iso}).status, 2);
     EXPECT_EQ(run({"card", "totals", "--all", cards[0]}).status, 2);
 }

@@ -6,6 +6,7 @@
 
 #include "messages/message_store.h"
 #include "messages/message_text.h"
+#include "store/crash_point.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
@@ -45,6 +46,17 @@ TEST_F(MessageStore, ThreeRecipientsGetPositionsZeroToTwoAndTheSenderKeepsThreeC
                                         "12-11-26100507 am2 New.txt", "12-11-26100507 am2 Sent.txt"}));
     // Both copies hold the same record.
     EXPECT_EQ(test::readBytes(r.sent[1].file), test::readBytes(r.sent[1].senderCopy));
+}
+
+// A send stopped between a recipient's message and the sender's copy
+// leaves the message delivered; never a "Sent" copy of a message that no
+// mailbox holds.
+TEST_F(MessageStore, ASendStoppedBetweenItsTwoFilesLeavesNoCopyWithoutItsMessage) {
+    EXPECT_EXIT((crash_point::arm("message.delivered"), (void)send("Management", {"Smith , Ann B", "Jones , Bob"}, "Hi")),
+                ::testing::ExitedWithCode(crash_point::kExitCode), "");
+    EXPECT_EQ(names("Messages/Smith , Ann B"), std::vector<std::string>{"12-11-26100507 am0 New.txt"});
+    EXPECT_TRUE(names("Messages/Management").empty());
+    EXPECT_TRUE(names("Messages/Jones , Bob").empty());
 }
 
 TEST_F(MessageStore, TheMessageFileIsLaidOutByteForByte) {
