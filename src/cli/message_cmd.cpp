@@ -125,6 +125,11 @@ MessageCommandResult messageList(const ProgramFolder& folder, const Args& a) {
     const auto name = stored(a.positional[0]);
     if (!name) return refused(kUsage, "no mailbox '" + a.positional[0] + "'");
     const Mailbox box = readMailbox(folder, *name);
+    // A mailbox this user may not read is an input error, never an empty list.
+    if (box.error != 0) {
+        const std::string why = refusedFolderText(mailboxFolder(*name), box.error);
+        return refused(kUsage, why.empty() ? mailboxFolder(*name) + ": cannot be read: " + std::strerror(box.error) : why);
+    }
     Json list = Json::array();
     auto add = [&](const MailboxEntry& e, bool isNew) {
         list.push_back(Json{{"file", latin1ToUtf8(relativeTo(folder, e.path))},
@@ -139,6 +144,10 @@ MessageCommandResult messageList(const ProgramFolder& folder, const Args& a) {
     for (const MailboxEntry& e : box.sent) add(e, false);
     MessageCommandResult r;
     r.out = list.dump(2) + "\n";
+    for (const std::string& file : box.unreadable) {
+        r.problems.push_back(mailboxFolder(*name) + "/" + file + ": cannot be read by this user; not listed");
+        r.status = kUsage;
+    }
     return r;
 }
 
@@ -176,7 +185,10 @@ MessageCommandResult bulletinCommand(const ProgramFolder& folder, const std::str
         if (err != 0) return refused(kUsage, std::string(names::Bulletins) + ": cannot write: " + std::strerror(err));
         return {};
     }
-    const auto b = readBulletin(folder);
+    int error = 0;
+    const auto b = readBulletin(folder, &error);
+    if (error != 0)
+        return refused(kUsage, std::string(names::Bulletins) + ": cannot be read: " + std::strerror(error));
     if (!b) return refused(kProblems, "there is no bulletin");
     MessageCommandResult r;
     r.out = Json{{"posted", latin1ToUtf8(b->Posted)},

@@ -38,9 +38,15 @@ std::string BulletinRecord::toBytes() const {
     return b;
 }
 
-std::optional<BulletinRecord> readBulletin(const ProgramFolder& folder) {
+std::optional<BulletinRecord> readBulletin(const ProgramFolder& folder, int* error) {
+    if (error) *error = 0;
     const auto bytes = readRecord(folder.path(names::Bulletins), kBulletinRecordLength, 1);
-    if (!bytes) return std::nullopt;
+    if (!bytes) {
+        // Missing or short is no bulletin; anything else is one that
+        // cannot be read.
+        if (error && errno != ENOENT && errno != ENODATA) *error = errno;
+        return std::nullopt;
+    }
     return BulletinRecord::fromBytes(*bytes);
 }
 

@@ -31,8 +31,10 @@ struct BulletinRecord {
     std::string toBytes() const;
 };
 
-// The record, or nothing when the file is missing or too short.
-std::optional<BulletinRecord> readBulletin(const ProgramFolder& folder);
+// The record, or nothing when the file is missing or too short. `error`,
+// when given, is set to the errno of a bulletin that is there but cannot be
+// read (EACCES, a link), and to 0 otherwise.
+std::optional<BulletinRecord> readBulletin(const ProgramFolder& folder, int* error = nullptr);
 [[nodiscard]] int writeBulletin(const ProgramFolder& folder, const BulletinRecord& r);
 
 // Starts (suspended false) or suspends a bulletin with the text, stamped

@@ -1,5 +1,6 @@
 #include "messages/bulletin_editor.h"
 
+#include <cstring>
 #include <iterator>
 
 #include "store/text.h"
@@ -8,7 +9,11 @@ namespace qvl {
 
 BulletinEditorState openBulletinEditor(const ProgramFolder& folder) {
     BulletinEditorState s;
-    const std::optional<BulletinRecord> r = readBulletin(folder);
+    int error = 0;
+    const std::optional<BulletinRecord> r = readBulletin(folder, &error);
+    if (error != 0)
+        s.problem = Notice{std::string("The bulletin on file cannot be read:\n\n") + std::strerror(error),
+                           bulletin_text::UnreadableTitle, Icon::Exclamation};
     if (!r || r->PeriodHours <= 0) return s;
     s.text = trimRight(r->Text);
     for (size_t i = 0; i < std::size(kBulletinPeriods); ++i)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "messages/bulletin.h"
@@ -19,6 +20,7 @@ inline constexpr const char* Limit = "( 255 Chars. Max. )";
 inline constexpr const char* Start = "Start";
 inline constexpr const char* Suspend = "Suspend";
 inline constexpr const char* Close = "Close";
+inline constexpr const char* UnreadableTitle = "Bulletin Not Available";
 inline constexpr const char* Suspended =
     "This bulletin is currently suspended. Click Start to display bulletin on screen.";
 // The display periods, as the options read, in the order of kBulletinPeriods.
@@ -33,6 +35,7 @@ struct BulletinEditorState {
     int period = bulletin_text::DefaultPeriod;  // index of the chosen option
     bool suspended = false;      // the suspended note shows
     bool suspendEnabled = false;  // a bulletin is showing that "Suspend" can stop
+    std::optional<Notice> problem;  // the bulletin on file cannot be read
 };
 
 // The editor's state when it opens: empty with "8 Hrs." without a bulletin

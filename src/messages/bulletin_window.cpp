@@ -87,6 +87,7 @@ BulletinWindow::BulletinWindow(const ProgramFolder& folder, const Clock& clock, 
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     const BulletinEditorState state = openBulletinEditor(folder_);
+    problem_ = state.problem;
     box_->setText(ui::latin1(state.text));
     periods_[static_cast<size_t>(state.period)]->setChecked(true);
     note_->setVisible(state.suspended);
@@ -96,6 +97,7 @@ BulletinWindow::BulletinWindow(const ProgramFolder& folder, const Clock& clock, 
 bool BulletinWindow::Run(QWidget* parent, const ProgramFolder& folder, const Clock& clock, const DateFormats& dates,
                          Prompter& prompter) {
     BulletinWindow w(folder, clock, dates, prompter, parent);
+    if (w.problem_) prompter.notify(*w.problem_);
     w.exec();
     return w.changed();
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include <optional>
 #include <vector>
 
 #include "messages/bulletin_editor.h"
@@ -43,6 +45,7 @@ private:
     const Clock& clock_;
     DateFormats dates_;
     Prompter& prompter_;
+    std::optional<Notice> problem_;  // told when the window opens
     bool changed_ = false;
     QLineEdit* box_ = nullptr;
     std::vector<QRadioButton*> periods_;

@@ -30,6 +30,7 @@ std::vector<Notice> MessageCenter::fill() {
     for (const MailboxEntry& e : box_.received) received_.push_back(receivedRow(e));
     for (const MailboxEntry& e : box_.sent) sent_.push_back(sentRow(e));
     std::vector<Notice> warnings;
+    if (auto problem = mailboxProblem(box_, mailbox_)) warnings.push_back(*problem);
     if (!employeeView_) return warnings;
     if (auto w = receivedListWarning(received_.size())) warnings.push_back(*w);
     if (auto w = sentListWarning(sent_.size())) warnings.push_back(*w);

@@ -1,14 +1,17 @@
 #include "messages/message_store.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "messages/message_text.h"
 #include "store/crash_point.h"
 #include "store/exclusive_file.h"
 #include "store/files.h"
+#include "store/folder_entries.h"
 #include "store/text.h"
 
 namespace qvl {
@@ -150,11 +153,15 @@ Placed placeMessage(const ProgramFolder& folder, const SendRequest& request, con
         // sender does not see it as sent), never a copy of a message that
         // was not delivered.
         const std::string newPath = folder.path(newRel);
+        const std::string copyPath = folder.path(copyRel);
+        // A mailbox, or "Messages", that is a link would take the message
+        // out of the program folder.
+        if (const int err = linkedFolderError(newPath, 2)) return {-1, err, {}};
+        if (const int err = linkedFolderError(copyPath, 2)) return {-1, err, {}};
         int rc = createFileExclusive(newPath, bytes);
         if (rc == EEXIST) continue;
         if (rc != 0) return {-1, rc, {}};
         crash_point::reach("message.delivered");
-        const std::string copyPath = folder.path(copyRel);
         rc = createFileExclusive(copyPath, bytes);
         if (rc != 0) {
             // Not sent at this position: the message goes again, so that it
@@ -224,13 +231,28 @@ int setEmployeeMessaging(const ProgramFolder& folder, bool on) {
 
 Mailbox readMailbox(const ProgramFolder& folder, std::string_view mailbox) {
     Mailbox box;
-    const std::string dir = folder.path(mailboxFolder(mailbox));
-    for (const std::string& name : listMatching(dir, "*.txt")) {
+    const std::string dir = resolveCase(folder.path(mailboxFolder(mailbox)));
+    // A mailbox this user may not read is not an empty one; nor is one that
+    // is a link (or stands in a "Messages" that is).
+    if ((box.error = linkedFolderError(dir + "/.", 2)) != 0) return box;
+    int listError = 0;
+    const std::vector<FolderEntry> entries = entriesOf(dir, &listError);
+    if (listError != 0 && listError != ENOENT) {
+        box.error = listError;
+        return box;
+    }
+    for (const FolderEntry& entry : entries) {
+        const std::string& name = entry.name;
+        if (entry.kind != EntryKind::File || !endsWithNoCase(name, ".txt")) continue;
         const bool sent = name.find("Sent") != std::string::npos;
         if (sent && !endsWith(name, "Sent.txt", true)) continue;
         const std::string path = dir + "/" + name;
+        if (::access(path.c_str(), R_OK) != 0) {
+            box.unreadable.push_back(name);
+            continue;
+        }
         const auto record = readMessageFile(path);
-        if (!record) continue;  // unreadable files are left out of the lists
+        if (!record) continue;  // damaged files are left out of the lists
         if (sent) {
             if (record->Recipient.empty()) continue;
             box.sent.push_back({path, name, *record, false});
@@ -246,6 +268,20 @@ Mailbox readMailbox(const ProgramFolder& folder, std::string_view mailbox) {
     std::stable_sort(box.sent.begin(), box.sent.end(),
                      [](const MailboxEntry& a, const MailboxEntry& b) { return sentEntryText(a) < sentEntryText(b); });
     return box;
+}
+
+std::optional<Notice> mailboxProblem(const Mailbox& box, std::string_view shown) {
+    const std::string name(shown);
+    if (box.error != 0) {
+        const std::string refused = refusedFolderText(mailboxFolder(name), box.error);
+        return Notice{"The messages of " + name + " cannot be read:\n\n" +
+                          (refused.empty() ? std::string(std::strerror(box.error)) : refused),
+                      kMailboxUnreadableTitle, Icon::Exclamation};
+    }
+    if (box.unreadable.empty()) return std::nullopt;
+    std::string text = "These messages of " + name + " cannot be read by this user and are not listed:\n";
+    for (const std::string& file : box.unreadable) text += "\n" + file;
+    return Notice{text, kMailboxUnreadableTitle, Icon::Exclamation};
 }
 
 std::string receivedEntryText(const MailboxEntry& e, bool managementMailbox) {

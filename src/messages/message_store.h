@@ -122,10 +122,21 @@ struct MailboxEntry {
 struct Mailbox {
     std::vector<MailboxEntry> received;  // in list order
     std::vector<MailboxEntry> sent;
+    // The mailbox could not be read (errno: EACCES, or ELOOP / ENOTDIR for
+    // a mailbox or "Messages" that is a link or no folder); the lists are
+    // empty then. A missing mailbox is an empty one.
+    int error = 0;
+    std::vector<std::string> unreadable;  // message files this user may not read
 };
 
-// Both lists of a mailbox; unreadable and blank files are left out. Each
-// list is in the order of its entry texts.
+inline constexpr const char* kMailboxUnreadableTitle = "Messages Not Available";
+// The notice of a mailbox that could not be read whole, naming the mailbox
+// as `shown`; nothing when it was.
+std::optional<Notice> mailboxProblem(const Mailbox& box, std::string_view shown);
+
+// Both lists of a mailbox; damaged and blank files are left out, files
+// this user may not read are named. Each list is in the order of its entry
+// texts.
 Mailbox readMailbox(const ProgramFolder& folder, std::string_view mailbox);
 // The visible entry texts (columns separated by tabs, then tab, "^", path).
 std::string receivedEntryText(const MailboxEntry& e, bool managementMailbox);

@@ -209,6 +209,9 @@ std::string cardBytes(Card& card) {
 
 int writeCard(const std::string& path, Card& card, Flush flush) {
     if (card.records.empty()) return EINVAL;
+    // A card folder, or the folder of card folders, that is a link would
+    // take the card out of the program folder.
+    if (const int err = linkedFolderError(path, 2)) return err;
     return writeFileAtomic(path, cardBytes(card), flush);
 }
 
@@ -257,6 +260,8 @@ std::optional<CardLock> CardLock::acquire(const std::string& cardPath, CardLockE
         return std::nullopt;
     };
     if (why) *why = CardLockError::None;
+    // No lock file is made through a linked card folder.
+    if (const int err = linkedFolderError(cardPath, 2)) return refused(err);
     const std::string lockPath = resolveCase(cardLockPath(cardPath));
     // A stale lock file may be deleted by another station between our open
     // and our lock; then the lock we took is on a file nobody else sees, so
@@ -312,7 +317,8 @@ std::vector<CardFileInfo> findCardsByDate(const std::string& cardFolder, const s
     return out;
 }
 
-std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const Date& day, const DateFormats& f) {
+std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const Date& day, const DateFormats& f,
+                                           bool removeDamaged) {
     const std::string folder = resolveCase(cardFolder);
     const std::vector<std::string> all = listMatching(folder, "*.Crd");
     for (int offset = -6; offset <= 6; ++offset) {
@@ -328,7 +334,7 @@ std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const 
             const auto size = fileSize(path);
             if (!size) continue;  // removed since the listing
             if (*size <= kDamagedCardSize) {
-                if (!cardInUse(path)) (void)removeFile(path);  // left for the next search when it cannot go
+                if (removeDamaged && !cardInUse(path)) (void)removeFile(path);  // left for the next search when it cannot go
                 continue;
             }
             CardReadResult r = readCard(path);

@@ -336,6 +336,26 @@ int refusedFileError(const std::string& path) {
     return S_ISREG(st.st_mode) ? 0 : EINVAL;
 }
 
+int linkedFolderError(const std::string& path, int levels) {
+    std::string folder = path;
+    for (int i = 0; i < levels; ++i) {
+        const size_t slash = folder.find_last_of('/');
+        if (slash == std::string::npos || slash == 0) return 0;
+        folder.resize(slash);
+        struct stat st;
+        if (::lstat(folder.c_str(), &st) != 0 && ::lstat(resolveCase(folder).c_str(), &st) != 0) continue;
+        if (S_ISLNK(st.st_mode)) return ELOOP;
+        if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+    }
+    return 0;
+}
+
+std::string refusedFolderText(std::string_view shown, int err) {
+    if (err == ELOOP) return std::string(shown) + " is a symbolic link, not a folder; refused";
+    if (err == ENOTDIR) return std::string(shown) + " is not a folder; refused";
+    return {};
+}
+
 int syncFileSystem(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;

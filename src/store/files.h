@@ -128,6 +128,18 @@ int openDataFile(const std::string& path, int flags);
 // regular file or nothing there.
 int refusedFileError(const std::string& path);
 
+// Folders of the program folder are refused as data files are when they are
+// links: a card folder or a mailbox that is a link would take what is
+// written into it out of the program folder. Whether one of the `levels`
+// folders above `path` (its own folder first) is a link (ELOOP) or stands
+// as something else than a folder (ENOTDIR); 0 when they are real folders
+// or missing.
+int linkedFolderError(const std::string& path, int levels);
+// The wording of a refused folder, naming it as `shown`: "NAME is a
+// symbolic link, not a folder; refused" (ELOOP) or "NAME is not a folder;
+// refused" (ENOTDIR); empty for other errors.
+std::string refusedFolderText(std::string_view shown, int err);
+
 // ---- Fixed-length records -----------------------------------------------
 
 // Record n (1-based) of a file of `length`-byte records; nothing when the

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include "cli/cli_fixture.h"
 #include "messages/employee_alerts.h"
 #include "messages/message_store.h"
@@ -110,6 +112,27 @@ TEST_F(MessageCommand, BulletinPostShowAndSuspend) {
     ASSERT_EQ(run({"bulletin", "post", "Closed Friday", "--hours", "until-suspended"}).status, 0);
     EXPECT_EQ(json::parse(run({"bulletin", "show"}).out)["hours"], "until-suspended");
     EXPECT_EQ(run({"bulletin", "post", "x", "--hours", "2"}).status, 2);
+}
+
+// A mailbox or bulletin that cannot be read is an input error, never an
+// empty one; a mailbox that is a link is refused, and nothing is sent into
+// it (the message would leave the program folder).
+TEST_F(MessageCommand, WhatCannotBeReadIsSaidNotShownAsEmpty) {
+    test::TempFolder elsewhere;
+    createFolder(path("Messages"));
+    ASSERT_EQ(::symlink(elsewhere.path().c_str(), path("Messages/Smith , Ann").c_str()), 0);
+    CommandResult r = run({"message", "list", "Smith , Ann"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Messages/Smith , Ann is a symbolic link, not a folder; refused"), std::string::npos) << r.err;
+    r = run({"message", "send", "--sender", "Management", "--recipient", "Smith , Ann", "Hello"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(listMatching(elsewhere.path(), "*").empty());
+    EXPECT_TRUE(listMatching(path("Messages/Management"), "*").empty());
+
+    createFolder(path("Bulletin.txt"));  // not a file: cannot be read
+    r = run({"bulletin", "show"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Bulletin.txt: cannot be read"), std::string::npos) << r.err;
 }
 
 TEST_F(MessageCommand, AlertListIsNewestFirst) {

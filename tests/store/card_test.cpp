@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "store/card.h"
 #include "store/files.h"
 #include "store/record_layout.h"
@@ -131,6 +133,28 @@ TEST(CardLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_TRUE(CardLock::acquire(card));
     EXPECT_TRUE(deleteStaleLock(cardLockPath(card)));
     EXPECT_FALSE(fileExists(cardLockPath(card)));
+}
+
+// A card folder, or "QVLCards", that is a link would take a card written
+// into it out of the program folder: neither the card nor its lock file is
+// written there.
+TEST(CardFile, NoCardOrLockIsWrittenThroughALinkedFolder) {
+    TempFolder t, elsewhere;
+    createFolder(t.file("QVLCards"));
+    ASSERT_EQ(::symlink(elsewhere.path().c_str(), t.file("QVLCards/AnnSmith7").c_str()), 0);
+    Card c = test::sampleCard(1);
+    const std::string card = t.file("QVLCards/AnnSmith7/Mar 04 2026 - Mar 10 2026.Crd");
+    EXPECT_EQ(writeCard(card, c), ELOOP);
+    CardLockError why = CardLockError::None;
+    EXPECT_FALSE(CardLock::acquire(card, &why));
+    EXPECT_EQ(why, CardLockError::CannotOpen);
+    EXPECT_TRUE(listMatching(elsewhere.path(), "*").empty());
+
+    TempFolder linkedTop;
+    createFolder(elsewhere.file("Bo"));
+    ASSERT_EQ(::symlink(elsewhere.path().c_str(), linkedTop.file("QVLCards").c_str()), 0);
+    EXPECT_EQ(writeCard(linkedTop.file("QVLCards/Bo/Mar 04 2026 - Mar 10 2026.Crd"), c), ELOOP);
+    EXPECT_TRUE(listMatching(elsewhere.file("Bo"), "*").empty());
 }
 
 TEST(CardNames, CompanionsAndNamesFollowTheCardName) {
