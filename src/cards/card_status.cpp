@@ -32,30 +32,6 @@ std::string withoutCrd(const std::string& name) {
     return name;
 }
 
-// The card's lock, taken for one change of its file. A lock file that was
-// not there before is removed again afterwards, so that the change leaves
-// nothing behind.
-class HeldCard {
-public:
-    explicit HeldCard(const std::string& cardPath)
-        : lockPath_(cardLockPath(cardPath)), hadLockFile_(fileExists(lockPath_)),
-          lock_(CardLock::acquire(cardPath, &why_)) {}
-    ~HeldCard() {
-        if (!lock_) return;
-        lock_->release();
-        if (!hadLockFile_) (void)deleteStaleLock(lockPath_);  // a leftover is removed by the next card search
-    }
-    HeldCard(const HeldCard&) = delete;
-    HeldCard& operator=(const HeldCard&) = delete;
-    bool held() const { return lock_.has_value(); }
-    CardLockError why() const { return why_; }
-
-private:
-    std::string lockPath_;
-    bool hadLockFile_;
-    CardLockError why_ = CardLockError::None;  // set before lock_ is taken
-    std::optional<CardLock> lock_;
-};
 
 // The whole card file as it is on disk, with the number of records that
 // `ProjectCount` names; nothing when it is not a card.
@@ -83,7 +59,7 @@ StatusResult changeHeldCard(const std::string& given, Change change) {
         res.error = StatusError::Missing;
         return res;
     }
-    HeldCard held(res.path);
+    const CardChangeLock held(res.path);
     if (!held.held()) {
         res.error = held.why() == CardLockError::NoLocks ? StatusError::NoLocks : StatusError::InUse;
         return res;

@@ -7,6 +7,7 @@ target_sources(qvl_core PRIVATE
   cards/calendar.cpp
   cards/card_archive.cpp
   cards/card_check.cpp
+  cards/card_folder_check.cpp
   cards/card_creation.cpp
   cards/card_edit_session.cpp
   cards/card_editor.cpp

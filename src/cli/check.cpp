@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "cards/card_check.h"
+#include "cards/card_folder_check.h"
+#include "clock/auto_out.h"
+#include "clock/punch_reconcile.h"
 #include "store/auto_clock_table.h"
 #include "store/card.h"
 #include "store/employee.h"
@@ -68,14 +71,17 @@ constexpr size_t kSecurityLength = 1938;
 
 class Checker {
 public:
-    Checker(const ProgramFolder& folder, const DateFormats& f) : folder_(folder), f_(f) {}
+    Checker(const ProgramFolder& folder, const Settings& settings, const DateTime& now)
+        : folder_(folder), settings_(settings), f_(settings.dates), now_(now) {}
 
     CheckReport run() {
         checkRecordFiles();
         checkEmployees();
         checkStamps();
+        checkPunches();
         checkCardTree(names::Cards);
         checkCardTree(names::CardArchive);
+        checkMailboxes();
         checkTemporaries();
         checkLocks();
         return std::move(report_);
@@ -83,10 +89,20 @@ public:
 
 private:
     const ProgramFolder& folder_;
+    const Settings& settings_;
     const DateFormats& f_;
+    DateTime now_;
     CheckReport report_;
 
     void problem(const std::string& file, const std::string& what) { report_.problems.push_back(file + ": " + what); }
+
+    // A file this user may not read: what reads it would take it for missing
+    // or empty.
+    void checkReadable(const std::string& path, const std::string& rel) {
+        if (::access(path.c_str(), R_OK) == 0 || errno != EACCES) return;
+        problem(rel, "the current user cannot read it; give the stations' users one group that owns the program "
+                     "folder (see README, \"Starting a real business folder\")");
+    }
 
     // A data file another station's user replaced with modes that shut
     // this user out: every save of this user's stations would fail on it.
@@ -141,8 +157,10 @@ private:
         for (const FolderEntry& e : entriesOf(folder_.root()))
             for (const RecordFileRule& rule : kRecordFiles)
                 if (wildcardMatch(rule.pattern, e.name)) {
-                    if (checkLength(e.name, rule.length, rule.single) || e.kind == EntryKind::File)
+                    if (checkLength(e.name, rule.length, rule.single) || e.kind == EntryKind::File) {
+                        checkReadable(folder_.root() + e.name, e.name);
                         checkWritable(folder_.root() + e.name, e.name);
+                    }
                     break;
                 }
         const std::string computers = std::string(names::ComputerRoot) + "/";
@@ -180,11 +198,13 @@ private:
             if (flag != 0 && flag != 1)
                 problem(indexRel, fmt::format("slot {}: flag is {}, neither 1 (in use) nor 0 (free)", n, flag));
             else if (flag == 1 && !inUse.count(n))
-                problem(indexRel, fmt::format("slot {} is marked in use but is free in {}", n, fileRel));
+                problem(indexRel, fmt::format("slot {} is marked in use but is free in {}; qvl check --repair "
+                                              "clears the flag",
+                                              n, fileRel));
             else if (flag == 0 && inUse.count(n))
-                problem(indexRel, fmt::format("slot {} is in use in {} but marked free, so the clock does not list "
-                                              "the employee; delete {} and the next start rebuilds it",
-                                              n, fileRel, indexRel));
+                problem(indexRel, fmt::format("slot {} is in use in {} but marked free; qvl check --repair sets the "
+                                              "flag (every station's start does too)",
+                                              n, fileRel));
         }
     }
 
@@ -206,18 +226,75 @@ private:
         }
     }
 
+    // A punch stopped between its writes leaves the card ahead of the
+    // employee's status and clock-in stamp; the card is the record of truth.
+    void checkPunches() {
+        SilentPrompter quiet;
+        EmployeeStore employees(folder_, quiet);
+        employees.LoadEmployeeList(LoadMode::Full);  // reads only
+        const AutoClockTable stamps = readAutoClockTable(folder_);
+        // A damaged table is named with the record files; its stamps say nothing.
+        const auto stampsSize = fileSize(folder_.path(names::AutoClockOut));
+        const bool stampsWhole = !stampsSize || *stampsSize % static_cast<int64_t>(kAutoClockRecordLength) == 0;
+        for (int n = 1; n <= kEmployeeSlots; ++n) {
+            const EmployeeRecord& emp = employees.slots[static_cast<size_t>(n)];
+            if (!emp.inUse()) continue;
+            const std::string cards = cardFolderName(emp);
+            if (entryKindOf(folder_.path(cards)) != EntryKind::Folder) continue;
+            const auto current = findCurrentCard(folder_.path(cards), now_.date, f_, false);
+            if (!current) continue;
+            const std::string card = cards + current->path.substr(current->path.find_last_of('/'));
+            if (const auto status = statusBehindCard(emp, current->card, now_, settings_))
+                problem(names::EmployeeFile,
+                        fmt::format("slot {}: the status \"{} {} {}\" is behind the card {}, whose latest entry "
+                                    "today makes it \"{} {}\"; qvl check --repair sets it from the card",
+                                    n, trim(emp.StatusCode), trim(emp.StatusTime), trim(emp.StatusDate),
+                                    escapedName(card), status->code, status->time));
+            if (stampsWhole && clockInStampMissing(emp, current->card, stamps[static_cast<size_t>(n)], now_, settings_))
+                problem(names::AutoClockOut,
+                        fmt::format("slot {}: no clock-in stamp for the IN that ends today on {}, so the automatic "
+                                    "clock-out would never close it; qvl check --repair stamps it",
+                                    n, escapedName(card)));
+        }
+    }
+
+    // Folders of the program folder are refused when they are links, as
+    // data files are: what is written into them would leave the folder.
+    bool checkFolderEntry(const std::string& rel, EntryKind kind) {
+        if (kind == EntryKind::Link || kind == EntryKind::File || kind == EntryKind::Other) {
+            report_.problems.push_back(refusedFolderText(escapedName(rel), kind == EntryKind::Link ? ELOOP : ENOTDIR));
+            return false;
+        }
+        return kind == EntryKind::Folder;
+    }
+
+    // "Messages" and each mailbox: real folders this user can read.
+    void checkMailboxes() {
+        const std::string top = resolveCase(folder_.path(names::Messages));
+        if (!checkFolderEntry(names::Messages, entryKindOf(top))) return;
+        for (const FolderEntry& e : entriesOf(top)) {
+            const std::string rel = std::string(names::Messages) + "/" + e.name;
+            if (!checkFolderEntry(rel, e.kind)) continue;
+            if (::access((top + "/" + e.name).c_str(), R_OK | X_OK) != 0 && errno == EACCES)
+                problem(escapedName(rel), "the current user cannot read this mailbox");
+        }
+    }
+
     // The card folders are checked on two threads (reading and decoding
     // cards is most of a check's work); each folder's findings go into a
     // report of its own, and the reports are joined in folder order, so
     // the output is the same as one thread's.
     void checkCardTree(const char* top) {
-        const std::string topPath = folder_.path(top);
-        const std::vector<std::string> folders = listMatching(topPath, "*", true);
+        const std::string topPath = resolveCase(folder_.path(top));
+        if (!checkFolderEntry(top, entryKindOf(topPath))) return;
+        std::vector<std::string> folders;
+        for (const FolderEntry& e : entriesOf(topPath))
+            if (checkFolderEntry(std::string(top) + "/" + e.name, e.kind)) folders.push_back(e.name);
         std::vector<CheckReport> reports(folders.size());
         std::atomic<size_t> nextFolder{0};
         const auto work = [&] {
             for (size_t i = nextFolder++; i < folders.size(); i = nextFolder++) {
-                Checker one(folder_, f_);
+                Checker one(folder_, settings_, now_);
                 one.checkCardFolder(top, topPath, folders[i]);
                 reports[i] = std::move(one.report_);
             }
@@ -243,10 +320,13 @@ private:
         for (const std::string& name : files)
             if (name.size() > 4 && iequals(name.substr(name.size() - 4), ".crd"))
                 cards.insert(lower(name.substr(0, name.size() - 4)));
+        for (const CardFolderFinding& finding : cardFolderFindings(dir, f_))
+            report_.problems.push_back(escapedName(rel) + cardFolderFindingText(finding));
         for (const std::string& name : files) {
             const std::string ext = name.size() > 4 ? lower(name.substr(name.size() - 4)) : std::string();
             if (ext == ".crd") {
                 checkCard(dir + "/" + name, rel + name, name);
+                checkReadable(dir + "/" + name, rel + name);
                 checkWritable(dir + "/" + name, rel + name);
             } else if (ext == ".bak") {
                 ++report_.filesChecked;
@@ -276,8 +356,8 @@ private:
 
 }  // namespace
 
-CheckReport checkFolder(const ProgramFolder& folder, const DateFormats& formats) {
-    return Checker(folder, formats).run();
+CheckReport checkFolder(const ProgramFolder& folder, const Settings& settings, const DateTime& now) {
+    return Checker(folder, settings, now).run();
 }
 
 }  // namespace qvl::cli

@@ -16,6 +16,7 @@
 
 #include "cli/archive_cmd.h"
 #include "cli/backup_cmd.h"
+#include "cli/check_repair.h"
 #include "cli/card_create.h"
 #include "cli/card_json.h"
 #include "cli/card_print_cmd.h"
@@ -456,17 +457,28 @@ const char* const kBackupHelp =
     "  delete   removes a backup folder with all it holds\n";
 
 const char* const kCheckHelp =
-    "Usage: qvl check\n"
+    "Usage: qvl check [--repair]\n"
     "\n"
     "Reads every data file of the folder and prints one line per problem: a\n"
     "record file of the wrong length, a card that cannot be read or whose\n"
     "texts do not decode to printable text, a ProjectCount out of range, a\n"
-    "card file name that does not parse or does not match the card's days, a\n"
-    "lock file with no card, an employee slot marked in use in ERecs.dat but\n"
-    "free in the employee file, a folder where no file lock works. Then it\n"
-    "names the file lock that works in the folder (\"file locks: ...\"), and\n"
-    "the last line counts the files checked.\n"
-    "Changes nothing. Exit status 1 when a problem was found, 0 when clean.\n";
+    "card file name that does not parse or does not match the card's days,\n"
+    "two cards of one employee that cover the same dates, a card whose closed\n"
+    "flag and name disagree, a lock file with no card, an employee slot whose\n"
+    "ERecs.dat flag disagrees with the employee file, a status or clock-in\n"
+    "stamp behind today's card, two employees sharing a card folder, a folder\n"
+    "that is a link, a file the current user cannot read, a folder where no\n"
+    "file lock works. Then it names the file lock that works in the folder\n"
+    "(\"file locks: ...\"), and the last line counts the files checked.\n"
+    "Changes nothing. Exit status 1 when a problem was found, 0 when clean.\n"
+    "\n"
+    "--repair first puts right, with a line \"repaired: ...\" for each, what\n"
+    "needs no person's choice: temporary and lock files left behind, index\n"
+    "flags, clock-in stamps and statuses behind their cards, a close or\n"
+    "re-open left half done, and the closed copy an interrupted close left\n"
+    "beside its open card. Then it checks and names what is left for a\n"
+    "person. Exit status 0 when nothing is left, 1 when something needs a\n"
+    "person, 2 when a repair could not be made.\n";
 
 // ---- Arguments ----------------------------------------------------------
 
@@ -1251,15 +1263,27 @@ private:
 
     // -- check --
 
-    int check(const std::vector<std::string>& args, size_t at) {
+    int check(std::vector<std::string> args, size_t at) {
+        const auto flag = std::find(args.begin() + static_cast<std::ptrdiff_t>(at), args.end(), "--repair");
+        const bool repair = flag != args.end();
+        if (repair) args.erase(flag);
         const Parsed p = parseArgs(args, at, {});
         if (p.help) return help(kCheckHelp);
-        expectPositional(p, 0, "qvl check");
+        expectPositional(p, 0, "qvl check [--repair]");
         if (!ensureFolder()) return kUsage;
-        const CheckReport r = checkFolder(folder_, settings_.dates);
+        bool repairFailed = false;
+        if (repair) {
+            const RepairReport done = repairFolder(folder_, settings_, env_.clock.now());
+            for (const std::string& line : done.done) out_ << "repaired: " << line << "\n";
+            for (const std::string& line : done.failed) err_ << "qvl: " << line << "\n";
+            repairFailed = !done.failed.empty();
+        }
+        // What is left after the repairs needs a person.
+        const CheckReport r = checkFolder(folder_, settings_, env_.clock.now());
         for (const std::string& line : r.problems) out_ << line << "\n";
         out_ << "file locks: " << r.locks << "\n";
         out_ << fmt::format("{} file(s) checked, {} problem(s) found\n", r.filesChecked, r.problems.size());
+        if (repairFailed) return kUsage;
         return r.problems.empty() ? kDone : kProblems;
     }
 

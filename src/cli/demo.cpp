@@ -15,6 +15,7 @@
 
 #include "admin/security_file.h"
 #include "cards/card_creation.h"
+#include "clock/auto_out.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/files.h"
@@ -469,6 +470,10 @@ public:
         for (const Person& p : people) store.slots[static_cast<size_t>(p.slot)] = p.rec;
         if (const int err = store.SaveEmployeeFile()) return fail(res, err, folder_.path(names::EmployeeFile));
         res.employees = static_cast<int>(people.size());
+        // Who is in now has the clock-in stamp the clock would have written,
+        // so that the automatic clock-out closes the shift; taken from the
+        // cards as a station's start takes it.
+        (void)reconcileClockInStamps(folder_, store, now_, s_);
 
         res.masterPassword = password();
         SecurityRecord sec;

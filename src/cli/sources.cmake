@@ -8,6 +8,7 @@ add_library(qvl_cli STATIC
   cli/card_settings_json.cpp
   cli/card_status_cmd.cpp
   cli/check.cpp
+  cli/check_repair.cpp
   cli/cli.cpp
   cli/demo.cpp
   cli/employee_accrue.cpp

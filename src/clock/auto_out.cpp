@@ -76,32 +76,53 @@ std::optional<int> autoClockOutMinutes(std::string_view hoursText) {
     return static_cast<int>(std::lround(hours * 60.0));
 }
 
+namespace {
+
+// Whether the stamps already know an IN at `in` today.
+bool stampsKnow(const AutoClockRecord& r, const DateTime& in, const DateTime& now) {
+    const int32_t last = r.LaterStamp != 0 ? r.LaterStamp : r.InStamp;
+    const auto moment = stampMoment(last, now);
+    if (!moment || moment->date != now.date) return false;
+    return leadingDigit(last) == 9 || *moment >= in;
+}
+
+// The IN of today the card ends with, when the stamps do not know it and
+// the employee is clocked out automatically.
+std::optional<std::pair<DateTime, int>> unstampedIn(const EmployeeRecord& emp, const Card& card,
+                                                    const AutoClockRecord& stamps, const DateTime& now,
+                                                    const Settings& settings) {
+    if (!emp.inUse() || !autoClockOutMinutes(emp.AutoClockOutHours)) return std::nullopt;
+    const StatusOnCard status = EmployeeStatus(card, now.date, settings.dates);
+    if (status.status != PunchStatus::In || status.cardSlot < 0) return std::nullopt;
+    const DateTime in = DateTime::make(now.date, status.seconds / 3600, status.seconds / 60 % 60);
+    if (in > now || stampsKnow(stamps, in, now)) return std::nullopt;
+    return std::pair{in, status.cardSlot};
+}
+
+}  // namespace
+
+bool clockInStampMissing(const EmployeeRecord& emp, const Card& card, const AutoClockRecord& stamps,
+                         const DateTime& now, const Settings& settings) {
+    return unstampedIn(emp, card, stamps, now, settings).has_value();
+}
+
 std::vector<int> reconcileClockInStamps(const ProgramFolder& folder, const EmployeeStore& employees,
                                         const DateTime& now, const Settings& settings) {
     std::vector<int> restored;
     const AutoClockTable table = readAutoClockTable(folder);
-    // Whether the stamps already know an IN at `in` today.
-    const auto knows = [&](const AutoClockRecord& r, const DateTime& in) {
-        const int32_t last = r.LaterStamp != 0 ? r.LaterStamp : r.InStamp;
-        const auto moment = stampMoment(last, now);
-        if (!moment || moment->date != now.date) return false;
-        return leadingDigit(last) == 9 || *moment >= in;
-    };
     for (int n = 1; n <= kEmployeeSlots; ++n) {
         const EmployeeRecord& emp = employees.slots[static_cast<size_t>(n)];
         if (!emp.inUse() || !autoClockOutMinutes(emp.AutoClockOutHours)) continue;
         const auto current = findCurrentCard(folder.path(cardFolderName(emp)), now.date, settings.dates);
         if (!current) continue;
-        const StatusOnCard status = EmployeeStatus(current->card, now.date, settings.dates);
-        if (status.status != PunchStatus::In || status.cardSlot < 0) continue;
-        const DateTime in = DateTime::make(now.date, status.seconds / 3600, status.seconds / 60 % 60);
-        if (in > now || knows(table[static_cast<size_t>(n)], in)) continue;
+        const auto missing = unstampedIn(emp, current->card, table[static_cast<size_t>(n)], now, settings);
+        if (!missing) continue;
         // A station that holds the card writes its own stamps.
-        const auto lock = CardLock::acquire(current->path);
-        if (!lock) continue;
+        const CardChangeLock lock(current->path);
+        if (!lock.held()) continue;
         AutoClockRecord fresh = readAutoClockTable(folder)[static_cast<size_t>(n)];
-        if (knows(fresh, in)) continue;
-        stampPunch(fresh, true, in, status.cardSlot, current->path);
+        if (stampsKnow(fresh, missing->first, now)) continue;
+        stampPunch(fresh, true, missing->first, missing->second, current->path);
         // Not written now: the next run tries again.
         if (writeAutoClockRecord(folder, n, fresh) == 0) restored.push_back(n);
     }

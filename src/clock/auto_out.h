@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/auto_clock_table.h"
+#include "store/card.h"
 #include "store/datetime.h"
 #include "store/employee.h"
 #include "store/program_folder.h"
@@ -43,6 +44,10 @@ struct AutoOutDone {
 // stamp is not today's, or is an OUT before that IN), the stamp is taken
 // from the card. Stamps carry no year, so only today's INs are restored.
 // Returns the slots whose stamps were restored.
+// Whether the card ends today with an IN of an employee clocked out
+// automatically that the stamps `stamps` do not know.
+bool clockInStampMissing(const EmployeeRecord& emp, const Card& card, const AutoClockRecord& stamps,
+                         const DateTime& now, const Settings& settings);
 std::vector<int> reconcileClockInStamps(const ProgramFolder& folder, const EmployeeStore& employees,
                                         const DateTime& now, const Settings& settings);
 

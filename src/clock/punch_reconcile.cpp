@@ -32,8 +32,8 @@ std::vector<int> reconcileStatuses(const ProgramFolder& folder, EmployeeStore& e
         if (!current || !statusBehindCard(emp, current->card, now, settings)) continue;
         // A station that holds the card writes the status itself; under the
         // lock the card and the status are read again.
-        const auto lock = CardLock::acquire(current->path);
-        if (!lock) continue;
+        const CardChangeLock lock(current->path);
+        if (!lock.held()) continue;
         const CardReadResult fresh = readCard(current->path);
         const auto bytes = readRecord(folder.path(names::EmployeeFile), kEmployeeRecordLength, n);
         if (!fresh.card || !bytes) continue;

@@ -157,27 +157,6 @@ int rebuildEmployeeIndex(const ProgramFolder& program) {
     return writeFileAtomic(program.path(names::EmployeeIndex), rec);
 }
 
-// A card's lock for one step; the lock file made for it goes again,
-// unless a station has opened the card meanwhile.
-class StepLock {
-public:
-    explicit StepLock(const std::string& target)
-        : lockPath_(resolveCase(cardLockPath(target))), lock_(CardLock::acquire(target, &why_)) {}
-    ~StepLock() {
-        if (!lock_) return;
-        lock_->release();
-        (void)deleteStaleLock(lockPath_);  // a leftover is removed by the next card search
-    }
-    StepLock(const StepLock&) = delete;
-    StepLock& operator=(const StepLock&) = delete;
-    bool held() const { return lock_.has_value(); }
-    CardLockError why() const { return why_; }
-
-private:
-    std::string lockPath_;
-    CardLockError why_ = CardLockError::None;
-    std::optional<CardLock> lock_;
-};
 
 class Restorer {
 public:
@@ -202,7 +181,7 @@ public:
         const std::string target = resolveCase(program_.path(step.rel));
         const std::string rel = target.substr(root.size());
         const std::string label = backupRelative(rel);
-        std::optional<StepLock> lock;
+        std::optional<CardChangeLock> lock;
         if (card) {
             // The card's lock keeps a station from opening it while it is
             // replaced; a card open at a station is left as it is.

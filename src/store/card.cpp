@@ -278,6 +278,17 @@ std::optional<CardLock> CardLock::acquire(const std::string& cardPath, CardLockE
     return refused(EWOULDBLOCK);
 }
 
+CardChangeLock::CardChangeLock(const std::string& cardPath)
+    : lockPath_(resolveCase(cardLockPath(cardPath))),
+      hadLockFile_(fileExists(lockPath_)),
+      lock_(CardLock::acquire(cardPath, &why_)) {}
+
+CardChangeLock::~CardChangeLock() {
+    if (!lock_) return;
+    lock_->release();
+    if (!hadLockFile_) (void)deleteStaleLock(lockPath_);  // a leftover is removed by the next card search
+}
+
 bool cardInUse(const std::string& cardPath) { return fileLockHeld(resolveCase(cardLockPath(cardPath))); }
 
 bool deleteStaleLock(const std::string& lockPath) {

@@ -176,6 +176,26 @@ private:
     FileLock lock_;
 };
 
+// The card's lock taken for one change of its file by a tool or a round
+// of the clock (not for a card a person has open): a lock file that was
+// not there before is removed again when the change is done, so that the
+// change leaves nothing behind.
+class CardChangeLock {
+public:
+    explicit CardChangeLock(const std::string& cardPath);
+    ~CardChangeLock();
+    CardChangeLock(const CardChangeLock&) = delete;
+    CardChangeLock& operator=(const CardChangeLock&) = delete;
+    bool held() const { return lock_.has_value(); }
+    CardLockError why() const { return why_; }
+
+private:
+    std::string lockPath_;
+    bool hadLockFile_;
+    CardLockError why_ = CardLockError::None;  // set before lock_ is taken
+    std::optional<CardLock> lock_;
+};
+
 // True when some station holds the card's lock.
 bool cardInUse(const std::string& cardPath);
 // Deletes a lock file nobody holds; a held one stays. True when deleted.
@@ -198,7 +218,9 @@ struct CurrentCard {
 
 // The open card of a card folder that covers `day`: looks at cards whose
 // names hold a date from day-6 to day+6, deletes damaged files of 1499
-// bytes or less, skips closed cards.
-std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const Date& day, const DateFormats& f);
+// bytes or less (unless `removeDamaged` is false: a check that changes
+// nothing), skips closed cards.
+std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const Date& day, const DateFormats& f,
+                                           bool removeDamaged = true);
 
 }  // namespace qvl

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "cli/cli_fixture.h"
+#include "cards/card_status.h"
 #include "store/auto_clock_table.h"
 #include "store/card.h"
 #include "store/employee.h"
@@ -46,8 +47,9 @@ protected:
 TEST_F(CheckCommand, ADemoFolderIsClean) {
     const CommandResult r = run({"check"});
     EXPECT_EQ(r.status, 0) << r.out;
-    // 6 cards, the employee file and index, three security copies, ProgSet.rsc.
-    EXPECT_EQ(r.out, "file locks: open file description locks\n12 file(s) checked, 0 problem(s) found\n");
+    // 6 cards, the employee file and index, the clock-in stamps, three
+    // security copies, ProgSet.rsc.
+    EXPECT_EQ(r.out, "file locks: open file description locks\n13 file(s) checked, 0 problem(s) found\n");
 }
 
 TEST_F(CheckCommand, NamesTheFileLockThatWorksAndAFolderWithoutAny) {
@@ -192,13 +194,103 @@ TEST_F(CheckCommand, NamesClockInStampsWhoseCardIsGone) {
 
     const CommandResult r = run({"check"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out.find("slot 1:"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("slot 1: its clock-in stamp"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("AC.dat: slot 2: its clock-in stamp names the card \"QVLCards/Gone1/Nov 30 2026 - Dec 06 "
                          "2026.Crd\", which is missing"),
               std::string::npos) << r.out;
     EXPECT_NE(r.out.find("AC.dat: slot 3: its clock-in stamp names the card \"/etc/passwd\", which is no card of this "
                          "folder"),
               std::string::npos) << r.out;
+}
+
+// What interruptions leave: a closed copy beside its open card, a card
+// whose flag was written but not its name, a cleared index flag, a status
+// and a clock-in stamp behind today's card, and two cards on one week that
+// need a person. The check names each and changes nothing; --repair puts
+// right all but the last, line by line.
+TEST_F(CheckCommand, NamesWhatAnInterruptionLeftAndRepairPutsRightWhatNeedsNoPerson) {
+    const DateFormats f = DateFormats::forCode('1');
+    const DateTime now = clock.now();
+    const ProgramFolder folder = dir.folder();
+    SilentPrompter quiet;
+    EmployeeStore store(folder, quiet);
+    store.LoadEmployeeList(LoadMode::Full);
+
+    // Employee 1 punched IN at 8:00 today; the station stopped before the
+    // status and the stamp were written.
+    const auto current = findCurrentCard(folder.path(cardFolderName(store.slots[1])), now.date, f);
+    ASSERT_TRUE(current);
+    Card today = current->card;
+    int day = -1;
+    for (int d = 0; d < today.dayCount(); ++d)
+        if (today.header().DayDates[static_cast<size_t>(d + 1)] == formatDate(now.date, f.card)) day = d;
+    ASSERT_GE(day, 0);
+    for (CardRecord& rec : today.records)
+        for (int pos = 0; pos < 12; ++pos) rec.Entries[static_cast<size_t>((pos / 4) * 28 + day * 4 + pos % 4)].clear();
+    today.header().Entries[static_cast<size_t>(day * 4)] = "08:00 am";
+    today.header().EntryDates[static_cast<size_t>(day * 4)] = formatDate(now.date, f.card);
+    ASSERT_EQ(writeCard(current->path, today), 0);
+    store.slots[1].AutoClockOutHours = "10";
+    ASSERT_EQ(store.SaveEmployeeRecord(1), 0);
+    ASSERT_EQ(store.SaveEmployeeStatus(1, "OUT", "05:00 pm", formatDate(now.date.addDays(-1), f.card), "General Purpose"), 0);
+    ASSERT_EQ(writeAutoClockRecord(folder, 1, AutoClockRecord{}), 0);
+
+    std::vector<std::string> others;
+    for (const std::string& rel : cardFiles(dir.path()))
+        if (path(rel) != current->path) others.push_back(rel);
+    ASSERT_GE(others.size(), 3u);
+    const auto closedCopy = [&](const std::string& rel, bool changed) {
+        std::string bytes = readBytes(path(rel));
+        bytes[2962] = bytes[2963] = '\xff';
+        if (changed) bytes[3046] = 'X';  // EmployeeComment
+        const std::string name = rel.substr(rel.find_last_of('/') + 1);
+        const std::string copy = rel.substr(0, rel.find_last_of('/') + 1) + closedCardName(name, now, '1');
+        writeBytes(path(copy), bytes);
+        return copy;
+    };
+    closedCopy(others[0], false);                // an old close stopped between its two files
+    const std::string overlap = closedCopy(others[1], true);  // a different card on the same week
+    patch(others[2], 2962, "\xff\xff");       // a close stopped after the flag
+    patch(names::EmployeeIndex, 4, std::string(2, '\0'));  // slot 2 marked free
+
+    const auto before = snapshot(dir.path());
+    CommandResult r = run({"check"});
+    EXPECT_EQ(r.status, 1);
+    for (const char* finding :
+         {"is a closed copy of", "cover the same dates", "is marked closed but has an open card's name",
+          "ERecs.dat: slot 2 is in use in QVLEmployeeV6.dat but marked free",
+          "QVLEmployeeV6.dat: slot 1: the status \"OUT 05:00 pm", "AC.dat: slot 1: no clock-in stamp"})
+        EXPECT_NE(r.out.find(finding), std::string::npos) << finding << "\n" << r.out;
+    EXPECT_EQ(snapshot(dir.path()), before);
+
+    r = run({"check", "--repair"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    for (const char* repaired : {": removed, the closed copy of", ": renamed to ", "ERecs.dat: slot 2: flag set to 1",
+                                 "AC.dat: slot 1: clock-in stamp taken from the card",
+                                 "QVLEmployeeV6.dat: slot 1: status set from the card"})
+        EXPECT_NE(r.out.find(repaired), std::string::npos) << repaired << "\n" << r.out;
+    EXPECT_NE(r.out.find("cover the same dates"), std::string::npos) << r.out;  // for a person
+    EXPECT_EQ(r.out.find("is a closed copy of"), std::string::npos) << r.out;
+
+    std::filesystem::remove(path(overlap));
+    r = run({"check"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    store.LoadEmployeeList(LoadMode::Full);
+    EXPECT_EQ(store.slots[1].StatusCode, "IN");
+    EXPECT_EQ(readAutoClockTable(folder)[1].InStamp, 908000107);
+}
+
+// Folders that are links are refused as files are.
+TEST_F(CheckCommand, NamesFoldersThatAreLinks) {
+    TempFolder elsewhere;
+    ASSERT_EQ(::symlink(elsewhere.path().c_str(), path("QVLCards/Linked").c_str()), 0);
+    createFolder(path("Messages"));
+    ASSERT_EQ(::symlink(elsewhere.path().c_str(), path("Messages/Smith , Ann").c_str()), 0);
+    const CommandResult r = run({"check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("QVLCards/Linked is a symbolic link, not a folder; refused"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Messages/Smith , Ann is a symbolic link, not a folder; refused"), std::string::npos)
+        << r.out;
 }
 
 // Grows a file to `size` bytes without writing them (a sparse file).

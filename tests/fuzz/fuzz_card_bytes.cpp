@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cli::TotalsRequest request;
     request.project = 0;
     (void)cli::cardTotalsText(path, card, request, settings);
-    (void)cli::checkFolder(ProgramFolder(fuzz::scratchFolder(), "FUZZ"), settings.dates);
+    (void)cli::checkFolder(ProgramFolder(fuzz::scratchFolder(), "FUZZ"), settings, DateTime::make(Date{2026, 3, 4}, 12, 0));
     return 0;
 }

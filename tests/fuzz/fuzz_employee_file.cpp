@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EmployeeStore store(folder, prompter);
     store.LoadEmployeeList(LoadMode::Full);
     store.ListCurrentEmployees();
-    (void)cli::checkFolder(folder, Settings{}.dates);
+    (void)cli::checkFolder(folder, Settings{}, DateTime::make(Date{2026, 3, 4}, 12, 0));
     return 0;
 }

@@ -254,7 +254,9 @@ protected:
     void leftoversAreReportedAndRemoved(const char* kind, const Tally& tally) {
         const std::vector<std::string> left = temporaries();
         EXPECT_EQ(findStaleTemporaries(folder), left);
-        const cli::CheckReport report = cli::checkFolder(folder, kDates);
+        Settings settings;
+        settings.dates = kDates;
+        const cli::CheckReport report = cli::checkFolder(folder, settings, DateTime::make(Date{2026, 3, 5}, 12, 0));
         for (const std::string& rel : left)
             EXPECT_NE(std::find_if(report.problems.begin(), report.problems.end(),
                                    [&](const std::string& p) { return p.starts_with(rel + ": temporary file"); }),
