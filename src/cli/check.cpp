@@ -217,7 +217,10 @@ private:
         const AutoClockTable table = readAutoClockTable(folder_);
         for (int slot = 1; slot <= kEmployeeSlots; ++slot) {
             const AutoClockRecord& r = table[static_cast<size_t>(slot)];
-            if (r.InStamp == 0 && r.LaterStamp == 0) continue;
+            // Only an IN still open is the automatic clock-out's to close; a
+            // record whose last stamp is an OUT (or that holds no IN) names
+            // no card it needs.
+            if (r.InStamp == 0 || (r.LaterStamp != 0 && r.LaterStamp / 100000000 == 8)) continue;
             const auto card = stampedCard(folder_, r);
             if (card && fileExists(*card)) continue;
             problem(rel, fmt::format("slot {}: its clock-in stamp names the card \"{}\", {}; the automatic clock-out "

@@ -30,17 +30,6 @@ constexpr size_t kMaxAddedList = size_t{4} << 20;
 
 std::string failure(const std::string& name, int err) { return name + ": " + std::strerror(err); }
 
-// Makes a real folder (never a link to one). Returns 0 or an errno.
-int makeFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), 0777) == 0) return 0;
-    const int err = errno;
-    if (err != EEXIST) return err;
-    switch (entryKindOf(path)) {
-        case EntryKind::Folder: return 0;
-        case EntryKind::Link: return ELOOP;
-        default: return ENOTDIR;
-    }
-}
 
 // Where a file of the program folder stands in a backup or an undo folder:
 // a card "QVLCards/F/x.Crd" as "F/x.Crd", an employee file at the top.
@@ -110,7 +99,7 @@ public:
     // Makes a new, empty undo folder. Returns 0 or an errno.
     [[nodiscard]] int make(const DateTime& now) {
         const std::string top = resolveCase(program_.path(kRestoreUndoFolder));
-        if (const int err = makeFolder(top)) return err;
+        if (const int err = makeRealFolder(top)) return err;
         const std::string stamp = undoStamp(now);
         for (int n = 1; n < 100; ++n) {
             name_ = n == 1 ? stamp : stamp + " (" + std::to_string(n) + ")";
@@ -126,7 +115,7 @@ public:
     [[nodiscard]] int keep(const std::string& rel, const std::string& bytes) {
         const std::string inside = backupRelative(rel);
         if (const size_t slash = inside.find('/'); slash != std::string::npos)
-            if (const int err = makeFolder(path_ + "/" + inside.substr(0, slash))) return err;
+            if (const int err = makeRealFolder(path_ + "/" + inside.substr(0, slash))) return err;
         return writeFileAtomic(path_ + "/" + inside, bytes);
     }
 
@@ -173,7 +162,7 @@ public:
         const bool card = isCardRelative(step.rel);
         if (card) {
             const std::string folder = step.rel.substr(0, step.rel.find_last_of('/'));
-            if (const int err = makeFolder(resolveCase(program_.path(folder)))) {
+            if (const int err = makeRealFolder(resolveCase(program_.path(folder)))) {
                 r_.failed.push_back(failure(backupRelative(folder), err));
                 return;
             }
@@ -252,25 +241,30 @@ private:
     }
 };
 
-// Removes the oldest undo folders beyond those kept; never `spare`.
-void pruneUndos(const ProgramFolder& program, const std::string& spare) {
-    std::vector<std::string> names = listRestoreUndos(program);
+// Removes the oldest undo folders until `keep` are left; never `spare`
+// (the undo folder being applied).
+void pruneUndos(const ProgramFolder& program, size_t keep, const std::string& spare) {
+    const std::vector<std::string> names = listRestoreUndos(program);
     const std::string top = resolveCase(program.path(kRestoreUndoFolder));
-    for (size_t i = 0; i + kRestoreUndoKept < names.size(); ++i) {
+    size_t left = names.size();
+    for (size_t i = 0; i < names.size() && left > keep; ++i) {
         if (names[i] == spare) continue;
         std::error_code error;
         std::filesystem::remove_all(top + "/" + names[i], error);  // best effort: the next restore tries again
+        --left;
     }
 }
 
 RestoreResult runSteps(const ProgramFolder& program, const std::vector<Step>& steps, const DateTime& now,
                        const std::string& spare) {
     RestoreResult r;
+    // Room for the new undo folder first, so that restores stopped before
+    // their end never pile up undo folders.
+    pruneUndos(program, kRestoreUndoKept - 1, spare);
     Restorer restorer(program, r);
     if (!restorer.makeUndo(now)) return r;
     program.createFolder(names::Cards);
     for (const Step& step : steps) restorer.apply(step);
-    pruneUndos(program, spare.empty() ? r.undo : spare);
     return r;
 }
 

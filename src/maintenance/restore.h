@@ -21,7 +21,7 @@ namespace qvl {
 // The folder of the program folder that holds the undo folders.
 inline constexpr const char* kRestoreUndoFolder = "QVL Restore Undo";
 // How many undo folders are kept.
-inline constexpr int kRestoreUndoKept = 3;
+inline constexpr size_t kRestoreUndoKept = 3;
 
 struct RestoreResult {
     std::vector<BackupProblem> damaged;  // when not empty, nothing was restored

@@ -165,6 +165,7 @@ std::optional<std::string> openSmtpPassword(std::string_view storedField) {
     if (!isSealedPassword(stored)) return stored;  // blank, or an older file's clear text
     if (!ready()) return std::nullopt;
     const std::string_view text = std::string_view(stored).substr(markerText().size());
+    if (text.empty()) return std::nullopt;  // the marker alone: nothing sealed
     std::vector<unsigned char> box(text.size());
     size_t len = 0;
     if (sodium_base642bin(box.data(), box.size(), text.data(), text.size(), nullptr, &len, nullptr, kBase64) != 0 ||

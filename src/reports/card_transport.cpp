@@ -59,17 +59,6 @@ const char* transportSkipText(TransportSkip why) {
 
 namespace {
 
-// Makes a real folder (never a link to one). Returns 0 or an errno.
-int makeFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), 0777) == 0) return 0;
-    const int err = errno;
-    if (err != EEXIST) return err;
-    switch (entryKindOf(path)) {
-    case EntryKind::Folder: return 0;
-    case EntryKind::Link: return ELOOP;
-    default: return ENOTDIR;
-    }
-}
 
 TransportSkip skipOf(int err) {
     if (err == ELOOP) return TransportSkip::Link;
@@ -140,7 +129,7 @@ void carryCardOut(const ProgramFolder& folder, const EmployeeStore& employees, c
         return;
     }
     const std::string sub = resolveCase(r.folder + "/" + cardFolder);
-    if (const int err = makeFolder(sub)) {
+    if (const int err = makeRealFolder(sub)) {
         r.skipped.push_back({rel, skipOf(err), err});
         return;
     }
@@ -175,9 +164,9 @@ TransportOutResult transportOut(const ProgramFolder& folder, const EmployeeStore
         return r;
     }
     const std::string root = resolveCase(transportRoot(driveRoot));
-    if ((r.error = makeFolder(root)) != 0) return r;
+    if ((r.error = makeRealFolder(root)) != 0) return r;
     r.folder = resolveCase(root + "/" + transportFolderName(name));
-    if ((r.error = makeFolder(r.folder)) != 0) return r;
+    if ((r.error = makeRealFolder(r.folder)) != 0) return r;
     for (const ListedCard& card : cards) carryCardOut(folder, employees, card, r);
     return r;
 }
@@ -325,7 +314,7 @@ void transportEmployeeIn(const std::string& sub, const std::string& cards, const
                               sharedCardFolderText(*incoming, sharing)});
     const std::string to = resolveCase(cards + "/" + folderName);
     if (sharing == 0) {
-        if (const int err = makeFolder(to)) {
+        if (const int err = makeRealFolder(to)) {
             r.skipped.push_back({folderName, TransportSkip::WriteFailed, err});
             return;
         }

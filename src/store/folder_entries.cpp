@@ -36,6 +36,17 @@ std::vector<FolderEntry> entriesOf(const std::string& dir, int* error) {
     return out;
 }
 
+int makeRealFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) return 0;
+    const int err = errno;
+    if (err != EEXIST) return err;
+    switch (entryKindOf(path)) {
+        case EntryKind::Folder: return 0;
+        case EntryKind::Link: return ELOOP;
+        default: return ENOTDIR;
+    }
+}
+
 bool endsWithNoCase(std::string_view name, std::string_view tail) {
     return name.size() >= tail.size() && iequals(name.substr(name.size() - tail.size()), tail);
 }

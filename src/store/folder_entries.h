@@ -24,6 +24,11 @@ struct FolderEntry {
 // `dir` cannot be read; `error` then holds the errno.
 std::vector<FolderEntry> entriesOf(const std::string& dir, int* error = nullptr);
 
+// Makes a real folder, never a link to one. Returns 0 when it is made or a
+// real folder is there, ELOOP when a link stands there, ENOTDIR when
+// anything else does, or the errno of the making.
+int makeRealFolder(const std::string& path);
+
 // Whether `name` ends in `tail`, case ignored.
 bool endsWithNoCase(std::string_view name, std::string_view tail);
 

@@ -10,6 +10,7 @@ target_sources(qvl_core_tests PRIVATE
   cli/card_status_command_test.cpp
   cli/check_command_test.cpp
   cli/demo_totals_test.cpp
+  cli/interruption_test.cpp
   cli/employee_accrue_command_test.cpp
   cli/employee_command_test.cpp
   cli/message_command_test.cpp

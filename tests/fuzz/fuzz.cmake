@@ -18,6 +18,7 @@ function(qvl_add_fuzzer name)
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600)
 endfunction()
 
-foreach(target fuzz_card_bytes fuzz_employee_file fuzz_card_json fuzz_employee_json fuzz_entry_date fuzz_card_name)
+foreach(target fuzz_card_bytes fuzz_employee_file fuzz_card_json fuzz_employee_json fuzz_entry_date fuzz_card_name
+               fuzz_transport_in fuzz_backup_restore fuzz_message_files fuzz_settings_files fuzz_card_settings_json)
   qvl_add_fuzzer(${target})
 endforeach()

@@ -1,6 +1,6 @@
 // The JSON of `qvl employee import`: each object read as the command reads
-// it, the import's checks against an empty table, and a record read from
-// JSON comes back unchanged through its JSON and the file's bytes.
+// it, the import's checks against an empty table, and a record the import
+// takes comes back unchanged through its JSON and the file's bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const cli::InputError&) {
         return 0;
     }
+    static const ProgramFolder folder(fuzz::scratchFolder(), "FUZZ");
+    SilentPrompter prompter;
+    const EmployeeStore store(folder, prompter);
+    // What the import refuses is never written; what it takes is kept as given.
+    try {
+        cli::checkImportedEmployees(imported, store);
+    } catch (const cli::InputError&) {
+        return 0;
+    }
     for (const cli::ImportedEmployee& e : imported) {
         const cli::Json shown = cli::employeeToJson(e.slot, e.record);
         const cli::ImportedEmployee again = cli::employeeFromJson(shown, "");
@@ -36,12 +45,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (cli::employeeToJson(e.slot, read) != shown) std::abort();
     }
 
-    static const ProgramFolder folder(fuzz::scratchFolder(), "FUZZ");
-    SilentPrompter prompter;
-    const EmployeeStore store(folder, prompter);
-    try {
-        cli::checkImportedEmployees(imported, store);
-    } catch (const cli::InputError&) {
-    }
     return 0;
 }

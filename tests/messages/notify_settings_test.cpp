@@ -210,6 +210,10 @@ TEST_F(NotifySettingsTest, BlankAndOverlongPasswords) {
     EXPECT_FALSE(setSmtpPassword(s, std::string(kMaxSmtpPasswordLength + 1, 'p')));
     EXPECT_EQ(s.SmtpPassword[1], kept);
 
+    // A sealed field damaged on the share opens to nothing, never a crash.
+    for (const char* damaged : {"QVLENC1:", "QVLENC1:=", "QVLENC1:not base64!", "QVLENC1:AAAA"})
+        EXPECT_EQ(openSmtpPassword(damaged), std::nullopt) << damaged;
+
     // A key file that is not a key is never replaced.
     TempFolder broken;
     useConfig(broken.path());

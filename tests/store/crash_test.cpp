@@ -3,7 +3,8 @@
 // closes a pair on a card, each run as another process and killed with
 // SIGKILL hundreds of times. After every kill each file must be whole and
 // hold a version the writer wrote: the last one it finished or the one it
-// was writing, never a torn, mixed or older one. The temporary files the
+// was writing, never a torn, mixed or older one; after a punch, `qvl check
+// --repair` leaves nothing for a person. The temporary files the
 // killed writers leave are reported by the folder check and removed by the
 // clean-up the clock runs at start.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "cli/check.h"
+#include "cli/check_repair.h"
 #include "clock/punch.h"
 #include "store/card.h"
 #include "store/auto_clock_table.h"
@@ -245,8 +247,27 @@ protected:
             }
             if (seen.generation == last + 1) ++tally.newerThanSaid;
             next = seen.generation + 1;
+            // A punch stopped anywhere: what --repair cannot put right
+            // would need a person, and nothing may.
+            if (kind == "punch" && !repairedAndClean()) return tally;
         }
         return tally;
+    }
+
+    // `qvl check --repair` puts right what the kill left, and the check
+    // then finds nothing.
+    bool repairedAndClean() {
+        Settings settings;
+        settings.dates = kDates;
+        const DateTime evening = DateTime::make(Date{2026, 3, 5}, 17, 30);
+        const cli::RepairReport repaired = cli::repairFolder(folder, settings, evening);
+        EXPECT_TRUE(repaired.failed.empty()) << repaired.failed.front();
+        // The other card's entries are generations, not times: named, and
+        // not this test's concern.
+        const std::string other = plainCard.substr(folder.root().size());
+        for (const std::string& problem : cli::checkFolder(folder, settings, evening).problems)
+            if (!problem.starts_with(other)) ADD_FAILURE() << problem;
+        return !::testing::Test::HasFailure();
     }
 
     // What the killed writers left is reported by the check and removed
