@@ -4,6 +4,7 @@
 
 #include "cards/card_creation.h"
 #include "cards/card_folder_dates.h"
+#include "cards/card_swap.h"
 #include "cards/card_transfer.h"
 #include "cards/holidays.h"
 #include "store/files.h"
@@ -170,35 +171,34 @@ private:
         return true;
     }
 
-    // Writes the pieces, then the new card, and only then deletes the
-    // existing cards, so that transferred times are on disk all the while;
-    // when a write fails, the pieces go and the existing cards stay.
+    // Moves the days in one swap: the new card and the pieces come, the held
+    // cards go, so that an interruption can neither double nor lose a day
+    // (cards/card_swap.h); when it fails early the folder stays as it was.
     void commit(CardFolderDates& dates, const std::string& name, Card& card, std::vector<CardPiece>& pieces,
                 std::vector<HeldCard>& held) {
         // The file the new card replaces when one of that name (in any
         // case) is there: its name is in the run's days, so it is known.
-        const std::string path = dates.folder() + "/" + dates.named(name).value_or(name);
-        std::vector<std::string> written;
-        if (!writePieces(pieces, written)) {
-            report_.failed.push_back(path);
-            return;
+        const std::string folder = dates.folder();
+        const std::string path = folder + "/" + dates.named(name).value_or(name);
+        CardSwap swap;
+        for (const HeldCard& h : held)
+            if (fileExists(h.path())) swap.outgoing.push_back(h.name());
+        swap.incoming.emplace_back(path.substr(folder.size() + 1), card);
+        for (const CardPiece& piece : pieces) {
+            if (fileExists(piece.path)) {  // a piece never replaces a card
+                report_.failed.push_back(path);
+                return;
+            }
+            swap.incoming.emplace_back(piece.path.substr(folder.size() + 1), piece.card);
         }
-        if (writeCard(path, card) != 0) {
-            // Our own new pieces: removing them leaves the folder as it was.
-            for (const std::string& p : written) (void)removeFile(p);
+        if (swapCards(folder, swap) != 0) {
             report_.failed.push_back(path);
             return;
         }
         for (HeldCard& h : held) {
-            if (h.path() == path) {
-                report_.deleted.push_back(h.path());  // replaced by the new card
-                continue;
-            }
-            // A file that cannot be deleted stays, as it would at a station
-            // that lost its right to delete; the new card is written.
-            if (removeFile(h.path()) != 0) continue;
-            h.markDeleted();
             report_.deleted.push_back(h.path());
+            if (h.path() == path) continue;  // replaced by the new card
+            h.markDeleted();
             dates.remove(h.name());
         }
         report_.created.push_back(path);

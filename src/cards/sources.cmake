@@ -20,6 +20,7 @@ target_sources(qvl_core PRIVATE
   cards/card_projects.cpp
   cards/card_settings.cpp
   cards/card_status.cpp
+  cards/card_swap.cpp
   cards/creation_form.cpp
   cards/holidays.cpp
   cards/leave_balance.cpp

@@ -14,6 +14,7 @@
 
 #include "cards/card_check.h"
 #include "cards/card_folder_check.h"
+#include "cards/card_swap.h"
 #include "clock/auto_out.h"
 #include "clock/punch_reconcile.h"
 #include "store/auto_clock_table.h"
@@ -325,6 +326,7 @@ private:
                 cards.insert(lower(name.substr(0, name.size() - 4)));
         for (const CardFolderFinding& finding : cardFolderFindings(dir, f_))
             report_.problems.push_back(escapedName(rel) + cardFolderFindingText(finding));
+        for (const std::string& swap : unfinishedCardSwaps(dir)) report_.problems.push_back(escapedName(rel + swap));
         for (const std::string& name : files) {
             const std::string ext = name.size() > 4 ? lower(name.substr(name.size() - 4)) : std::string();
             if (ext == ".crd") {

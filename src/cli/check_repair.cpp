@@ -6,6 +6,7 @@
 
 #include "cards/card_folder_check.h"
 #include "cards/card_status.h"
+#include "cards/card_swap.h"
 #include "clock/auto_out.h"
 #include "clock/punch_reconcile.h"
 #include "store/card.h"
@@ -89,7 +90,12 @@ void repairCardTree(const ProgramFolder& folder, const char* top, const DateTime
         if (e.kind != EntryKind::Folder) continue;
         const std::string dir = topPath + "/" + e.name;
         const std::string rel = std::string(top) + "/" + e.name + "/";
-        if (cards) repairCards(dir, rel, now, f, r);
+        if (cards) {
+            std::vector<std::string> failed;
+            for (const std::string& line : finishCardSwaps(dir, failed)) r.done.push_back(rel + line);
+            for (const std::string& line : failed) r.failed.push_back(rel + line);
+            repairCards(dir, rel, now, f, r);
+        }
         removeLooseLocks(dir, rel, r);
     }
 }

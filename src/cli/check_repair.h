@@ -2,9 +2,10 @@
 // interruption or a stopped station: temporary and lock files nobody will
 // finish or hold, index flags that disagree with the employee file,
 // clock-in stamps and statuses behind their cards, a close or re-open left
-// half done (the flag written, the file not renamed), and the closed copy
-// of a card that an interrupted close of an earlier version left beside
-// the open card. Everything else the check names needs a person.
+// half done (the flag written, the file not renamed), a card creation that
+// moved days between cards and was stopped (finished from its journal),
+// and the closed copy of a card that an interrupted close of an earlier
+// version left beside the open card. Everything else the check names needs a person.
 #pragma once
 
 #include <string>

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "cards/card_creation.h"
+#include "cards/card_swap.h"
+#include "store/crash_point.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
@@ -283,6 +285,37 @@ TEST_F(CardConflicts, ADamagedCardWithTheDatesInItsNameCountsAsInUse) {
     EXPECT_TRUE(r.created.empty());
     EXPECT_EQ(readBytes(path(kWeekName)), "not a card");
     EXPECT_EQ(create(PayPeriodKind::OneDay, kWednesday.addDays(7)).created.size(), 1u);
+}
+
+// A transfer stopped at any step shows no day on two cards; what it left
+// is finished (or, before its journal, undone) by the repair, into what an
+// uninterrupted run makes.
+TEST_F(CardConflicts, ATransferStoppedAtAnyStepNeverDoublesADayAndIsFinishedByTheRepair) {
+    const std::string before = "Mar 02 2026 - Mar 03 2026.crd", after = "Mar 05 2026 - Mar 08 2026.crd";
+    for (const char* point :
+         {"card-swap.staged", "card-swap.journal-written", "card-swap.outgoing-hidden", "card-swap.incoming-placed"}) {
+        SCOPED_TRACE(point);
+        std::filesystem::remove_all(dir());
+        punchedWeek();
+        EXPECT_EXIT((crash_point::arm(point),
+                     (void)create(PayPeriodKind::OneDay, kWednesday, {1}, 1, {ConflictAnswer::Transfer})),
+                    ::testing::ExitedWithCode(crash_point::kExitCode), "");
+        const std::vector<std::string> shown = listMatching(dir(), "*.crd");
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const auto a = cardNameDates(shown[i], kF), b = cardNameDates(shown[j], kF);
+                ASSERT_TRUE(a && b);
+                EXPECT_TRUE(a->second < b->first || b->second < a->first) << shown[i] << " and " << shown[j];
+            }
+        EXPECT_FALSE(unfinishedCardSwaps(dir()).empty());
+        std::vector<std::string> failed;
+        (void)finishCardSwaps(dir(), failed);
+        EXPECT_TRUE(failed.empty());
+        EXPECT_TRUE(unfinishedCardSwaps(dir()).empty());
+        const bool began = std::string(point) != "card-swap.staged";
+        const std::vector<std::string> finished{before, kWednesdayName, after}, untouched{kWeekName};
+        EXPECT_EQ(listMatching(dir(), "*.crd"), began ? finished : untouched);
+    }
 }
 
 TEST_F(CardConflicts, ANewCardThatCannotBeWrittenLeavesTheOldCardWhole) {
