@@ -82,7 +82,8 @@ int carryOut(const std::string& folder, const Journal& j) {
 
 int swapCards(const std::string& folder, CardSwap& swap) {
     // A coming card takes a free name or the name of a card that goes.
-    for (const auto& [name, card] : swap.incoming) {
+    for (const auto& coming : swap.incoming) {
+        const std::string& name = coming.first;
         const bool going = std::any_of(swap.outgoing.begin(), swap.outgoing.end(),
                                        [&](const std::string& out) { return iequals(out, name); });
         if (!going && entryKindOf(resolveCase(folder + "/" + name)) != EntryKind::Missing) return EEXIST;
