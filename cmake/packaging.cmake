@@ -28,9 +28,12 @@ set(QVL_PACKAGE_DOC share/doc/quorvel-basic)
 find_program(QVL_GZIP gzip REQUIRED)
 
 # gzip -9n SOURCE > TARGET at build time (-n: no name or time stamp inside,
-# so the same sources give the same package).
+# so the same sources give the same package). The target's folder is made
+# first: Ninja makes it by itself, Unix Makefiles do not.
 function(qvl_gzip_file source target)
+  get_filename_component(folder ${target} DIRECTORY)
   add_custom_command(OUTPUT ${target}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND sh -c "\"$0\" -9n < \"$1\" > \"$2\"" ${QVL_GZIP} ${source} ${target}
     DEPENDS ${source}
     VERBATIM)

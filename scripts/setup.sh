@@ -23,21 +23,63 @@ packages=(
   dpkg-dev desktop-file-utils man-db bsdextrautils
 )
 
-# The core once more, built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize): its tests, where any report
-# fails the run, then each fuzz target for a short time on its seed corpus.
+# Runs one build's tests with ctest (arguments after the preset go to
+# ctest), then says which tests were skipped and why, and where the windows
+# of failed window tests were drawn. Returns ctest's status.
+run_tests() {
+  local preset="$1" folder="$2"
+  shift 2
+  local status=0
+  ctest --preset "$preset" "$@" || status=$?
+  python3 scripts/test-report.py "$folder" || true  # a report of the run; the run's own status decides
+  return "$status"
+}
+
+# What a failed fuzz run needs to be reproduced from the log alone: each
+# input that failed, in base64, with the command that replays it, and the
+# first lines of each report.
+report_fuzz_failures() {
+  local log="$1" found=0
+  for input in build-sanitize/tests/fuzz-work/*/{crash,leak,timeout,oom,slow-unit}-*; do
+    [ -f "$input" ] || continue
+    found=1
+    local target
+    target="$(basename "$(dirname "$input")")"
+    echo "== $target failed on $(basename "$input") ($(stat -c %s "$input") bytes). Replay with:"
+    echo "base64 -d > /tmp/$(basename "$input") <<'INPUT'"
+    base64 -w 76 "$input"
+    echo "INPUT"
+    echo "build-sanitize/tests/$target /tmp/$(basename "$input")"
+  done
+  [ "$found" = 1 ] || echo "No failing input was written (see the report below)."
+  echo "== The reports (first lines):"
+  grep -E -A 24 "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|deadly signal|Test +#[0-9]+: fuzz_.*(Failed|Timeout)" "$log" | head -120
+}
+
+# Everything once more, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize): the core and window tests,
+# where any report fails the run, then each fuzz target for a short time
+# on its seed corpus.
 sanitize_and_fuzz() {
   cmake --preset sanitize >/dev/null
   cmake --build --preset sanitize
-  ctest --preset sanitize -LE fuzz
+  run_tests sanitize build-sanitize -LE fuzz
   local log=build-sanitize/fuzz-run.log
   if ! ctest --preset sanitize -L fuzz -j2 -V > "$log" 2>&1; then
-    grep -E "Test #|ERROR|SUMMARY|crash-" "$log" >&2 || true
-    echo "A fuzz target failed; its output is in $log, the input that failed in build-sanitize/tests/fuzz-work/." >&2
+    report_fuzz_failures "$log" >&2
+    echo "A fuzz target failed; its whole output is in $log." >&2
     exit 1
   fi
   # Each target's result and executions (lines start with its test number).
   grep -E "Test +#[0-9]+: fuzz_|stat::number_of_executed_units" "$log" || true
+}
+
+# A newcomer or a packager configures with CMake's default generator (Unix
+# Makefiles) instead of Ninja: the files the build generates must come out
+# there too.
+check_default_generator() {
+  cmake -S . -B build-make -G "Unix Makefiles" -DQVL_BUILD_TESTS=OFF -DQVL_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-make --target qvl_package_files -j2
 }
 
 # The Debian package made the way README says, then checked without being
@@ -74,8 +116,9 @@ case "$action" in
     # The core, the qvl command and the core tests build without Qt.
     cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVL_BUILD_UI=OFF -DQVL_BUILD_BENCH=OFF >/dev/null
     cmake --build build-core -j2
+    check_default_generator
     export QT_QPA_PLATFORM=offscreen
-    ctest --preset default
+    run_tests default build
     build_and_check_package
     sanitize_and_fuzz
     ;;

@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
         security = start.state.security;  // as last recorded
         return qvl::AskPassword(p, passwords, windowPtr) != 0;
     };
-    qvl::PinContext pins{employees, start.state.settings,
+    qvl::PinContext pins{employees, start.state.settings, clock,
                          [&](int slot) { return qvl::hasNewMail(folder, employees.slots[static_cast<size_t>(slot)]); },
                          nullptr};
     qvl::WindowClockQuestions questions(pins);

@@ -39,7 +39,7 @@ inline constexpr const char* kPinChangeDisabled = "1000";
 // The window closes as "Cancel" after this long without a key or a click,
 // so that a half-typed PIN and an employee's name do not stay on a shared
 // screen.
-inline constexpr int kPinIdleMilliseconds = 60'000;
+inline constexpr int kPinIdleSeconds = 60;
 
 // Every text of the PIN window.
 namespace pin_text {

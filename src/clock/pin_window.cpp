@@ -150,7 +150,8 @@ void PinEntry::mouseDoubleClickEvent(QMouseEvent*) {}
 Form7::Form7(PinContext& context, const PinRequest& request, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       context_(context),
-      session_(request, context.employees, context.settings.pinChange, context.settings.empIdLabel) {
+      session_(request, context.employees, context.settings.pinChange, context.settings.empIdLabel),
+      idle_(context.clock, kPinIdleSeconds) {
     setObjectName(QStringLiteral("Form7"));
     ui::applyDialogLook(this);
     setStyleSheet(ui::dialogStyle() + keypadStyle());
@@ -193,11 +194,11 @@ Form7::Form7(PinContext& context, const PinRequest& request, QWidget* parent)
     connect(changePin_, &QPushButton::clicked, this, &Form7::pressChangePin);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    idle_ = new QTimer(this);
-    idle_->setSingleShot(true);
-    // Measured from the last key to the millisecond, not rounded to seconds.
-    idle_->setTimerType(Qt::PreciseTimer);
-    connect(idle_, &QTimer::timeout, this, &QDialog::reject);
+    idleCheck_ = new QTimer(this);
+    idleCheck_->setInterval(1000);
+    connect(idleCheck_, &QTimer::timeout, this, [this] {
+        if (idle_.expired()) reject();
+    });
 
     refresh();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -471,34 +472,31 @@ void Form7::apply(const PinStep& step) {
 void Form7::showNotice(const Notice& n) {
     // The wait stops while a notice is read, so the window does not close
     // under it.
-    idle_->stop();
+    idle_.stop();
     if (context_.prompter)
         context_.prompter->notify(n);
     else
         Form22::Notice(this, {n.text, n.title, n.icon});
-    if (isVisible()) idle_->start(idleInterval_);
+    if (isVisible()) idle_.start();
 }
 
 // ---- Closing when left alone -------------------------------------------------
 
-void Form7::setIdleInterval(int ms) {
-    idleInterval_ = ms;
-    if (idle_->isActive()) idle_->start(idleInterval_);
-}
-
-int Form7::idleRemaining() const { return idle_->isActive() ? idle_->remainingTime() : -1; }
+int Form7::idleRemaining() const { return idle_.remaining(); }
 
 void Form7::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // Keys and clicks reach the window's children first; the application
     // shows every one of them to the window while it is up.
     qApp->installEventFilter(this);
-    idle_->start(idleInterval_);
+    idle_.start();
+    idleCheck_->start();
 }
 
 void Form7::hideEvent(QHideEvent* e) {
     qApp->removeEventFilter(this);
-    idle_->stop();
+    idle_.stop();
+    idleCheck_->stop();
     QDialog::hideEvent(e);
 }
 
@@ -509,8 +507,8 @@ bool Form7::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
     case QEvent::Wheel:
-        if (auto* w = qobject_cast<QWidget*>(watched); w && (w == this || isAncestorOf(w)) && idle_->isActive())
-            idle_->start(idleInterval_);
+        if (auto* w = qobject_cast<QWidget*>(watched); w && (w == this || isAncestorOf(w)) && idle_.running())
+            idle_.start();
         break;
     default: break;
     }

@@ -39,6 +39,7 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include "clock/idle_wait.h"
 #include "clock/pin_check.h"
 #include "store/settings.h"
 
@@ -60,6 +61,8 @@ struct PinContext {
     EmployeeStore& employees;
     // The PinChange flag and the caption of the ID value.
     const Settings& settings;
+    // The program's clock: the window closes by itself when left alone.
+    const Clock& clock;
     // Which slots have new mail (the clock's new-mail flags); null: no markers.
     std::function<bool(int slot)> newMail;
     // Where the window's notices go; null: the panel window's message panel.
@@ -112,11 +115,13 @@ public:
     void selectGroup(const QString& group);
 
     // How long the window waits for a key or a click before it closes as
-    // "Cancel" (kPinIdleMilliseconds); every key and click starts the wait
-    // again.
-    void setIdleInterval(int ms);
-    int idleInterval() const { return idleInterval_; }
-    // Milliseconds left of the wait; -1 while the window is not shown.
+    // "Cancel" (kPinIdleSeconds); every key and click starts the wait
+    // again. The wait runs on the program's clock; a short check timer asks
+    // it whether the time is up.
+    void setIdleSeconds(int seconds) { idle_.setSeconds(seconds); }
+    int idleSeconds() const { return idle_.seconds(); }
+    QTimer* idleCheckTimer() const { return idleCheck_; }
+    // Seconds left of the wait; -1 while the window is not shown.
     int idleRemaining() const;
 
 protected:
@@ -136,8 +141,8 @@ private:
     PinContext& context_;
     PinSession session_;
     std::vector<PinName> names_;
-    int idleInterval_ = kPinIdleMilliseconds;
-    QTimer* idle_ = nullptr;
+    IdleWait idle_;
+    QTimer* idleCheck_ = nullptr;
     std::string typed_;           // what the entry holds (Latin-1)
     bool showingMessage_ = false; // the entry shows a message, not what was typed
 

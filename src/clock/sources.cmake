@@ -4,6 +4,7 @@ target_sources(qvl_core PRIVATE
   clock/auto_out.cpp
   clock/punch_reconcile.cpp
   clock/clock_session.cpp
+  clock/idle_wait.cpp
   clock/instance_lock.cpp
   clock/launch_options.cpp
   clock/leave_balances.cpp

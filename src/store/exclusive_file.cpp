@@ -2,36 +2,17 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+
+#include "store/crash_point.h"
+#include "store/files.h"
 
 namespace qvl {
 
 namespace {
-
-// ".NAME.<random>.tmp" beside the file, the program's naming of staged files.
-std::string stagedName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    unsigned char random[8];
-    std::string tag;
-    if (::getentropy(random, sizeof random) == 0) {
-        static const char* digits = "0123456789abcdef";
-        for (unsigned char c : random) {
-            tag += digits[c >> 4];
-            tag += digits[c & 15];
-        }
-    } else {
-        static std::atomic<unsigned> counter{0};
-        tag = std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    }
-    return dir + "." + base + "." + tag + ".tmp";
-}
 
 int writeAllAt(int fd, std::string_view bytes) {
     size_t done = 0;
@@ -51,12 +32,13 @@ int writeAllAt(int fd, std::string_view bytes) {
 int createFileExclusive(const std::string& path, std::string_view bytes) {
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0) return EEXIST;
-    const std::string tmp = stagedName(path);
+    const std::string tmp = temporaryName(path);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
     int err = writeAllAt(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
+    crash_point::reach("create-exclusive.staged");
     // The name is taken only while it is free; a file system without that
     // kind of rename gets a hard link, which never replaces either.
     if (err == 0 && ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {

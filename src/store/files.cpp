@@ -195,6 +195,15 @@ int openDataFile(const std::string& path, int flags) {
 
 namespace {
 
+bool allOf(std::string_view s, bool (*pred)(char)) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), pred);
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHex(char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); }
+bool isHostChar(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'; }
+
+}  // namespace
+
 // An unpredictable name beside `real` for a file being written:
 // ".NAME.HOST.PID.RANDOM.tmp". The computer and the process let a later
 // start tell a file whose writer was stopped from one still being written.
@@ -216,15 +225,6 @@ std::string temporaryName(const std::string& real) {
     return parentOf(real) + "/." + baseOf(real) + "." + thisHostTag() + "." + std::to_string(::getpid()) + "." + hex +
            ".tmp";
 }
-
-bool allOf(std::string_view s, bool (*pred)(char)) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), pred);
-}
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHex(char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); }
-bool isHostChar(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'; }
-
-}  // namespace
 
 std::string thisHostTag() {
     char host[256] = {};

@@ -47,6 +47,10 @@ struct TemporaryNameParts {
     int pid = 0;
 };
 std::optional<TemporaryNameParts> parseTemporaryName(std::string_view name);
+// A fresh, unpredictable staging name beside `real` in that form, so that a
+// writer stopped before it renamed or removed the file leaves a name the
+// start-up clean-up recognises at once as no longer being written.
+std::string temporaryName(const std::string& real);
 // This computer's name as temporary names carry it (letters, digits, '-').
 std::string thisHostTag();
 

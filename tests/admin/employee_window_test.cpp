@@ -118,7 +118,7 @@ std::vector<EmployeeRecord> twoEmployees() {
 class EmployeeWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { test::startModalWatchdog(this, 8000); }
+    void init() { test::startModalWatchdog(this); }
 
     // "Employee Info" asks the password first; the window's answer that the
     // list changed refills the rack, and the empty rack's hint goes away

@@ -104,7 +104,7 @@ struct Station : test::ClockWindowFixture {
 class CardPrintingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { watchdog_ = test::startModalWatchdog(this, 15000); }
+    void init() { watchdog_ = test::startModalWatchdog(this); }
     void cleanup() { delete watchdog_; }
 
     void emailCardsWritesTheTextAndOffersItToTheMailProgram() {

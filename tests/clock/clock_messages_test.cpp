@@ -56,7 +56,7 @@ BulletinTicker* ticker(Form1* w) { return w->findChild<BulletinTicker*>(); }
 class ClockMessagesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { test::startModalWatchdog(this, 8000); }
+    void init() { test::startModalWatchdog(this); }
 
     // A posted bulletin scrolls across the clock window until its hour has
     // run out; a suspended one never shows.
@@ -88,7 +88,9 @@ private Q_SLOTS:
         // The first check runs by itself soon after start-up.
         QCOMPARE(postBulletin(f.folder, "Closed on Monday", 24, false, f.clock.now(), dates), 0);
         auto second = f.makeWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(ticker(second.get())->scrolling(), 4000);
+        QVERIFY(!ticker(second.get())->scrolling());
+        test::fireTimer(second->messages()->firstCheckTimer());
+        QVERIFY(ticker(second.get())->scrolling());
     }
 
     // Management writes to an employee: the employee's card in the rack

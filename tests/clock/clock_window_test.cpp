@@ -332,7 +332,7 @@ private Q_SLOTS:
         });
         QSignalSpy spy(&client, &TimeSyncClient::synchronized);
         client.query(QString("127.0.0.1:%1").arg(server.localPort()));
-        QVERIFY(spy.wait(3000));
+        QVERIFY(spy.wait(test::kHungWindowMs));
         QCOMPARE(moved.size(), size_t(1));
         QVERIFY(std::abs(moved[0] - 90'000) < 1000);
         QCOMPARE(spy.at(0).at(1).toBool(), false);
@@ -442,8 +442,8 @@ private Q_SLOTS:
         QTimer* t = w.timer("Timer8");
         QVERIFY(t->isActive());
         QCOMPARE(t->interval(), 63000);
-        t->start(10);  // let the minute pass at once
-        QTRY_VERIFY(!w.openCardState());
+        test::fireTimer(t);  // the minute has passed
+        QVERIFY(!w.openCardState());
         QVERIFY(!cardInUse(path));
         QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString("Card Has Been Closed"));
         QVERIFY(f.prompter.shown.back().text.rfind("SMITH , ANN B . . . .", 0) == 0);

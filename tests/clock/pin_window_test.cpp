@@ -56,7 +56,7 @@ private Q_SLOTS:
         settings_ = Settings{};
         notices_ = ScriptedPrompter{};
         context_ = std::make_unique<PinContext>(
-            PinContext{*store_, settings_, [](int slot) { return slot == 5; }, &notices_});
+            PinContext{*store_, settings_, clock_, [](int slot) { return slot == 5; }, &notices_});
     }
     void cleanup() {
         delete watchdog_;
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
     void aWrongPinIsRefusedInThePanelWindowAndTheWindowStays() {
         // The window's own notices: the panel window's message panel.
-        PinContext panels{*store_, settings_, nullptr, nullptr};
+        PinContext panels{*store_, settings_, clock_, nullptr, nullptr};
         QString text, title;
         bool stayed = false, emptied = false;
         whenModal<Form7>([&](Form7* w) {
@@ -260,12 +260,17 @@ private Q_SLOTS:
     void leftAloneTheWindowClosesAsCancel() {
         for (PinPurpose purpose : {PinPurpose::Check, PinPurpose::AlertName}) {
             Form7 w(*context_, {purpose, 3, "  Smith , Ann B"});
-            QCOMPARE(w.idleInterval(), 60000);
-            w.setIdleInterval(80);
+            QCOMPARE(w.idleSeconds(), 60);
             QSignalSpy rejected(&w, &QDialog::rejected);
             w.show();
             if (purpose == PinPurpose::Check) QTest::keyClicks(entry(&w), "12");
-            QTRY_VERIFY(!w.isVisible());
+            clock_.advance(59);
+            test::fireTimer(w.idleCheckTimer());
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.idleRemaining(), 1);
+            clock_.advance(1);
+            test::fireTimer(w.idleCheckTimer());
+            QVERIFY(!w.isVisible());
             QCOMPARE(rejected.count(), 1);
             QVERIFY(!w.result().accepted);
             QCOMPARE(w.idleRemaining(), -1);
@@ -274,7 +279,6 @@ private Q_SLOTS:
 
     void everyKeyAndClickStartsTheWaitAgain() {
         Form7 w(*context_, {PinPurpose::AlertName});
-        w.setIdleInterval(20'000);
         w.show();
         auto* list = w.findChild<QListWidget*>("names");
         const std::vector<std::pair<const char*, std::function<void()>>> touches{
@@ -285,17 +289,18 @@ private Q_SLOTS:
             {"Backspace", [&] { QTest::keyClick(entry(&w), Qt::Key_Backspace); }},
         };
         for (const auto& [what, touch] : touches) {
-            QTest::qWait(100);
-            const int before = w.idleRemaining();
-            QVERIFY2(before > 0 && before <= 19'900, what);
+            clock_.advance(45);
+            QVERIFY2(w.idleRemaining() == 15, what);
             touch();
-            QVERIFY2(w.idleRemaining() > before, what);
+            QVERIFY2(w.idleRemaining() == 60, what);
+            test::fireTimer(w.idleCheckTimer());
         }
         QVERIFY(w.isVisible());
     }
 
 private:
     QTimer* watchdog_ = nullptr;
+    FixedClock clock_{DateTime::make(Date{2026, 3, 2}, 9, 0)};
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ProgramFolder> folder_;
     SilentPrompter silent_;

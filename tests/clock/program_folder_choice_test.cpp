@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -54,11 +56,45 @@ TEST_F(Folders, WhatAFolderIs) {
     for (const auto& [path, kind] : cases) EXPECT_EQ(classifyFolder(path), kind) << path;
 }
 
+// What `user` (-1: this process as it is) makes of each folder, looked at
+// in a child process that has become that user.
+std::vector<FolderKind> classifyAs(uid_t user, const std::vector<std::string>& folders) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (user != static_cast<uid_t>(-1) && (::setgroups(0, nullptr) != 0 || ::setresgid(user, user, user) != 0 ||
+                                               ::setresuid(user, user, user) != 0))
+            ::_exit(3);
+        for (const std::string& f : folders) {
+            const char kind = static_cast<char>(classifyFolder(f));
+            if (::write(pipeEnds[1], &kind, 1) != 1) ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::vector<FolderKind> kinds;
+    char kind;
+    while (::read(pipeEnds[0], &kind, 1) == 1) kinds.push_back(static_cast<FolderKind>(kind));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+    return kinds;
+}
+
+// A folder the user may not write is refused; one the user may write is
+// a program folder. The superuser may write everywhere, so as root the
+// check runs as the unprivileged user "nobody".
 TEST_F(Folders, AFolderThisUserMayNotWriteIsNotUsable) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write everywhere";
+    const uid_t user = ::geteuid() == 0 ? 65534 : static_cast<uid_t>(-1);
+    ASSERT_EQ(::chmod(t.path().c_str(), 0755), 0);  // "nobody" may enter the temporary folder
     const std::string locked = make("locked", {"BFS.DAT"});
-    ::chmod(locked.c_str(), 0555);
-    EXPECT_EQ(classifyFolder(locked), FolderKind::NoAccess);
+    const std::string open = make("open", {"BFS.DAT"});
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+    EXPECT_EQ(classifyAs(user, {locked, open}), (std::vector<FolderKind>{FolderKind::NoAccess, FolderKind::ProgramFolder}));
     ::chmod(locked.c_str(), 0755);
 }
 

@@ -171,7 +171,7 @@ private Q_SLOTS:
         test::whenModal<Form15>(
             [](Form15* d) {
                 auto* list = d->findChild<QListWidget*>("File1");
-                QTRY_COMPARE(list->count(), 1);
+                QVL_TRY_COMPARE(list->count(), 1);
                 list->setCurrentRow(0);
                 d->restore();
             },
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(toTaskBar->text(), QString("Minimize To Task Bar"));
         toTaskBar->trigger();
         QCOMPARE(f.store.get(keys::Setup, keys::Minimize, ""), std::string("0"));
-        QTRY_VERIFY(w->isMinimized());
+        QVL_TRY_VERIFY(w->isMinimized());
     }
 
     void theStartAtLogInEntrySwitchesTheAutostartEntry() {

@@ -2,6 +2,7 @@
 # are driven on the offscreen platform, each in a program of its own.
 target_sources(qvl_core_tests PRIVATE
   clock/auto_out_test.cpp
+  clock/idle_wait_test.cpp
   clock/launch_options_test.cpp
   clock/leave_balances_test.cpp
   clock/clock_session_test.cpp

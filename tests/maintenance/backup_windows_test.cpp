@@ -80,7 +80,7 @@ QRadioButton* choice(QWidget* w, const char* name) { return child<QRadioButton>(
 
 // The restore window once its first device's backups are listed.
 void waitForListing(Form15* w, int count) {
-    QTRY_COMPARE(child<QListWidget>(w, "File1")->count(), count);
+    QVL_TRY_COMPARE(child<QListWidget>(w, "File1")->count(), count);
 }
 
 }  // namespace

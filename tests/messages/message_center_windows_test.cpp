@@ -101,7 +101,7 @@ QStringList row(QTreeWidget* list, int r) {
 class MessageCenterWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { test::startModalWatchdog(this, 8000); }
+    void init() { test::startModalWatchdog(this); }
 
     // An employee writes to management from the new message window;
     // management finds it in its message center, opens it (it turns read,

@@ -187,7 +187,7 @@ private Q_SLOTS:
         w.password()->setText("typed-now");
         mail.hold = true;
         w.findChild<QPushButton*>("TestSettings")->click();
-        QTRY_COMPARE(w.progressCaption()->text(), QString("Sending... 120 of 240 bytes sent"));
+        QVL_TRY_COMPARE(w.progressCaption()->text(), QString("Sending... 120 of 240 bytes sent"));
         QVERIFY(!w.findChild<QPushButton*>("TestSettings")->isEnabled());
         mail.hold = false;
         QVERIFY(w.worker()->waitDone(5000));
@@ -240,7 +240,7 @@ private Q_SLOTS:
         f.mail->hold = true;
         // 08:00 is due: a send starts and the clock keeps ticking.
         QVERIFY(w->notifySender()->tick(s));
-        QTRY_COMPARE(w->notifyStatus()->text(), QString("Sending... 120 of 240 bytes sent"));
+        QVL_TRY_COMPARE(w->notifyStatus()->text(), QString("Sending... 120 of 240 bytes sent"));
         QVERIFY(w->notifyStatus()->isVisible());
         f.clock.set(DateTime::make(Date{2026, 3, 5}, 8, 31));
         for (int i = 0; i < 5; ++i) {

@@ -121,7 +121,7 @@ class PrintCardsWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { test::startModalWatchdog(this, 15000); }
+    void init() { test::startModalWatchdog(this); }
 
     void eachModeShowsItsCaptionAndPanel() {
         Cards c(1);

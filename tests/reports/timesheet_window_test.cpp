@@ -132,7 +132,7 @@ class TimesheetWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { test::startModalWatchdog(this, 15000); }
+    void init() { test::startModalWatchdog(this); }
 
     void openedFromTheManagerPanel() {
         test::ClockWindowFixture f(DateTime::make(kToday, 10, 0));

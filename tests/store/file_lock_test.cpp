@@ -124,10 +124,12 @@ TEST(ClassicLocks, TakingTurnsWaitsForTheOtherStation) {
         ::kill(other.pid(), SIGKILL);
         ::_exit(0);
     }
-    const auto start = std::chrono::steady_clock::now();
     TurnLock turn(cardLockPath(card));  // blocks until the holder dies
     EXPECT_TRUE(turn.held());
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    // The holder is dead by now (looked at without reaping it).
+    siginfo_t holder{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(other.pid()), &holder, WEXITED | WNOHANG | WNOWAIT), 0);
+    EXPECT_EQ(holder.si_pid, other.pid());
     ::waitpid(killer, nullptr, 0);
     other.wait();
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string>
 
+#include "store/crash_point.h"
+#include "store/exclusive_file.h"
 #include "store/file_lock.h"
 #include "store/files.h"
 #include "store/stale_temp.h"
@@ -112,6 +114,21 @@ TEST(StaleTemporaries, OldOrOrphanedFilesGoLiveWritersAndOtherFilesStay) {
 
 // A start stopped during the lock probe leaves its probe file in the
 // program folder; the same rule as for temporaries removes it.
+// A shared table created once (the automatic clock-out table) by a station
+// stopped before its staged file took the name: the start-up clean-up
+// knows the file at once as one no process is writing.
+TEST(StaleTemporaries, AStoppedFirstCreationOfASharedFileLeavesOneThatGoes) {
+    TempFolder t;
+    const ProgramFolder folder = t.folder();
+    EXPECT_EXIT((crash_point::arm("create-exclusive.staged"), (void)createFileExclusive(t.file("AC.dat"), "x")),
+                ::testing::ExitedWithCode(crash_point::kExitCode), "");
+    EXPECT_FALSE(fileExists(t.file("AC.dat")));
+    const std::vector<std::string> left = findStaleTemporaries(folder);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].starts_with(".AC.dat.")) << left[0];
+    EXPECT_EQ(removeStaleTemporaries(folder), 1);
+}
+
 TEST(StaleTemporaries, LockProbeFilesOfStoppedStartsGoLiveOnesStay) {
     TempFolder t;
     const ProgramFolder folder = t.folder();

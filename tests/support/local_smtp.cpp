@@ -100,7 +100,7 @@ LocalSmtp::~LocalSmtp() {
 
 std::vector<ReceivedMail> LocalSmtp::received(size_t atLeast) const {
     std::vector<ReceivedMail> mails;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     for (;;) {
         mails.clear();
         for (int n = 1;; ++n) {

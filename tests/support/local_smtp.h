@@ -35,7 +35,8 @@ public:
     int port() const { return port_; }
     // The certificate the server presents (STARTTLS), as a PEM file.
     std::string certificate() const { return dir_.file("cert.pem"); }
-    // The messages received so far, waiting up to two seconds for `atLeast`.
+    // The messages received so far, waiting for `atLeast` of them (up to two
+    // minutes, for a server that never answers; a busy machine is never that slow).
     std::vector<ReceivedMail> received(size_t atLeast = 0) const;
 
 private:

@@ -1,47 +1,97 @@
 // Driving modal windows from a test: answering the window a call opens,
 // and a watchdog for a window no test driver answers, which would block a
 // test for good.
+//
+// Nothing here decides by how fast the machine is. A window is answered
+// once it is up and active, however long that takes; the only deadline is
+// the one for a hung window, long enough that a busy machine never meets it.
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
-#include <functional>
-#include <memory>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "support/screenshots.h"
 
 namespace qvl::test {
 
-inline QTimer* startModalWatchdog(QObject* owner, int ms = 5000) {
-    auto* watchdog = new QTimer(owner);
-    QObject::connect(watchdog, &QTimer::timeout, owner, [] {
-        if (auto* m = QApplication::activeModalWidget()) {
-            m->close();
+// How long one window may stay up unanswered before the test counts it as
+// hung, closes it and fails.
+inline constexpr int kHungWindowMs = 120'000;
+
+namespace detail {
+
+// The current test function's helpers: replaced at each init(), so that a
+// driver left waiting by one test never answers a window of the next.
+inline QPointer<QObject>& testScope() {
+    static QPointer<QObject> scope;
+    return scope;
+}
+
+inline QObject* helperParent() {
+    QObject* scope = testScope();
+    return scope ? scope : static_cast<QObject*>(qApp);
+}
+
+}  // namespace detail
+
+// Starts a fresh scope for the test function about to run (call it from
+// init()) and watches it for a modal window that stays up, the same window,
+// for kHungWindowMs: that window is closed and the test fails. A window a
+// driver is answering is never touched, however slowly the machine runs.
+inline QTimer* startModalWatchdog(QObject* owner) {
+    delete detail::testScope().data();
+    auto* scope = new QObject(owner);
+    detail::testScope() = scope;
+    auto* watchdog = new QTimer(scope);
+    auto seen = std::make_shared<QPointer<QWidget>>();
+    auto since = std::make_shared<QElapsedTimer>();
+    QObject::connect(watchdog, &QTimer::timeout, scope, [seen, since] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m != seen->data()) {
+            *seen = m;
+            since->start();
+        } else if (m && since->elapsed() > kHungWindowMs) {
             QTest::qFail("a window was left unanswered", __FILE__, __LINE__);
+            saveFailureShot(m, QStringLiteral("unanswered"));
+            m->close();
         }
     });
-    watchdog->start(ms);
+    watchdog->start(1000);
     return watchdog;
 }
 
-// Runs `action` on the modal window of type T once it is up, so a test can
-// answer a window that blocks in exec(). Gives up (and closes whatever is
-// modal) after a few seconds, and closes a window the action left open, so
-// a broken window fails the test instead of hanging it.
+// True once `w` is the window a person would be typing into: up, modal on
+// top, and active. Focus checks hold only from then on.
+inline bool readyForInput(QWidget* w) { return w->isVisible() && w->isActiveWindow(); }
+
+// Runs `action` on the modal window of type T once it is up and active, so
+// a test can answer a window that blocks in exec(). A window the action
+// left open (a failed check) is closed so that exec() returns; a window
+// that never comes leaves `ran` false, and the driver stops after
+// kHungWindowMs, closing whatever window then blocks the test.
 template <class T>
 void whenModal(std::function<void(T*)> action, bool* ran = nullptr) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, qApp, [=] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+    auto* timer = new QTimer(detail::helperParent());
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (w && readyForInput(w)) {
             timer->stop();
             timer->deleteLater();
             if (ran) *ran = true;
             QPointer<T> alive(w);
             action(w);
-            // A failed check leaves the window open; close it so exec() returns.
-            if (alive && alive->isVisible()) alive->close();
-        } else if (++*tries > 300) {
+            if (alive && alive->isVisible()) {
+                saveFailureShot(alive, QString::fromLatin1(T::staticMetaObject.className()));
+                alive->close();
+            }
+        } else if (waited->elapsed() > kHungWindowMs) {
             timer->stop();
             timer->deleteLater();
             if (auto* m = QApplication::activeModalWidget()) m->close();
@@ -50,4 +100,17 @@ void whenModal(std::function<void(T*)> action, bool* ran = nullptr) {
     timer->start(10);
 }
 
+// Lets a timer of the window under test run out now: its timeout is
+// delivered at once, as the event loop would when the interval had passed.
+inline void fireTimer(QTimer* timer) {
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+}
+
 }  // namespace qvl::test
+
+// QTRY_VERIFY and QTRY_COMPARE for a condition that comes from another
+// thread or the window system: waited for as long as a hung window is.
+#define QVL_TRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, ::qvl::test::kHungWindowMs)
+#define QVL_TRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, ::qvl::test::kHungWindowMs)
