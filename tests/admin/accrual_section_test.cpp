@@ -21,6 +21,7 @@
 #include "store/employee_fixture.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
+#include "support/waiting.h"
 #include "ui/look.h"
 
 namespace qvl {
@@ -304,7 +305,7 @@ private Q_SLOTS:
         layout->addWidget(s);
         s->showEmployee(1);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(test::waitExposed(&frame));
         s->moreInfoClicked();
         frame.adjustSize();
         QTest::qWait(100);

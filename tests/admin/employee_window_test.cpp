@@ -84,7 +84,7 @@ struct WindowFixture {
             EmployeeWindowContext{folder, employees, settings, clock, prompter, questions, &printers}, hooks);
         window->resize(1010, 730);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(test::waitExposed(window.get()));
     }
     QLineEdit* box() const { return window->panel()->fieldEditor(); }
     void type(const char* text, bool enter = true) {

@@ -6,6 +6,7 @@
 
 #include "admin/program_defaults_window.h"
 #include "store/files.h"
+#include "support/waiting.h"
 
 using namespace qvl;
 
@@ -26,7 +27,7 @@ private Q_SLOTS:
         ProgramDefaultsForm form(folder, settings, store, prompter);
         Form16 w(form);
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test::waitActive(&w));
         QCOMPARE(w.windowTitle(), QString("Edit Program Defaults"));
         QCOMPARE(w.companyName()->text(), QString("Acme Foods"));
         QCOMPARE(w.empIdCaption()->text(), QString("Soc. Sec. #"));

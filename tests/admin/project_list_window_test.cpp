@@ -53,7 +53,7 @@ private Q_SLOTS:
         ProjectListForm form(f.folder, f.prompter);
         Form23 w(form, f.prompter);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::waitExposed(&w));
         QCOMPARE(w.windowTitle(), QString("Project List"));
         QCOMPARE(rows(w), (QStringList{"Dock", "Roofing"}));
         QCOMPARE(w.countLabel()->text(), QString("2"));

@@ -243,7 +243,7 @@ private Q_SLOTS:
         w->resize(1024, 768);
         w->messages()->check();
         for (int i = 0; i < 160; ++i) ticker(w.get())->step();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(test::waitExposed(w.get()));
         QTest::qWait(150);
         QVERIFY(w->grab().save(shots + "/clock-bulletin.png"));
     }

@@ -606,7 +606,7 @@ private Q_SLOTS:
         test::writeBytes(guide, "%PDF-1.4\n");
         Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::waitExposed(&w));
         QAction* entry = w.button("IconButton0")->menu()->actions().value(0);
         QVERIFY(entry);
         QCOMPARE(entry->text(), QString("Program Guide"));

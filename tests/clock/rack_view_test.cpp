@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "clock/rack_view.h"
+#include "support/waiting.h"
 
 using namespace qvl;
 
@@ -43,7 +44,7 @@ private Q_SLOTS:
         rack.highlight(1);
         rack.resize(rackSize);
         rack.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&rack));
+        QVERIFY(test::waitExposed(&rack));
         // A long name neither widens the rack nor crowds out the word.
         QCOMPARE(rack.size(), rackSize);
         QCOMPARE(rack.place(1)->caption(), QString("Christodoulopoulos-Vandenberghe , Alexandra M"));

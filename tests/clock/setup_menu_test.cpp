@@ -411,18 +411,18 @@ private Q_SLOTS:
         };
         w->button("IconButton3")->click();
         SetupMenu* menu = w->setupMenu();
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(test::waitExposed(menu));
         QMenu* printing = menu->entry("Employee Time Card Printing")->menu();
         menu->setActiveAction(printing->menuAction());
         printing->popup(menu->pos() + QPoint(menu->width() - 4, menu->actionGeometry(printing->menuAction()).top()));
-        QVERIFY(QTest::qWaitForWindowExposed(printing));
+        QVERIFY(test::waitExposed(printing));
         QTest::qWait(100);
         over({menu, printing}, "setup-menu");
         printing->hide();
         menu->hide();
 
         w->rack()->quickViewButton()->click();
-        QVERIFY(QTest::qWaitForWindowExposed(w->quickViewMenu()));
+        QVERIFY(test::waitExposed(w->quickViewMenu()));
         QTest::qWait(100);
         over({w->quickViewMenu()}, "quick-view-menu");
         w->quickViewMenu()->hide();
@@ -430,7 +430,7 @@ private Q_SLOTS:
         ProgramDefaultsForm form(f.folder, f.started.state.settings, f.store, f.prompter);
         Form16 d(form);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(test::waitExposed(&d));
         QTest::qWait(100);
         QVERIFY(d.grab().save(shots + "/form16.png"));
         d.closeClicked();

@@ -105,7 +105,7 @@ private Q_SLOTS:
         auto* panel = new AlarmsPanel(editor, nullptr, prompter);
         Form22 w(PanelMode::Alarms, panel, "Set Alarms");
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::waitExposed(&w));
         QTest::qWait(100);
         QVERIFY(w.grab().save(shots + "/alarms-panel.png"));
     }

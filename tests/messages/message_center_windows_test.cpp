@@ -236,7 +236,7 @@ private Q_SLOTS:
         };
         Form10 m(f.context, kManagementMailbox, false);
         m.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QVERIFY(test::waitExposed(&m));
         m.fill();
         m.print(false);
         QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString(" No Messages Selected"));

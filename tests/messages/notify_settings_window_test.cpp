@@ -272,7 +272,7 @@ private Q_SLOTS:
         NotifySettingsForm form(f.folder, s, f.employees, Role::Host);
         NotifySettingsWindow d(form, f.prompter, {});
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(test::waitExposed(&d));
         QVERIFY2(d.width() <= 1024 && d.height() <= 768,
                  qPrintable(QString("%1 x %2").arg(d.width()).arg(d.height())));
     }
@@ -287,14 +287,14 @@ private Q_SLOTS:
         NotifySettingsWindow d(form, f.prompter, {});
         d.password()->setText("secret");
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(test::waitExposed(&d));
         QTest::qWait(100);
         QVERIFY(d.grab().save(shots + "/notify-settings.png"));
         d.hide();
 
         QCOMPARE(setSmtpPassword(s, "pw") ? 0 : 1, 0);
         auto w = f.makeWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(test::waitExposed(w.get()));
         QVERIFY(w->notifySender()->tick(s));
         QVERIFY(w->notifySender()->worker()->waitDone(5000));
         QTest::qWait(100);

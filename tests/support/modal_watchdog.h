@@ -16,12 +16,9 @@
 #include <memory>
 
 #include "support/screenshots.h"
+#include "support/waiting.h"
 
 namespace qvl::test {
-
-// How long one window may stay up unanswered before the test counts it as
-// hung, closes it and fails.
-inline constexpr int kHungWindowMs = 120'000;
 
 namespace detail {
 
@@ -109,8 +106,3 @@ inline void fireTimer(QTimer* timer) {
 }
 
 }  // namespace qvl::test
-
-// QTRY_VERIFY and QTRY_COMPARE for a condition that comes from another
-// thread or the window system: waited for as long as a hung window is.
-#define QVL_TRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, ::qvl::test::kHungWindowMs)
-#define QVL_TRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, ::qvl::test::kHungWindowMs)

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "support/waiting.h"
+
 namespace qvl::test {
 
 // The folder screenshots go to; empty when none are wanted.
@@ -21,7 +23,7 @@ inline QString screenshotFolder() { return qEnvironmentVariable("QVL_SHOTS"); }
 // NAME.png in the screenshot folder.
 inline void saveScreenshot(QWidget* w, const QString& name, int settleMs = 100) {
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(test::waitExposed(w));
     QTest::qWait(settleMs);
     QVERIFY(w->grab().save(screenshotFolder() + "/" + name + ".png"));
 }
