@@ -62,6 +62,7 @@ void ClockSession::fillRack(int position) {
         request.personalRack = personalRack_;
     }
     places_ = EmpSlider(folder_, employees_, list_, request, clock_.today(), state_.settings.dates);
+    watch_.remember(folder_, employees_, places_);
     buttons_.personalInUse = personal.inUse;
     buttons_.rack = personalRack_.value_or(0);
 }

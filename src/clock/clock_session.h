@@ -22,6 +22,7 @@
 #include "clock/auto_out.h"
 #include "clock/punch.h"
 #include "clock/rack.h"
+#include "clock/rack_watch.h"
 #include "clock/startup.h"
 #include "messages/notify_settings.h"
 #include "store/card.h"
@@ -96,6 +97,11 @@ public:
     // Refills the ten card places from a rack position.
     void fillRack(int position);
     void refillRack() { fillRack(position_); }
+    // Whether another station (or this one) has changed what the rack was
+    // filled from: a punch, a new or closed card, a message, the employee
+    // list. Reads no card; see RackWatch.
+    bool rackOutOfDate() const { return watch_.changed(); }
+    size_t rackFilesWatched() const { return watch_.watched(); }
     void chooseRack(int rack);
     void choosePage(int page);
     const std::vector<CardPlace>& places() const { return places_; }
@@ -175,6 +181,7 @@ private:
 
     std::vector<RackEntry> list_;
     std::vector<CardPlace> places_;
+    RackWatch watch_;  // what places_ were filled from
     int position_ = 0;
     std::optional<int> personalRack_;
     RackButtonsState buttons_;

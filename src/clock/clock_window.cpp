@@ -207,7 +207,9 @@ void Form1::buildTimers() {
     Timer4 = make("Timer4", 900);
     Timer14 = make("Timer14", 59000);
     Timer15 = make("Timer15", 5000);
+    rackRefreshTimer_ = make("rackRefresh", kRackRefreshMs);
     connect(Timer1, &QTimer::timeout, this, &Form1::mainTick);
+    connect(rackRefreshTimer_, &QTimer::timeout, this, &Form1::refreshRack);
     connect(Timer4, &QTimer::timeout, this, [this] {
         // Security Level 2 keeps the clock window in front of everything.
         if (state_.level == SecurityLevel::High && isVisible() && !isActiveWindow()) {
@@ -219,7 +221,7 @@ void Form1::buildTimers() {
     });
     connect(Timer14, &QTimer::timeout, this, &Form1::runAutoOut);
     connect(Timer15, &QTimer::timeout, this, &Form1::alarmTick);
-    for (QTimer* t : {Timer1, Timer4, Timer14}) t->start();
+    for (QTimer* t : {Timer1, Timer4, Timer14, rackRefreshTimer_}) t->start();
 }
 
 QTimer* Form1::timer(const char* name) const { return findChild<QTimer*>(name); }
@@ -365,6 +367,18 @@ void Form1::mainTick() {
     if (jobs.alertsCounted) titleBar_->setAlertCount(tick_.alertCount());
     Timer1->setInterval(tick_.intervalMs());
     employeeColumn_->showTime();
+}
+
+void Form1::refreshRack() {
+    // Nothing changes under a person using the station: an open card, the
+    // manager panel, a window or a menu. The rack is filled again when it is
+    // shown.
+    if (session_.open() || cardArea_->currentWidget() != rackView_ || !isVisible() ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    if (!session_.rackOutOfDate()) return;
+    if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
+    EmpSlider(session_.rackPosition());
 }
 
 void Form1::runAutoOut() {

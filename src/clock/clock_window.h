@@ -61,6 +61,9 @@ public:
     // The rack: refill from a position, open (left button), quick view
     // (right button), find your card.
     void EmpSlider(int position);
+    // One round of the live rack: filled again when another station (or
+    // this one) changed what it shows and nobody is using the window.
+    void refreshRack();
     void openCard(int place);
     void quickView(int place);
     void findYourCard();
@@ -154,7 +157,12 @@ private:
     QTimer* Timer4 = nullptr;   // security indicator, and the level-2 window kept in front
     QTimer* Timer14 = nullptr;  // automatic clock-out
     QTimer* Timer15 = nullptr;  // alarms
+    QTimer* rackRefreshTimer_ = nullptr;  // the rack follows the other stations
 };
+
+// How often the rack looks for what other stations changed: a punch, a
+// message or a hire elsewhere shows here within this time.
+inline constexpr int kRackRefreshMs = 5000;
 
 namespace clock_text {
 inline constexpr const char* Caption = "Quorvel Basic";

@@ -18,6 +18,7 @@ target_sources(qvl_core PRIVATE
   clock/quick_view.cpp
   clock/rack.cpp
   clock/rack_organizer.cpp
+  clock/rack_watch.cpp
   clock/security_choice.cpp
   clock/self_edit.cpp
   clock/startup.cpp

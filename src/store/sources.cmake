@@ -13,6 +13,7 @@ target_sources(qvl_core PRIVATE
   store/employee_rules.cpp
   store/exclusive_file.cpp
   store/file_lock.cpp
+  store/file_stamp.cpp
   store/files.cpp
   store/folder_entries.cpp
   store/format.cpp

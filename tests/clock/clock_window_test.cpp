@@ -20,6 +20,8 @@
 
 #include "clock/rack_view.h"
 #include "clock/note_window.h"
+#include "clock/manager_panel.h"
+#include "clock/pin_window.h"
 #include "clock/auto_out.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
@@ -451,6 +453,99 @@ private Q_SLOTS:
         w.openCard(0);
         QVERIFY(!display->backShown());
         QVERIFY(w.cardPanel()->ribbon()->isVisible());
+    }
+
+    // Another station's punch, seen by the rack's refresh round; never
+    // while this station's card is open, a menu is up or the manager panel
+    // is shown, but as soon as the rack is shown again.
+    void theRackFollowsOtherStationsOnlyWhileNobodyUsesIt() {
+        Fixture f;
+        f.clock.set(DateTime::make(Date{2026, 3, 5}, 14, 0));
+        SecurityRecord managed;
+        managed.AllowManagement = -1;
+        QCOMPARE(writeHostSecurity(f.folder, managed), 0);
+        f.employees.slots[1] = test::person("Adams", "Ann", "1");
+        f.employees.slots[2] = test::person("Baker", "Bob", "2");
+        QCOMPARE(f.employees.SaveEmployeeFile(), 0);
+        std::vector<std::string> paths;
+        for (int slot : {1, 2}) {
+            const std::string dir = f.folder.path(cardFolderName(f.employees.slots[size_t(slot)]));
+            createFolder(dir);
+            paths.push_back(dir + "/" + cardFileName(Date{2026, 3, 4}, Date{2026, 3, 10}, DateFormats::forCode('1')));
+            Card c = test::sampleCard(1);
+            c.header().Entries.fill("");
+            c.header().EntryDates.fill("");
+            QCOMPARE(writeCard(paths.back(), c), 0);
+        }
+        // What another station's punch on 5 March leaves on Bob's card:
+        // entry k of the day's first line (IN, OUT, IN, OUT).
+        auto punchBobElsewhere = [&](int k, const char* time) {
+            Card c = *readCard(paths[1]).card;
+            c.header().Entries[size_t(daySlot(1, k))] = time;
+            c.header().EntryDates[size_t(daySlot(1, k))] = "Mar 05 2026";
+            QCOMPARE(writeCard(paths[1], c), 0);
+        };
+        auto bob = [](Form1& w) { return w.session().places().at(1).status; };
+        StartupResult r = f.start(Role::Host);
+        ClockWindowHooks hooks;
+        Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
+        w.show();
+        QTimer* round = w.timer("rackRefresh");
+        QCOMPARE(round->interval(), kRackRefreshMs);
+        QCOMPARE(bob(w), PunchStatus::Out);
+
+        punchBobElsewhere(0, "08:00 am");
+        test::fireTimer(round);
+        QCOMPARE(bob(w), PunchStatus::In);
+
+        // Ann's card is open here: Bob's punch elsewhere waits for the rack.
+        w.openCard(0);
+        QVERIFY(w.openCardState());
+        punchBobElsewhere(1, "12:00 pm");
+        test::fireTimer(round);
+        QVERIFY(w.openCardState());
+        QVERIFY(w.cardPanel()->isVisible());
+        QCOMPARE(bob(w), PunchStatus::In);
+        w.cardPanel()->save();
+        QVERIFY(!w.openCardState());
+        QCOMPARE(bob(w), PunchStatus::Out);  // filled when shown again
+
+        // A menu is up: nothing moves under it.
+        QMenu menu;
+        menu.addAction("Something");
+        menu.popup(w.mapToGlobal(QPoint(10, 10)));
+        QVL_TRY_VERIFY(QApplication::activePopupWidget() == &menu);
+        punchBobElsewhere(2, "12:30 pm");
+        test::fireTimer(round);
+        QCOMPARE(bob(w), PunchStatus::Out);
+        menu.close();
+        test::fireTimer(round);
+        QCOMPARE(bob(w), PunchStatus::In);
+
+        // The PIN window is up (someone is typing): the rack waits.
+        PinContext pins{f.employees, r.state.settings, f.clock, nullptr, nullptr};
+        bool asked = false;
+        test::whenModal<Form7>(
+            [&](Form7* pin) {
+                punchBobElsewhere(3, "01:00 pm");
+                test::fireTimer(round);
+                QCOMPARE(bob(w), PunchStatus::In);
+                pin->reject();
+            },
+            &asked);
+        Form7 pin(pins, {PinPurpose::Check, 1, "  Adams , Ann Q"}, &w);
+        pin.exec();
+        QVERIFY(asked);
+        test::fireTimer(round);
+        QCOMPARE(bob(w), PunchStatus::Out);
+
+        // The manager panel is shown: the rack behind it waits too.
+        w.button("IconButton6")->click();
+        QVERIFY(w.managerPanel()->isVisible());
+        punchBobElsewhere(2, "01:30 pm");
+        test::fireTimer(round);
+        QVERIFY(w.managerPanel()->isVisible());
+        QCOMPARE(bob(w), PunchStatus::Out);
     }
 
     void theRibbonOffersUndoAndNoteAfterTheFirstPunch() {

@@ -16,6 +16,7 @@ target_sources(qvl_core_tests PRIVATE
   clock/quick_view_test.cpp
   clock/rack_organizer_test.cpp
   clock/rack_test.cpp
+  clock/rack_watch_test.cpp
   clock/startup_test.cpp
   clock/station_version_test.cpp
   clock/status_board_test.cpp

@@ -21,6 +21,13 @@
 //                               does and clock in at H:MI on 5 March 2026; STOP 0 prints
 //                               PUNCHED and waits, STOP 1, 2 or 3 dies at once after the
 //                               card, the clock-in stamp or the employee status is written
+//   rack-punch FOLDER SLOT KIND H MI
+//                               open the employee's card from the rack, punch KIND (in,
+//                               break or out) at H:MI on 5 March 2026, save and close the
+//                               card as the ribbon's Save does; print DONE
+//   send-message FOLDER TO TEXT write TEXT from management to mailbox TO; print DONE
+//   hire FOLDER SLOT LAST FIRST NUMBER
+//                               save a new employee in SLOT as the employee editor does; print DONE
 //   crash-write KIND PATH FIRST write generation FIRST, FIRST+1, ... for ever, printing "W n"
 //                               once write n is complete; KIND card rewrites the card PATH
 //                               (Entries[0] of every record "gN"); file saves the whole
@@ -40,9 +47,11 @@
 
 #include "clock/auto_out.h"
 #include "clock/clock_session.h"
+#include "store/employee_fixture.h"
 #include "support/scripted_questions.h"
 #include "clock/instance_lock.h"
 #include "messages/employee_alerts.h"
+#include "messages/message_store.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/file_lock.h"
@@ -175,6 +184,48 @@ int sessionPunch(const std::string& dir, int slot, int stop, int hour, int minut
     for (;;) ::pause();
 }
 
+int rackPunch(const std::string& dir, int slot, const std::string& kind, int hour, int minute) {
+    const ProgramFolder folder(dir, computerName());
+    SilentPrompter p;
+    EmployeeStore store(folder, p);
+    store.LoadEmployeeList(LoadMode::Full);
+    MemorySettingsStore settings;
+    StationState station;
+    FixedClock clock(DateTime::make(Date{2026, 3, 5}, hour, minute));
+    test::ScriptedQuestions questions;  // the PIN is accepted
+    ClockSession session(folder, station, store, settings, clock, p, questions);
+    session.fillRack(0);
+    int place = -1;
+    for (size_t i = 0; i < session.places().size(); ++i)
+        if (session.places()[i].slot == slot) place = static_cast<int>(i);
+    if (place < 0 || !session.openCard(place)) return say("FAILED"), 1;
+    const bool ok = kind == "in" ? session.punch(PunchKind::In, false)
+                    : kind == "break" ? session.punch(PunchKind::Out, true)
+                                      : session.punch(PunchKind::Out, false);
+    if (!ok || !session.save()) return say("FAILED"), 1;
+    return say("DONE");
+}
+
+int sendOne(const std::string& dir, const std::string& to, const std::string& text) {
+    const ProgramFolder folder(dir, computerName());
+    SendRequest request;
+    request.sender = kManagementMailbox;
+    request.recipients = {to};
+    request.text = text;
+    const SendResult sent =
+        sendMessage(folder, request, DateTime::make(Date{2026, 3, 5}, 9, 0), DateFormats::forCode('1'));
+    return sent.ok() ? say("DONE") : (say("FAILED"), 1);
+}
+
+int hire(const std::string& dir, int slot, const char* last, const char* first, const char* number) {
+    const ProgramFolder folder(dir, computerName());
+    SilentPrompter p;
+    EmployeeStore store(folder, p);
+    store.LoadEmployeeList(LoadMode::Full);
+    store.slots[static_cast<size_t>(slot)] = test::person(last, first, number);
+    return store.SaveEmployeeSlot(slot) == 0 ? say("DONE") : (say("FAILED"), 1);
+}
+
 // ---- Writers killed at random by the crash test
 
 int crashCard(const std::string& path, long first) {
@@ -270,6 +321,9 @@ int main(int argc, char** argv) {
         std::printf("%zu\n", done.size());
         return 0;
     }
+    if (cmd == "send-message" && argc >= 5) return sendOne(argv[2], argv[3], argv[4]);
+    if (cmd == "hire" && argc >= 7) return hire(argv[2], num(3), argv[4], argv[5], argv[6]);
+    if (cmd == "rack-punch" && argc >= 7) return rackPunch(argv[2], num(3), argv[4], num(5), num(6));
     if (cmd == "crash-write" && argc >= 5) return crashWrite(argv[2], argv[3], std::atol(argv[4]));
     if (cmd == "first-stamp" && argc >= 5) return firstStamp(argv[2], num(3), num(4));
     if (cmd == "hold-instance") {
