@@ -160,10 +160,6 @@ private:
     QTimer* rackRefreshTimer_ = nullptr;  // the rack follows the other stations
 };
 
-// How often the rack looks for what other stations changed: a punch, a
-// message or a hire elsewhere shows here within this time.
-inline constexpr int kRackRefreshMs = 5000;
-
 namespace clock_text {
 inline constexpr const char* Caption = "Quorvel Basic";
 inline constexpr const char* AboutTitle = "About Quorvel Basic";

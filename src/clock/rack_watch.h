@@ -17,6 +17,11 @@
 
 namespace qvl {
 
+// How often the live views (the rack, the status board) look for what
+// other stations changed: a punch, a message or a hire elsewhere shows
+// within this time.
+inline constexpr int kRackRefreshMs = 5000;
+
 class RackWatch {
 public:
     // Stamps what `places` were filled from.

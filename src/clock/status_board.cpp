@@ -76,6 +76,16 @@ void StatusBoard::setLines(std::vector<std::string> lines) {
     selected_.reset();
 }
 
+void StatusBoard::refreshLines(std::vector<std::string> lines) {
+    const int top = top_;
+    const std::optional<int> selected = selected_;
+    setLines(std::move(lines));
+    if (lines_.empty()) return;
+    top_ = top;
+    scrolled(top);  // within the new list, on an entry's first line
+    if (selected && *selected < static_cast<int>(lines_.size())) selected_ = selected;
+}
+
 int StatusBoard::scrolled(int newTop) {
     const int last = static_cast<int>(lines_.size()) - 1;
     int at = std::max(0, newTop);

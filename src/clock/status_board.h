@@ -44,6 +44,10 @@ std::array<Indicator, kStatusIndicators> statusIndicators(const std::vector<std:
 class StatusBoard {
 public:
     void setLines(std::vector<std::string> lines);
+    // The same list read again (another station punched): the top line and
+    // the selected line stay where the person using the board left them,
+    // as far as the new list reaches.
+    void refreshLines(std::vector<std::string> lines);
     const std::vector<std::string>& lines() const { return lines_; }
     int top() const { return top_; }
     std::optional<int> selected() const { return selected_; }

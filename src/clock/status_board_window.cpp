@@ -15,9 +15,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "clock/rack_watch.h"
 #include "store/text.h"
 #include "ui/look.h"
 
@@ -205,6 +207,26 @@ StatusBoardWindow::StatusBoardWindow(EmployeeStore& employees, const ProjectList
     employees_.ReadIndexed();
     build();
     find_->setFocus();
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName(QStringLiteral("boardRefresh"));
+    refreshTimer_->setInterval(kRackRefreshMs);
+    connect(refreshTimer_, &QTimer::timeout, this, &StatusBoardWindow::refresh);
+    refreshTimer_->start();
+}
+
+void StatusBoardWindow::refresh() {
+    if (!employees_.changedOnDisk()) return;
+    employees_.LoadEmployeeList(LoadMode::Indexed);
+    board_.refreshLines(statusLines(employees_, filter(), today_, dates_));
+    aligning_ = true;
+    list_->clear();
+    for (const std::string& line : board_.lines()) list_->addItem(ui::latin1(line));
+    // The selection first: selecting a line scrolls to it.
+    if (board_.selected()) list_->setCurrentRow(*board_.selected());
+    list_->verticalScrollBar()->setValue(board_.top());
+    aligning_ = false;
+    drawIndicators();
 }
 
 StatusFilter StatusBoardWindow::filter() const {

@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace qvl {
 
@@ -34,6 +35,11 @@ public:
     QLabel* indicator(int k) const { return boxes_[static_cast<size_t>(k)]; }
 
     void build();
+    // One round of the live board: read again and shown in place, the
+    // scroll position and the selection kept, when the employee file has
+    // changed (another station punched).
+    void refresh();
+    QTimer* refreshTimer() const { return refreshTimer_; }
     void chooseProject(int index);
     // Find from the box: typed, or the arrow keys and buttons.
     void find(StatusBoard::Search how);
@@ -65,6 +71,7 @@ private:
     QWidget* indicatorColumn_ = nullptr;
     std::array<QLabel*, kStatusIndicators> boxes_{};
     QLineEdit* find_ = nullptr;
+    QTimer* refreshTimer_ = nullptr;
 };
 
 namespace status_colour {

@@ -13,10 +13,12 @@
 #include <QScrollBar>
 
 #include "clock/rack.h"
+#include "clock/rack_watch.h"
 #include "clock/rack_organizer_window.h"
 #include "clock/status_board_window.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
+#include "support/modal_watchdog.h"
 #include "support/screenshots.h"
 #include "support/temp_folder.h"
 
@@ -113,6 +115,39 @@ private Q_SLOTS:
         QTest::keyClick(w.findBox(), Qt::Key_Up);
         QCOMPARE(w.list()->currentRow(), 0);
         QCOMPARE(w.board().top(), 0);
+    }
+
+    // Another station punches while the board is open: the board shows it
+    // within one round, leaving the scroll position and the selected line
+    // where the person using it left them; a round with nothing new changes
+    // nothing.
+    void theBoardFollowsOtherStationsInPlace() {
+        Staff s;
+        StatusBoardWindow w(s.employees, ProjectList(), kToday, kDates);
+        w.show();
+        QCOMPARE(w.refreshTimer()->interval(), kRackRefreshMs);
+        QTest::keyClicks(w.findBox(), "lopez");
+        const int selected = w.list()->currentRow();
+        w.list()->verticalScrollBar()->setValue(6);
+        QCOMPARE(w.board().top(), 6);
+        w.list()->item(6)->setData(Qt::UserRole, 42);  // a mark that a rebuild would lose
+        test::fireTimer(w.refreshTimer());
+        QCOMPARE(w.list()->item(6)->data(Qt::UserRole).toInt(), 42);
+
+        // Clark (line 6) is in; another station clocks him out at noon.
+        QCOMPARE(colourOf(w.indicator(0)), QString("in"));
+        ScriptedPrompter quiet;
+        EmployeeStore other(s.folder, quiet);
+        other.LoadEmployeeList(LoadMode::Full);
+        other.slots[3].StatusCode = "OUT";
+        other.slots[3].StatusTime = "12:00 pm";
+        QCOMPARE(other.SaveEmployeeRecord(3), 0);
+        test::fireTimer(w.refreshTimer());
+        QVERIFY2(w.list()->item(6)->text().contains("OUT  12:00 pm"), qPrintable(w.list()->item(6)->text()));
+        QCOMPARE(colourOf(w.indicator(0)), QString("out"));
+        QCOMPARE(w.board().top(), 6);
+        QCOMPARE(w.list()->verticalScrollBar()->value(), 6);
+        QCOMPARE(w.list()->currentRow(), selected);
     }
 
     void theLockWantsItsPasswordAndApplyWritesTheRacks() {

@@ -99,6 +99,30 @@ TEST(StatusBoardList, ScrollingKeepsEntriesTogether) {
     for (const auto& s : steps) EXPECT_EQ(board.scrolled(s.newTop), s.expected) << s.newTop;
 }
 
+// The list read again keeps the top line and the selection as far as the
+// new list reaches.
+TEST(StatusBoardList, ARefreshKeepsThePlaceWithinTheNewList) {
+    struct Case {
+        int entries;
+        int top, selected;
+        int topAfter;
+        std::optional<int> selectedAfter;
+    };
+    for (const Case c : {Case{10, 12, 14, 12, 14}, Case{5, 12, 14, 12, 14}, Case{3, 12, 14, 6, std::nullopt},
+                         Case{0, 12, 14, 0, std::nullopt}}) {
+        SCOPED_TRACE(c.entries);
+        StatusBoard board;
+        board.setLines(std::vector<std::string>(30, "\tx"));
+        board.scrolled(c.top);
+        ASSERT_TRUE(board.find("x", StatusBoard::Search::Typed));
+        while (board.selected() != c.selected) ASSERT_TRUE(board.find("x", StatusBoard::Search::Down));
+        board.scrolled(c.top);
+        board.refreshLines(std::vector<std::string>(static_cast<size_t>(c.entries * 3), "\tx"));
+        EXPECT_EQ(board.top(), c.topAfter);
+        EXPECT_EQ(board.selected(), c.selectedAfter);
+    }
+}
+
 TEST(StatusBoardList, FindSearchesFromTheSelectedLine) {
     StatusBoard board;
     board.setLines({"\tAdams, Ann", "\t11", "---", "\tBaker, Bob", "\t12", "---", "\tBakersfield, Al", "\t13", "---"});
