@@ -3,43 +3,18 @@
 // (20 employees x 520 cards), and the same for one employee.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "history_folder.h"
 #include "cards/card_list.h"
-#include "cli/demo.h"
 #include "store/clock.h"
 #include "store/employee.h"
 #include "store/settings.h"
 
 using namespace qvl;
+using qvl::bench::HistoryFolder;
 
 namespace {
-
-// The demo folder, made once for all runs.
-struct HistoryFolder {
-    std::string path;
-    FixedClock clock{DateTime::make(Date{2027, 1, 7}, 14, 30)};
-    Settings settings;
-
-    HistoryFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qvl-bench-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-        cli::DemoOptions o;
-        o.employees = 20;
-        o.weeks = 520;
-        if (cli::makeDemo(ProgramFolder(path, "BENCH"), o, clock, settings).error != 0) std::abort();
-    }
-    ~HistoryFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    static HistoryFolder& get() {
-        static HistoryFolder f;
-        return f;
-    }
-};
 
 void findCards(benchmark::State& state, bool everyone) {
     HistoryFolder& h = HistoryFolder::get();

@@ -6,17 +6,16 @@
 // folders (one lstat each) and reads nothing.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "cli/demo.h"
+#include "history_folder.h"
 #include "clock/clock_session.h"
 #include "store/clock.h"
 #include "store/employee.h"
 #include "store/settings.h"
 
 using namespace qvl;
+using qvl::bench::HistoryFolder;
 
 namespace {
 
@@ -26,29 +25,6 @@ public:
     bool provePin(int) override { return false; }
     int askCarryOver(const Notice&) override { return 1; }
     int askRounding(int, int) override { return 0; }
-};
-
-struct HistoryFolder {
-    std::string path;
-    FixedClock clock{DateTime::make(Date{2027, 1, 7}, 14, 30)};
-    Settings settings;
-
-    HistoryFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qvl-bench-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-        cli::DemoOptions o;
-        o.employees = 20;
-        o.weeks = 520;
-        if (cli::makeDemo(ProgramFolder(path, "BENCH"), o, clock, settings).error != 0) std::abort();
-    }
-    ~HistoryFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    static HistoryFolder& get() {
-        static HistoryFolder f;
-        return f;
-    }
 };
 
 struct Station {

@@ -161,48 +161,50 @@ int firstStamp(const std::string& dir, int slot, int trials) {
     return 0;
 }
 
-int sessionPunch(const std::string& dir, int slot, int stop, int hour, int minute) {
-    const ProgramFolder folder(dir, computerName());
+// A clock station on the folder at H:MI on 5 March 2026 with one
+// employee's card opened from its rack, as the clock window opens it.
+struct RackStation {
+    ProgramFolder folder;
     SilentPrompter p;
-    EmployeeStore store(folder, p);
-    store.LoadEmployeeList(LoadMode::Full);
+    EmployeeStore store{folder, p};
     MemorySettingsStore settings;
     StationState station;
-    FixedClock clock(DateTime::make(Date{2026, 3, 5}, hour, minute));
+    FixedClock clock;
     test::ScriptedQuestions questions;  // the PIN is accepted
-    ClockSession session(folder, station, store, settings, clock, p, questions);
-    session.fillRack(0);
-    int place = -1;
-    for (size_t i = 0; i < session.places().size(); ++i)
-        if (session.places()[i].slot == slot) place = static_cast<int>(i);
-    if (place < 0 || !session.openCard(place)) return say("FAILED"), 1;
-    session.setWriteObserver([stop](SessionWrite w) {
+    ClockSession session{folder, station, store, settings, clock, p, questions};
+
+    RackStation(const std::string& dir, int hour, int minute)
+        : folder(dir, computerName()), clock(DateTime::make(Date{2026, 3, 5}, hour, minute)) {
+        store.LoadEmployeeList(LoadMode::Full);
+        session.fillRack(0);
+    }
+    // Opens the card of the employee in `slot`; false when it is not on the
+    // rack or does not open.
+    bool open(int slot) {
+        for (size_t i = 0; i < session.places().size(); ++i)
+            if (session.places()[i].slot == slot) return session.openCard(static_cast<int>(i));
+        return false;
+    }
+};
+
+int sessionPunch(const std::string& dir, int slot, int stop, int hour, int minute) {
+    RackStation s(dir, hour, minute);
+    if (!s.open(slot)) return say("FAILED"), 1;
+    s.session.setWriteObserver([stop](SessionWrite w) {
         if (static_cast<int>(w) + 1 == stop) ::raise(SIGKILL);
     });
-    if (!session.punch(PunchKind::In, false)) return say("FAILED"), 1;
+    if (!s.session.punch(PunchKind::In, false)) return say("FAILED"), 1;
     say("PUNCHED");
     for (;;) ::pause();
 }
 
 int rackPunch(const std::string& dir, int slot, const std::string& kind, int hour, int minute) {
-    const ProgramFolder folder(dir, computerName());
-    SilentPrompter p;
-    EmployeeStore store(folder, p);
-    store.LoadEmployeeList(LoadMode::Full);
-    MemorySettingsStore settings;
-    StationState station;
-    FixedClock clock(DateTime::make(Date{2026, 3, 5}, hour, minute));
-    test::ScriptedQuestions questions;  // the PIN is accepted
-    ClockSession session(folder, station, store, settings, clock, p, questions);
-    session.fillRack(0);
-    int place = -1;
-    for (size_t i = 0; i < session.places().size(); ++i)
-        if (session.places()[i].slot == slot) place = static_cast<int>(i);
-    if (place < 0 || !session.openCard(place)) return say("FAILED"), 1;
-    const bool ok = kind == "in" ? session.punch(PunchKind::In, false)
-                    : kind == "break" ? session.punch(PunchKind::Out, true)
-                                      : session.punch(PunchKind::Out, false);
-    if (!ok || !session.save()) return say("FAILED"), 1;
+    RackStation s(dir, hour, minute);
+    if (!s.open(slot)) return say("FAILED"), 1;
+    const bool ok = kind == "in" ? s.session.punch(PunchKind::In, false)
+                    : kind == "break" ? s.session.punch(PunchKind::Out, true)
+                                      : s.session.punch(PunchKind::Out, false);
+    if (!ok || !s.session.save()) return say("FAILED"), 1;
     return say("DONE");
 }
 
