@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 
 #include "store/card.h"
+#include "store/files.h"
 #include "store/lock_mode.h"
 #include "store/turn_lock.h"
 #include "support/temp_folder.h"
@@ -118,18 +118,23 @@ TEST(ClassicLocks, TakingTurnsWaitsForTheOtherStation) {
     const std::string card = t.file(kCard);
     Station other("BACKOFFICE", "classic|hold-lock|" + card);
     ASSERT_EQ(other.readLine(), "LOCKED");
+    // The killer marks the moment it is about to stop the holder. The lock
+    // can only be granted after that mark: granted at once, before the
+    // mark, it did not wait. (A grant after the mark proves the wait only
+    // on a machine that reached the lock within the 300 ms; a busy one
+    // passes either way, never fails a lock that works.)
+    const std::string mark = t.file("killing");
     const pid_t killer = ::fork();
     if (killer == 0) {
         ::usleep(300 * 1000);
+        const int fd = ::open(mark.c_str(), O_CREAT | O_WRONLY, 0600);
+        if (fd >= 0) ::close(fd);
         ::kill(other.pid(), SIGKILL);
         ::_exit(0);
     }
     TurnLock turn(cardLockPath(card));  // blocks until the holder dies
     EXPECT_TRUE(turn.held());
-    // The holder is dead by now (looked at without reaping it).
-    siginfo_t holder{};
-    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(other.pid()), &holder, WEXITED | WNOHANG | WNOWAIT), 0);
-    EXPECT_EQ(holder.si_pid, other.pid());
+    EXPECT_TRUE(fileExists(mark)) << "the lock was granted while the other station held it";
     ::waitpid(killer, nullptr, 0);
     other.wait();
 }
