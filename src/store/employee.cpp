@@ -275,7 +275,7 @@ std::string dailyCopyName(const Date& d, const char* suffix) {
 
 EmployeeStore::EmployeeStore(const ProgramFolder& folder, Prompter& prompter) : folder_(folder), prompter_(prompter) {}
 
-bool EmployeeStore::changedOnDisk() const { return fileModTime(folder_.path(names::EmployeeFile)) != loadedModTime_; }
+bool EmployeeStore::changedOnDisk() const { return stampOf(folder_.path(names::EmployeeFile)) != loadedStamp_; }
 
 bool EmployeeStore::readSlots(bool reportDenied) {
     const std::string path = folder_.path(names::EmployeeFile);
@@ -289,7 +289,7 @@ bool EmployeeStore::readSlots(bool reportDenied) {
     const int fd = openDataFile(path, O_RDWR);
     if (fd < 0 && isRefusedFileError(errno)) {
         refusal_ = errno;
-        loadedModTime_ = fileModTime(path);
+        loadedStamp_ = stampOf(path);
         if (reportDenied)
             prompter_.notify({refusedFileText(names::EmployeeFile, refusal_), employee_text::FileRefusedTitle,
                               Icon::Exclamation});
@@ -302,10 +302,10 @@ bool EmployeeStore::readSlots(bool reportDenied) {
                               Icon::Information});
             return false;
         }
-        loadedModTime_ = fileModTime(path);
+        loadedStamp_ = stampOf(path);
         return true;  // a missing file is an empty table
     }
-    loadedModTime_ = fileModTime(path);
+    loadedStamp_ = stampOf(path);
     // Every slot is read, whatever the index says: the employee file is
     // the record of which slots are in use.
     std::string buf(kEmployeeRecordLength, '\0');

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/clock.h"
+#include "store/file_stamp.h"
 #include "store/program_folder.h"
 #include "store/prompter.h"
 
@@ -216,7 +217,7 @@ public:
 private:
     const ProgramFolder folder_;  // a copy: two paths, and no reference to outlive
     Prompter& prompter_;
-    std::optional<int64_t> loadedModTime_;
+    FileStamp loadedStamp_;  // the employee file as the last read found it
     int refusal_ = 0;
 
     // Reads all 200 slots; the index in memory follows them.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +137,24 @@ TEST_F(EmployeeFile, EveryLoadReadsAllSlotsAndMendsOnlyTheFlagsThatDiffer) {
     EXPECT_EQ(test::readBytes(indexPath), mended);
     EXPECT_FALSE(b.changedOnDisk());
     ASSERT_EQ(store.SaveEmployeeRecord(1), 0);
+    EXPECT_TRUE(b.changedOnDisk());
+}
+
+// Another station's save that leaves the file's modification time as it
+// was (two saves within one tick of a coarse clock, or a copy that keeps
+// times) is still noticed: the change time moves whatever the writer does.
+TEST_F(EmployeeFile, ASaveThatKeepsTheModificationTimeIsStillNoticed) {
+    add(1, person("Smith", "Ann", "7"));
+    ASSERT_EQ(store.SaveEmployeeFile(), 0);
+    EmployeeStore b(folder, prompter);
+    b.LoadEmployeeList(LoadMode::Indexed);
+    ASSERT_FALSE(b.changedOnDisk());
+    struct stat before;
+    ASSERT_EQ(::stat(t.file(names::EmployeeFile).c_str(), &before), 0);
+    store.slots[1].StatusCode = "IN";
+    ASSERT_EQ(store.SaveEmployeeRecord(1), 0);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, t.file(names::EmployeeFile).c_str(), times, 0), 0);
     EXPECT_TRUE(b.changedOnDisk());
 }
 
