@@ -3,13 +3,17 @@
 // years of weekly cards (20 employees x 520 cards), and the refill that
 // follows a change. An idle clock runs one round every kRackRefreshMs
 // (5 s): 720 rounds an hour. Each round stamps files_stamped files and
-// folders (one lstat each) and reads nothing.
+// folders (one lstat each) and reads no card; the same round's message
+// check reads the bulletin, the birthday choice and the alert list and lists
+// the management mailbox.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "history_folder.h"
 #include "clock/clock_session.h"
+#include "messages/bulletin.h"
+#include "messages/clock_mail.h"
 #include "store/clock.h"
 #include "store/employee.h"
 #include "store/settings.h"
@@ -53,6 +57,23 @@ void BM_IdleRefreshRound(benchmark::State& state) {
     state.counters["files_stamped"] = static_cast<double>(s.session.rackFilesWatched());
 }
 BENCHMARK(BM_IdleRefreshRound)->Unit(benchmark::kMicrosecond);
+
+// The message part of the same round: a bulletin is up and nothing
+// changes.
+void BM_IdleMessageRound(benchmark::State& state) {
+    Station s;
+    const DateFormats& dates = s.h.settings.dates;
+    if (postBulletin(s.folder, "Inventory on Friday", 24, false, s.h.clock.now(), dates) != 0) {
+        state.SkipWithError("the bulletin could not be posted");
+        return;
+    }
+    ClockMail mail(s.folder, s.h.clock, dates);
+    (void)mail.check(s.employees.slots);
+    bool changed = false;
+    for (auto _ : state) changed = changed || mail.check(s.employees.slots).any();
+    if (changed) state.SkipWithError("the message check saw a change on an idle folder");
+}
+BENCHMARK(BM_IdleMessageRound)->Unit(benchmark::kMicrosecond);
 
 // The refill after a change: ten places read from their cards.
 void BM_RefillAfterAChange(benchmark::State& state) {

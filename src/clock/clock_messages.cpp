@@ -15,9 +15,9 @@
 namespace qvl {
 
 namespace {
-// The first check after start-up, and the checks after it.
+// The first check after start-up; the checks after it run on the rounds of
+// the live rack (see Form1::refreshRack).
 constexpr int kFirstCheckMs = 1600;
-constexpr int kCheckEveryMs = 60'000;
 }  // namespace
 
 ClockMessages::ClockMessages(ClockMessagesContext context, QWidget* window)
@@ -36,25 +36,22 @@ ClockMessages::ClockMessages(ClockMessagesContext context, QWidget* window)
     Timer10->setInterval(kFirstCheckMs);
     connect(Timer10, &QTimer::timeout, this, &ClockMessages::check);
     Timer10->start();
-    everyMinute_ = new QTimer(this);
-    everyMinute_->setInterval(kCheckEveryMs);
-    connect(everyMinute_, &QTimer::timeout, this, &ClockMessages::check);
-    everyMinute_->start();
 }
 
 void ClockMessages::check() {
-    const ClockMailState& s = mail_.check(context_.employees.slots);
-    if (s.ticker)
-        ticker_->start(ui::latin1(*s.ticker));
-    else
-        ticker_->stop();
-    fillBirthdayMenu();
-    Q_EMIT checked(s);
-    const auto flags = CheckEmployeeMail(context_.folder, context_.employees.slots);
-    if (flags != employeeMail_) {
-        employeeMail_ = flags;
-        Q_EMIT employeeMailChanged();
+    const ClockMailChanges changes = mail_.check(context_.employees.slots);
+    const ClockMailState& s = mail_.state();
+    if (changes.ticker) {
+        if (s.ticker)
+            ticker_->start(ui::latin1(*s.ticker));
+        else
+            ticker_->stop();
     }
+    // The menu is not refilled under the person choosing from it; the
+    // choice itself checks again.
+    if (changes.birthdays && !birthdayMenu_->isVisible()) fillBirthdayMenu();
+    if (changes.alerts) Q_EMIT alertsCounted(s.alertCount);
+    if (changes.any()) Q_EMIT checked(s);
 }
 
 // ---- The message center ------------------------------------------------------

@@ -50,11 +50,13 @@ public:
     BulletinTicker* ticker() const { return ticker_; }
     QMenu* birthdayMenu() const { return birthdayMenu_; }
     const ClockMailState& state() const { return mail_.state(); }
-    // The checks' own timers: the first check soon after start-up, then one
-    // a minute (bulletins run out, mail arrives from other stations).
+    // The first check, soon after start-up. The window runs the checks
+    // after it on the rounds of its live rack (bulletins run out or are
+    // posted, mail and alerts arrive from other stations).
     QTimer* firstCheckTimer() const { return Timer10; }
 
-    // CheckBulletins and CheckMgrMail, and CheckEmployeeMail.
+    // CheckBulletins and CheckMgrMail, the birthdays and the alert count;
+    // redraws and signals only what changed since the last check.
     void check();
 
     // "Message Center" (management), after the password when required.
@@ -73,7 +75,8 @@ public:
     void openAlertView();
 
 Q_SIGNALS:
-    // After every check: management mail, the birthday indicator.
+    // After a check that found a change: management mail, the birthday
+    // indicator.
     void checked(const ClockMailState& state);
     // An employee's new-mail flag changed: the rack shows its markers anew.
     void employeeMailChanged();
@@ -88,11 +91,9 @@ private:
     ClockMessagesContext context_;
     QWidget* window_;
     ClockMail mail_;
-    std::array<bool, kEmployeeSlots + 1> employeeMail_{};
     BulletinTicker* ticker_ = nullptr;
     QMenu* birthdayMenu_ = nullptr;
     QTimer* Timer10 = nullptr;
-    QTimer* everyMinute_ = nullptr;
 };
 
 }  // namespace qvl

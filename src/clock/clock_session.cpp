@@ -54,6 +54,8 @@ RackRequest ClockSession::rackRequest() const {
 void ClockSession::fillRack(int position) {
     position_ = std::max(0, position);
     list_ = rackList(employees_);
+    watch_.begin();
+    watch_.watch(folder_, folder_.computerFile("QVLPersonalized"));
     const PersonalRacks personal = readPersonalRacks(folder_);
     RackRequest request = rackRequest();
     request.position = position_;
@@ -61,8 +63,8 @@ void ClockSession::fillRack(int position) {
         if (!personalRack_) personalRack_ = buttons_.page * 10 + 1;
         request.personalRack = personalRack_;
     }
-    places_ = EmpSlider(folder_, employees_, list_, request, clock_.today(), state_.settings.dates);
-    watch_.remember(folder_, employees_, places_);
+    places_ = EmpSlider(folder_, employees_, list_, request, clock_.today(), state_.settings.dates, &watch_);
+    watch_.end();
     buttons_.personalInUse = personal.inUse;
     buttons_.rack = personalRack_.value_or(0);
 }
@@ -70,6 +72,13 @@ void ClockSession::fillRack(int position) {
 void ClockSession::chooseRack(int rack) {
     personalRack_ = rack;
     refillRack();
+}
+
+bool ClockSession::followOtherStations() {
+    if (!rackOutOfDate()) return false;
+    if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
+    refillRack();
+    return true;
 }
 
 void ClockSession::choosePage(int page) {

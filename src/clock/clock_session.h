@@ -100,8 +100,13 @@ public:
     // Whether another station (or this one) has changed what the rack was
     // filled from: a punch, a new or closed card, a message, the employee
     // list. Reads no card; see RackWatch.
-    bool rackOutOfDate() const { return watch_.changed(); }
-    size_t rackFilesWatched() const { return watch_.watched(); }
+    bool rackOutOfDate() const { return employees_.changedOnDisk() || watch_.changed(); }
+    // One round of the live rack: when it is out of date, reloads the
+    // employee list if its file changed and refills the rack where it
+    // stands. True when it refilled.
+    bool followOtherStations();
+    // How many files and folders a round stamps, the employee file included.
+    size_t rackFilesWatched() const { return watch_.watched() + 1; }
     void chooseRack(int rack);
     void choosePage(int page);
     const std::vector<CardPlace>& places() const { return places_; }

@@ -249,6 +249,7 @@ void Form1::SetManagementControls(bool on) {
 
 void Form1::EmpSlider(int position) {
     session_.fillRack(position);
+    rackView_->highlight(-1);
     showRack();
 }
 
@@ -370,15 +371,18 @@ void Form1::mainTick() {
 }
 
 void Form1::refreshRack() {
+    // The bulletin strip, the alert count and the management indicators
+    // follow each round; they redraw only what changed.
+    messages_->check();
     // Nothing changes under a person using the station: an open card, the
     // manager panel, a window or a menu. The rack is filled again when it is
     // shown.
     if (session_.open() || cardArea_->currentWidget() != rackView_ || !isVisible() ||
         QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
-    if (!session_.rackOutOfDate()) return;
-    if (employees_.changedOnDisk()) employees_.LoadEmployeeList(LoadMode::Indexed);
-    EmpSlider(session_.rackPosition());
+    // Only places that changed are redrawn; a card found with "Find your
+    // card" stays highlighted.
+    if (session_.followOtherStations()) showRack();
 }
 
 void Form1::runAutoOut() {

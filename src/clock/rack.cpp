@@ -14,17 +14,6 @@ std::string rack_text::idleClosed(const std::string& employeeName) {
            "Maximum time for card in-activity is 1 minute.\n\nAny times entered have been saved.";
 }
 
-std::vector<RackEntry> rackList(const EmployeeStore& employees) {
-    std::vector<RackEntry> list;
-    for (int n = 1; n <= kEmployeeSlots; ++n) {
-        const EmployeeRecord& r = employees.slots[static_cast<size_t>(n)];
-        if (!r.inUse() || r.hidden()) continue;
-        list.push_back({clockListText(r), n});
-    }
-    std::stable_sort(list.begin(), list.end(), [](const RackEntry& a, const RackEntry& b) { return a.text < b.text; });
-    return list;
-}
-
 bool showEmptyRackHint(const EmployeeStore& employees, bool managementAccess) {
     if (!managementAccess) return false;
     for (int n = 1; n <= kEmployeeSlots; ++n)
@@ -103,7 +92,7 @@ PersonalRacks readPersonalRacks(const ProgramFolder& folder) {
 
 std::vector<CardPlace> EmpSlider(const ProgramFolder& folder, const EmployeeStore& employees,
                                  const std::vector<RackEntry>& list, const RackRequest& request, const Date& today,
-                                 const DateFormats& f) {
+                                 const DateFormats& f, RackWatch* watch) {
     // The employees to show, in order.
     std::vector<int> slots;
     if (request.personalRack) {
@@ -127,8 +116,16 @@ std::vector<CardPlace> EmpSlider(const ProgramFolder& folder, const EmployeeStor
         place.slot = slot;
         place.caption = placeCaption(r);
         place.number = trim(r.EmployeeNumber);
+        const std::string mailbox = folder.path(std::string(names::Messages) + "/" + safeComponent(mailboxName(r)));
+        const std::string cards = folder.path(cardFolderName(r));
+        if (watch) {
+            // A message, a new card or a closed card changes these folders.
+            watch->watch(folder, mailbox);
+            watch->watch(folder, cards);
+        }
         place.newMail = hasNewMail(folder, r);
-        if (auto current = findCurrentCard(folder.path(cardFolderName(r)), today, f)) {
+        if (auto current = findCurrentCard(cards, today, f)) {
+            if (watch) watch->watch(current->path, current->stamp);  // a punch changes the card
             place.cardPath = current->path;
             const StatusOnCard s = EmployeeStatus(current->card, today, f);
             place.status = s.status;

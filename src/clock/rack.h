@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "clock/rack_watch.h"
 #include "store/card.h"
 #include "store/employee.h"
 #include "store/format.h"
@@ -17,13 +18,10 @@ namespace qvl {
 inline constexpr int kRackPlaces = 10;
 
 // One entry of the rack list: the clock list text and the slot.
-struct RackEntry {
-    std::string text;
-    int slot = 0;
-};
+using RackEntry = EmployeeListEntry;
 
-// Employees in use and not hidden, in alphabetical order of their text.
-std::vector<RackEntry> rackList(const EmployeeStore& employees);
+// The clock's employee list of the table as it stands (see clockList).
+inline std::vector<RackEntry> rackList(const EmployeeStore& employees) { return clockList(employees.slots); }
 
 // A new business's first start shows an empty rack: with management
 // access on this computer and no current employee, the rack explains how
@@ -69,6 +67,7 @@ struct CardPlace {
     PunchStatus status = PunchStatus::None;
     int project = 0;
     bool newMail = false;
+    bool operator==(const CardPlace&) const = default;
 };
 
 struct RackRequest {
@@ -78,10 +77,11 @@ struct RackRequest {
     bool managementAccess = false;
 };
 
-// Fills the ten places (fewer when the list runs out).
+// Fills the ten places (fewer when the list runs out). With `watch`, each
+// folder and card is stamped there just before it is read.
 std::vector<CardPlace> EmpSlider(const ProgramFolder& folder, const EmployeeStore& employees,
                                  const std::vector<RackEntry>& list, const RackRequest& request, const Date& today,
-                                 const DateFormats& f);
+                                 const DateFormats& f, RackWatch* watch = nullptr);
 
 // Find your card: the rack position (0..19) and place at which the
 // employee's card shows, trying the positions in turn.

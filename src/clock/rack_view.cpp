@@ -77,10 +77,19 @@ RackPlace::RackPlace(int index, QWidget* parent) : QFrame(parent), index_(index)
 }
 
 void RackPlace::show(const CardPlace* p) {
+    std::optional<CardPlace> next;
+    if (p) next = *p;
+    // A refresh that finds the place as it was leaves it alone: no restyling,
+    // and a highlighted card stays highlighted.
+    if (drawn_ && next == shown_) return;
+    drawn_ = true;
+    shown_ = std::move(next);
+    styled_ = false;
     filled_ = p != nullptr;
     setEnabled(filled_);
     mail_->setVisible(p && p->newMail);
     if (!p) {
+        highlighted_ = false;
         name_.clear();
         Label8_->clear();
         Label8_->setToolTip(QString());
@@ -110,8 +119,11 @@ void RackPlace::show(const CardPlace* p) {
 }
 
 void RackPlace::setHighlighted(bool on) {
+    // Restyling is dear; a place keeps its style while its state holds.
+    if (styled_ && highlighted_ == (on && filled_)) return;
     highlighted_ = on && filled_;
     if (!filled_) return;
+    styled_ = true;
     setStyleSheet("#" + objectName() +
                   " { background: #f5efdc; border: 1px solid #9b8a62; border-radius: 4px; }"
                   "#" + objectName() + ":hover { background: #fffbe9; }" +

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <optional>
 #include <vector>
 
 #include "clock/rack.h"
@@ -19,7 +20,9 @@ class RackPlace : public QFrame {
     Q_OBJECT
 public:
     explicit RackPlace(int index, QWidget* parent = nullptr);
-    void show(const CardPlace* place);  // nullptr: an empty place
+    // nullptr: an empty place. Showing what the place already shows changes
+    // nothing, its highlight included.
+    void show(const CardPlace* place);
     void setHighlighted(bool on);
     bool highlighted() const { return highlighted_; }
     const QString caption() const;
@@ -42,6 +45,9 @@ private:
     void fitName();
 
     int index_;
+    std::optional<CardPlace> shown_;  // what the place shows (nothing: empty)
+    bool drawn_ = false;
+    bool styled_ = false;  // the frame's style matches highlighted_
     bool filled_ = false;
     bool highlighted_ = false;
     QString name_;

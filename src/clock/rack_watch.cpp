@@ -4,34 +4,27 @@
 
 namespace qvl {
 
-void RackWatch::remember(const ProgramFolder& folder, const EmployeeStore& employees,
-                         const std::vector<CardPlace>& places) {
-    paths_ = {folder.path(names::EmployeeFile), folder.computerFile("QVLPersonalized")};
-    for (const CardPlace& place : places) {
-        const EmployeeRecord& r = employees.slots[static_cast<size_t>(place.slot)];
-        // A card for today appears, or the current one is closed, in the
-        // employee's card folder; a punch replaces the card file.
-        paths_.push_back(folder.path(cardFolderName(r)));
-        if (!place.cardPath.empty()) paths_.push_back(place.cardPath);
-        paths_.push_back(folder.path(std::string(names::Messages) + "/" + safeComponent(mailboxName(r))));
-    }
-    // Each name is matched without regard to case once, here. What does not
-    // exist yet (a first message, a first card) is watched through the
-    // nearest folder that does: its creation changes that folder.
+void RackWatch::begin() {
+    paths_.clear();
     stamps_.clear();
-    stamps_.reserve(paths_.size());
-    for (std::string& p : paths_) {
-        p = resolveCase(p);
-        FileStamp s = stampOf(p);
-        while (!s.exists && p.size() > folder.root().size()) {
-            const size_t slash = p.find_last_of('/', p.size() - 2);
-            if (slash == std::string::npos) break;
-            p = resolveCase(p.substr(0, slash));
-            s = stampOf(p);
-        }
-        stamps_.push_back(s);
+    filled_ = false;
+}
+
+void RackWatch::watch(const ProgramFolder& folder, const std::string& path) {
+    std::string p = resolveCase(path);
+    FileStamp s = stampOf(p);
+    while (!s.exists && p.size() > folder.root().size()) {
+        const size_t slash = p.find_last_of('/', p.size() - 2);
+        if (slash == std::string::npos) break;
+        p = resolveCase(p.substr(0, slash));
+        s = stampOf(p);
     }
-    filled_ = true;
+    watch(p, s);
+}
+
+void RackWatch::watch(const std::string& path, const FileStamp& stamp) {
+    paths_.push_back(path);
+    stamps_.push_back(stamp);
 }
 
 bool RackWatch::changed() const {

@@ -33,6 +33,7 @@ struct BirthdayEntry {
     int slot = 0;
     // The menu's caption: "mmm dd - First Last".
     std::string caption() const;
+    bool operator==(const BirthdayEntry&) const = default;
 };
 
 struct BirthdayList {
@@ -42,6 +43,7 @@ struct BirthdayList {
     std::string announcement;
     // The clock's birthday icon shows.
     bool iconVisible = false;
+    bool operator==(const BirthdayList&) const = default;
 };
 
 // The birthdays of the slots in use from `today` on, compared within the

@@ -1,7 +1,11 @@
-// The clock window's mail, bulletin and birthday checks: whether the
+// The clock window's mail, bulletin, birthday and alert checks: whether the
 // management mailbox holds new mail, the coming birthdays for the birthday
-// menu, and the caption the bulletin strip scrolls (the active bulletin,
-// followed by the birthday announcement).
+// menu, the caption the bulletin strip scrolls (the active bulletin,
+// followed by the birthday announcement) and the employee alerts waiting.
+// The check runs on every round of the live rack; it reads only small files
+// (the bulletin, the birthday choice, the alert list) and lists the
+// management mailbox, and says what changed since the last round so that
+// the window redraws only that.
 #pragma once
 
 #include <optional>
@@ -22,6 +26,16 @@ struct ClockMailState {
     BirthdayList birthdays;
     // What the bulletin strip scrolls; nothing: the strip stops.
     std::optional<std::string> ticker;
+    int alertCount = 0;  // employee alerts waiting
+};
+
+// What differs from the check before (all of it on the first check).
+struct ClockMailChanges {
+    bool managementMail = false;
+    bool birthdays = false;  // the list, the announcement choice or the icon
+    bool ticker = false;
+    bool alerts = false;
+    bool any() const { return managementMail || birthdays || ticker || alerts; }
 };
 
 namespace birthday_text {
@@ -38,8 +52,8 @@ public:
     ClockMail(const ProgramFolder& folder, const Clock& clock, const DateFormats& dates);
 
     // CheckBulletins and CheckMgrMail: management mail, the birthday list
-    // and announcement, and the caption to scroll.
-    ClockMailState check(const EmployeeSlots& slots);
+    // and announcement, the caption to scroll and the alert count.
+    ClockMailChanges check(const EmployeeSlots& slots);
     // The last check's result.
     const ClockMailState& state() const { return state_; }
 
@@ -53,6 +67,7 @@ private:
     DateFormats dates_;
     BulletinWatch bulletin_;
     ClockMailState state_;
+    bool checked_ = false;
 };
 
 }  // namespace qvl

@@ -348,9 +348,10 @@ std::optional<CurrentCard> findCurrentCard(const std::string& cardFolder, const 
                 if (removeDamaged && !cardInUse(path)) (void)removeFile(path);  // left for the next search when it cannot go
                 continue;
             }
+            const FileStamp stamp = stampOf(path);
             CardReadResult r = readCard(path);
             if (!r.card || r.card->closed()) continue;
-            return CurrentCard{path, std::move(*r.card)};
+            return CurrentCard{path, std::move(*r.card), stamp};
         }
     }
     return std::nullopt;

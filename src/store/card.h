@@ -12,6 +12,7 @@
 #include "store/datetime.h"
 #include "store/file_lock.h"
 #include "store/files.h"
+#include "store/file_stamp.h"
 #include "store/format.h"
 
 namespace qvl {
@@ -214,6 +215,7 @@ std::vector<CardFileInfo> findCardsByDate(const std::string& cardFolder, const s
 struct CurrentCard {
     std::string path;
     Card card;
+    FileStamp stamp;  // the card file as it stood just before it was read
 };
 
 // The open card of a card folder that covers `day`: looks at cards whose

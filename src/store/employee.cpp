@@ -434,12 +434,24 @@ int EmployeeStore::SaveEmployeeStatus(int slot, const std::string& code, const s
     return SaveEmployeeRecord(slot);
 }
 
+std::vector<EmployeeListEntry> clockList(const std::array<EmployeeRecord, kEmployeeSlots + 1>& slots) {
+    std::vector<EmployeeListEntry> list;
+    for (int n = 1; n <= kEmployeeSlots; ++n) {
+        const EmployeeRecord& r = slots[static_cast<size_t>(n)];
+        if (r.inUse() && !r.hidden()) list.push_back({clockListText(r), n});
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const EmployeeListEntry& a, const EmployeeListEntry& b) { return a.text < b.text; });
+    return list;
+}
+
 void EmployeeStore::ListCurrentEmployees() {
     lists = {};
+    lists.employees = clockList(slots);
+    // Departments keep the order of the slots they first appear in.
     for (int n = 1; n <= kEmployeeSlots; ++n) {
         const EmployeeRecord& r = slots[static_cast<size_t>(n)];
         if (!r.inUse() || r.hidden()) continue;
-        lists.employees.push_back({clockListText(r), n});
         const std::string dept = trim(r.Department);
         if (!dept.empty() && std::find(lists.departments.begin(), lists.departments.end(), dept) == lists.departments.end())
             lists.departments.push_back(dept);

@@ -124,8 +124,14 @@ struct EmployeeListEntry {
     int slot = 0;
 };
 
+// The clock's employee list: every slot in use and not hidden, with its
+// clock list text, in alphabetical order of that text (slot order among
+// equal texts). The rack, the status board, the rack organiser and the
+// employee choices of the card windows all list employees in this order.
+std::vector<EmployeeListEntry> clockList(const std::array<EmployeeRecord, kEmployeeSlots + 1>& slots);
+
 struct EmployeeLists {
-    std::vector<EmployeeListEntry> employees;  // in slot order
+    std::vector<EmployeeListEntry> employees;  // the clock's list, see clockList
     std::vector<std::string> departments;      // each distinct non-blank department once
 };
 

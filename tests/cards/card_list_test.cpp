@@ -61,10 +61,12 @@ TEST_F(CardList, CurrentAndPastEmployeeChoices) {
     const std::vector<EmployeeChoice> current = currentEmployeeChoices(store);
     ASSERT_EQ(current.size(), 3u);
     EXPECT_EQ(current[0].text, " All Current Employees");
-    EXPECT_EQ(current[1].text, "Smith , Ann Q   7 ");
-    EXPECT_EQ(current[1].slot, 1);
-    EXPECT_EQ(current[1].cardFolder, "AnnQSmith7");
-    EXPECT_EQ(current[1].displayName, "Smith, Ann Q  7");
+    // The clock's order: Adams in slot 2 before Smith in slot 1.
+    EXPECT_EQ(current[1].slot, 2);
+    EXPECT_EQ(current[2].text, "Smith , Ann Q   7 ");
+    EXPECT_EQ(current[2].slot, 1);
+    EXPECT_EQ(current[2].cardFolder, "AnnQSmith7");
+    EXPECT_EQ(current[2].displayName, "Smith, Ann Q  7");
 
     // The past employees file: a free record (in any letter case) is skipped.
     EmployeeRecord gone = person("Young", "Cy", "0042");

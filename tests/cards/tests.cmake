@@ -21,7 +21,5 @@ target_sources(qvl_core_tests PRIVATE
 )
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_archive_window_tests cards/archive_window_test.cpp support/temp_folder.cpp)
-  target_compile_definitions(qvl_archive_window_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
   qvl_add_window_test(qvl_card_creation_windows_tests cards/card_creation_windows_test.cpp support/temp_folder.cpp)
-  target_compile_definitions(qvl_card_creation_windows_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
 endif()

@@ -12,6 +12,7 @@
 #include "clock/clock_messages.h"
 #include "clock/clock_window.h"
 #include "clock/management_bar.h"
+#include "clock/manager_panel.h"
 #include "clock/rack_view.h"
 #include "clock/setup_menu.h"
 #include "messages/alert_view_window.h"
@@ -23,6 +24,7 @@
 #include "store/files.h"
 #include "support/clock_window_fixture.h"
 #include "support/modal_watchdog.h"
+#include "support/temp_folder.h"
 
 using namespace qvl;
 using qvl::test::whenModal;
@@ -209,6 +211,49 @@ private Q_SLOTS:
         QTest::mouseClick(caption, Qt::LeftButton);
         QVERIFY(opened);
         QCOMPARE(caption->text(), QString("         (1) Employee Alerts"));
+    }
+
+    // Another station posts a bulletin, sends an alert and suspends the
+    // bulletin: each shows here on the next round of the live rack, even
+    // with the manager panel up, and a round that finds nothing new redraws
+    // nothing.
+    void otherStationsBulletinsAndAlertsShowOnTheNextRound() {
+        Fixture f;
+        auto w = f.makeWindow();
+        w->show();
+        QTimer* round = w->timer("rackRefresh");
+        BulletinTicker* t = ticker(w.get());
+        QLabel* caption = w->findChild<QLabel*>("alertCaption");
+        test::fireTimer(round);
+        QVERIFY(!t->scrolling());
+        QSignalSpy checks(w->messages(), &ClockMessages::checked);
+        test::fireTimer(round);
+        QCOMPARE(checks.count(), 0);
+
+        const std::string dir = f.folder.root();
+        auto elsewhere = [&](const std::string& args) {
+            test::Station other("BACKOFFICE", args);
+            QCOMPARE(other.readLine(), std::string("DONE"));
+            QCOMPARE(other.wait(), 0);
+        };
+        elsewhere("post-bulletin|" + dir + "|2026|12|11|start|Inventory on Friday");
+        w->button("IconButton6")->click();  // the manager panel is up
+        QVERIFY(w->managerPanel()->isVisible());
+        test::fireTimer(round);
+        QVERIFY(t->scrolling());
+        QCOMPARE(t->caption(), QString("Inventory on Friday ........."));
+        const int offset = t->offset();
+        t->step();
+        test::fireTimer(round);
+        QCOMPARE(t->offset(), offset - 4);  // the strip runs on, not restarted
+
+        elsewhere("push-alerts|" + dir + "|1|Adams , Ann Q");
+        test::fireTimer(round);
+        QCOMPARE(caption->text(), QString("         (1) Employee Alerts"));
+
+        elsewhere("post-bulletin|" + dir + "|2026|12|11|suspend|Inventory on Friday");
+        test::fireTimer(round);
+        QVERIFY(!t->scrolling());
     }
 
     // The setup menu shows "Enable Employee To Employee Messaging" to

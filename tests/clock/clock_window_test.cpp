@@ -488,15 +488,22 @@ private Q_SLOTS:
         auto bob = [](Form1& w) { return w.session().places().at(1).status; };
         StartupResult r = f.start(Role::Host);
         ClockWindowHooks hooks;
+        hooks.askFindName = [] { return std::optional<int>(1); };
         Form1 w(f.folder, r.state, f.employees, f.store, f.clock, f.prompter, f.questions, hooks);
         w.show();
         QTimer* round = w.timer("rackRefresh");
         QCOMPARE(round->interval(), kRackRefreshMs);
         QCOMPARE(bob(w), PunchStatus::Out);
 
+        // Ann found her card with "Find your card": the refresh redraws Bob's
+        // place and leaves hers highlighted.
+        w.findYourCard();
+        QVERIFY(w.rack()->place(0)->highlighted());
         punchBobElsewhere(0, "08:00 am");
         test::fireTimer(round);
         QCOMPARE(bob(w), PunchStatus::In);
+        QCOMPARE(w.rack()->place(1)->statusName(), QString("IN"));
+        QVERIFY(w.rack()->place(0)->highlighted());
 
         // Ann's card is open here: Bob's punch elsewhere waits for the rack.
         w.openCard(0);

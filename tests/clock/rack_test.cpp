@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "cards/card_list.h"
 #include "clock/rack.h"
+#include "clock/rack_organizer.h"
+#include "clock/status_board.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
@@ -35,15 +38,33 @@ protected:
     }
 };
 
+// The rack, the status board, the rack organiser and the card windows'
+// employee choices list employees in one order: the clock list's,
+// alphabetical whatever slot each employee holds.
 TEST_F(Rack, TheListIsAlphabeticalAndLeavesOutHiddenEmployees) {
     add(1, "Young", "Ann", "1");
     add(2, "Adams", "Bob", "2");
     add(3, "Miller", "Cy", "3");
+    add(4, "Baker", "Di", "4");
     employees.slots[3].Hidden = "N";
+    employees.ListCurrentEmployees();
     const auto list = rackList(employees);
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].slot, 2);
     EXPECT_EQ(list[0].text, "Adams , Bob Q   2");
+    const std::vector<int> order{2, 4, 1};
+    auto slotsOf = [](const auto& entries, size_t skip = 0) {
+        std::vector<int> slots;
+        for (size_t i = skip; i < entries.size(); ++i) slots.push_back(entries[i].slot);
+        return slots;
+    };
+    EXPECT_EQ(slotsOf(list), order);
+    EXPECT_EQ(slotsOf(RackOrganizer(folder, employees).employeeList()), order);
+    EXPECT_EQ(slotsOf(currentEmployeeChoices(employees), 1), order);  // after " All Current Employees"
+    std::vector<std::string> board;
+    const auto lines = statusLines(employees, {StatusShow::All, false, ""}, kToday, kF);
+    for (size_t i = 0; i < lines.size(); i += 3) board.push_back(lines[i].substr(1, lines[i].find(',') - 1));
+    EXPECT_EQ(board, (std::vector<std::string>{"Adams", "Baker", "Young"}));
     EXPECT_EQ(placeCaption(employees.slots[2]), "  Adams , Bob Q");
     employees.slots[2].MiddleInitial = "";
     EXPECT_EQ(mailboxName(employees.slots[2]), "Adams , Bob");

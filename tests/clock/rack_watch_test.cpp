@@ -42,6 +42,7 @@ protected:
         employees.slots[1].AccessLimited = "5";  // any hour
         employees.slots[2] = test::person("Baker", "Bob", "2");
         ASSERT_EQ(employees.SaveEmployeeFile(), 0);
+        employees.LoadEmployeeList(LoadMode::Indexed);
         annCard = writeEmptyCard(employees.slots[1]);
     }
 
@@ -100,8 +101,9 @@ TEST_F(LiveRack, EveryChangeOfWhatTheRackShowsIsNoticedAndAFillSeesItsOwnState) 
         SCOPED_TRACE(what);
         change();
         EXPECT_TRUE(s.rackOutOfDate());
-        s.refillRack();
+        EXPECT_TRUE(s.followOtherStations());
         EXPECT_FALSE(s.rackOutOfDate());
+        EXPECT_FALSE(s.followOtherStations());
     }
     EXPECT_EQ(place(s, 1).status, PunchStatus::In);
     EXPECT_TRUE(place(s, 2).newMail);
@@ -125,9 +127,7 @@ TEST_F(LiveRack, AnotherStationsPunchesMessagesAndHiresShowAfterOneRound) {
         Station other("BACKOFFICE", "rack-punch|" + t.path() + "|1|" + punch);
         ASSERT_EQ(other.readLine(), "DONE");
         EXPECT_EQ(other.wait(), 0);
-        EXPECT_TRUE(s.rackOutOfDate());
-        if (employees.changedOnDisk()) employees.LoadEmployeeList(LoadMode::Indexed);
-        s.refillRack();
+        EXPECT_TRUE(s.followOtherStations());
         EXPECT_EQ(place(s, 1).status, status);
         EXPECT_FALSE(s.rackOutOfDate());
     }
@@ -135,17 +135,13 @@ TEST_F(LiveRack, AnotherStationsPunchesMessagesAndHiresShowAfterOneRound) {
     Station mail("BACKOFFICE", "send-message|" + t.path() + "|Adams , Ann Q|Please see me");
     ASSERT_EQ(mail.readLine(), "DONE");
     mail.wait();
-    EXPECT_TRUE(s.rackOutOfDate());
-    s.refillRack();
+    EXPECT_TRUE(s.followOtherStations());
     EXPECT_TRUE(place(s, 1).newMail);
 
     Station hire("BACKOFFICE", "hire|" + t.path() + "|3|Clark|Cleo|3");
     ASSERT_EQ(hire.readLine(), "DONE");
     hire.wait();
-    EXPECT_TRUE(s.rackOutOfDate());
-    ASSERT_TRUE(employees.changedOnDisk());
-    employees.LoadEmployeeList(LoadMode::Indexed);
-    s.refillRack();
+    EXPECT_TRUE(s.followOtherStations());
     EXPECT_EQ(s.rackListSize(), 3);
     EXPECT_EQ(place(s, 3).caption, placeCaption(employees.slots[3]));
 }

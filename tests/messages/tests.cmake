@@ -15,7 +15,6 @@ target_sources(qvl_core_tests PRIVATE
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_message_windows_tests messages/message_windows_test.cpp)
   qvl_add_window_test(qvl_alarms_panel_tests messages/alarms_panel_test.cpp support/temp_folder.cpp)
-  target_compile_definitions(qvl_alarms_panel_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
 endif()
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_notify_settings_window_tests messages/notify_settings_window_test.cpp)

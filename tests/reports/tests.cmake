@@ -12,7 +12,5 @@ target_sources(qvl_core_tests PRIVATE
 )
 if(QVL_BUILD_UI)
   qvl_add_window_test(qvl_timesheet_window_tests reports/timesheet_window_test.cpp support/temp_folder.cpp)
-  target_compile_definitions(qvl_timesheet_window_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
   qvl_add_window_test(qvl_print_cards_window_tests reports/print_cards_window_test.cpp support/temp_folder.cpp)
-  target_compile_definitions(qvl_print_cards_window_tests PRIVATE QVL_STATION="$<TARGET_FILE:qvl_station>")
 endif()

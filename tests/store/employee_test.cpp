@@ -238,10 +238,12 @@ TEST_F(EmployeeFile, ListsLeaveOutHiddenEmployeesAndNameEachDepartmentOnce) {
     add(5, person("Brown", "Cy", "9"));
     store.slots[5].Department = "Shop";
     store.ListCurrentEmployees();
+    // The clock's order: alphabetical by list text, whatever the slots.
     ASSERT_EQ(store.lists.employees.size(), 3u);
-    EXPECT_EQ(store.lists.employees[0].text, "Smith , Ann Q   7");
-    EXPECT_EQ(store.lists.employees[1].text, " ,     ");
-    EXPECT_EQ(store.lists.employees[1].slot, 4);
+    EXPECT_EQ(store.lists.employees[0].text, " ,     ");
+    EXPECT_EQ(store.lists.employees[0].slot, 4);
+    EXPECT_EQ(store.lists.employees[1].text, "Brown , Cy Q   9");
+    EXPECT_EQ(store.lists.employees[2].text, "Smith , Ann Q   7");
     EXPECT_EQ(store.lists.departments, (std::vector<std::string>{"Sales", "Shop"}));
     EXPECT_EQ(editorListText(store.slots[1]), "Smith , Ann Q - 7");
     EXPECT_EQ(pastListText(store.slots[1]), "Smith , Ann Q    7");

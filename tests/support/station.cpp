@@ -26,6 +26,9 @@
 //                               break or out) at H:MI on 5 March 2026, save and close the
 //                               card as the ribbon's Save does; print DONE
 //   send-message FOLDER TO TEXT write TEXT from management to mailbox TO; print DONE
+//   post-bulletin FOLDER Y M D start|suspend TEXT
+//                               post TEXT for 24 hours from 8:00 am on Y-M-D as the bulletin
+//                               editor's Start or Suspend does; print DONE
 //   hire FOLDER SLOT LAST FIRST NUMBER
 //                               save a new employee in SLOT as the employee editor does; print DONE
 //   crash-write KIND PATH FIRST write generation FIRST, FIRST+1, ... for ever, printing "W n"
@@ -50,6 +53,7 @@
 #include "store/employee_fixture.h"
 #include "support/scripted_questions.h"
 #include "clock/instance_lock.h"
+#include "messages/bulletin.h"
 #include "messages/employee_alerts.h"
 #include "messages/message_store.h"
 #include "store/card.h"
@@ -219,6 +223,12 @@ int sendOne(const std::string& dir, const std::string& to, const std::string& te
     return sent.ok() ? say("DONE") : (say("FAILED"), 1);
 }
 
+int postOne(const std::string& dir, const Date& day, bool suspended, const std::string& text) {
+    const ProgramFolder folder(dir, computerName());
+    const int err = postBulletin(folder, text, 24, suspended, DateTime::make(day, 8, 0), DateFormats::forCode('1'));
+    return err == 0 ? say("DONE") : (say("FAILED"), 1);
+}
+
 int hire(const std::string& dir, int slot, const char* last, const char* first, const char* number) {
     const ProgramFolder folder(dir, computerName());
     SilentPrompter p;
@@ -324,6 +334,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "send-message" && argc >= 5) return sendOne(argv[2], argv[3], argv[4]);
+    if (cmd == "post-bulletin" && argc >= 8)
+        return postOne(argv[2], Date{num(3), num(4), num(5)}, std::string(argv[6]) == "suspend", argv[7]);
     if (cmd == "hire" && argc >= 7) return hire(argv[2], num(3), argv[4], argv[5], argv[6]);
     if (cmd == "rack-punch" && argc >= 7) return rackPunch(argv[2], num(3), argv[4], num(5), num(6));
     if (cmd == "crash-write" && argc >= 5) return crashWrite(argv[2], argv[3], std::atol(argv[4]));
