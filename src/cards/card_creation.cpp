@@ -137,7 +137,13 @@ void creditHolidays(Card& card, const EmployeeRecord& employee, const CardCreati
         for (int k = 1; k <= 10; ++k) {
             const std::string& text = h.DayDates[static_cast<size_t>(k)];
             const auto day = parseDate(trim(text), f.card);
-            if (!day || day->month != when->month || day->day != when->day) continue;
+            if (!day || day->month != when->month) continue;
+            // A floating holiday falls on its weekday of the card's own year:
+            // cards made ahead for next November credit next year's
+            // Thanksgiving, not this year's date.
+            const int holidayDay =
+                when->floating ? floatingDay(day->year, when->month, when->occurrence, when->weekday) : when->day;
+            if (day->day != holidayDay) continue;
             if (holiday.exempt[static_cast<size_t>(day->weekday() - 1)] == kHolidayExempt) continue;
             const auto slot = static_cast<size_t>(kFirstCompSlot + 2 * (k - 1));
             if (slot >= static_cast<size_t>(kCardSlots)) continue;

@@ -232,6 +232,16 @@ TEST(HolidayCredit, FloatingHolidayLandsOnItsDayOfTheYear) {
     const Card c = newCard(ann(), {Date{2026, 11, 23}, Date{2026, 11, 29}}, {kGeneralPurpose}, s, kF);
     EXPECT_EQ(credits(c), std::vector<std::string>{"3:PHT 08:00"});
     EXPECT_EQ(c.header().EntryDates[kFirstCompSlot + 6], "Nov 26 2026");
+    // Cards made ahead take the day of their own year: the 25th in 2027,
+    // whatever day the text was rebuilt for; a week across New Year looks
+    // at each day's own year.
+    const Card next = newCard(ann(), {Date{2027, 11, 22}, Date{2027, 11, 28}}, {kGeneralPurpose}, s, kF);
+    EXPECT_EQ(credits(next), std::vector<std::string>{"3:PHT 08:00"});
+    EXPECT_EQ(next.header().EntryDates[kFirstCompSlot + 6], "Nov 25 2027");
+    CardCreationSettings ny;
+    ny.holidays[0] = holiday("01/02  -  8 Hrs. FD01");  // the 1st Monday of January
+    const Card across = newCard(ann(), {Date{2026, 12, 29}, Date{2027, 1, 4}}, {kGeneralPurpose}, ny, kF);
+    EXPECT_EQ(credits(across), std::vector<std::string>{"6:PHT 08:00"});  // Monday 4 January 2027
 
     // Day-first date order reads the day first.
     CardCreationSettings d;
