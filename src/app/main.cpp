@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "store/program_folder.h"
 #include "store/text.h"
 #include "ui/look.h"
+#include "version.h"
 #include "messages/window_prompter.h"
 
 namespace {
@@ -87,18 +89,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.c_str(), o.error.c_str(), name.c_str());
         return 2;
     };
-    // Help and plain usage errors answer before the windows start, so that
-    // they work without a display.
-    const qvl::LaunchOptions given = qvl::parseLaunchOptions(argumentsAfterName(argc, argv));
-    if (given.help) {
+    // The whole command line is read before the windows start: help, the
+    // version and usage errors answer without a display, and a start with
+    // nowhere to show the window says so instead of the toolkit aborting.
+    const qvl::LaunchOptions launch = qvl::parseLaunchOptions(argumentsAfterName(argc, argv));
+    if (launch.help) {
         std::fputs(qvl::launchUsage(name).c_str(), stdout);
         return 0;
     }
-    if (!given.error.empty() && !given.foreignOption) return usageError(given);
-    QApplication app(argc, argv);
-    // Qt has taken its own options (-platform, -style, ...) out of argv.
-    const qvl::LaunchOptions launch = qvl::parseLaunchOptions(argumentsAfterName(argc, argv));
+    if (launch.version) {
+        std::printf("%s %s\n", name.c_str(), qvl::versionString());
+        return 0;
+    }
     if (!launch.error.empty()) return usageError(launch);
+    const std::string noDisplay = qvl::displayTrouble(launch, std::getenv("QT_QPA_PLATFORM"),
+                                                      std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
+    if (!noDisplay.empty()) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), noDisplay.c_str());
+        return 1;
+    }
+    QApplication app(argc, argv);  // takes its own options (-platform, -style, ...) out of argv
     const qvl::Role role = qvl::roleFromProgramName(argc > 0 ? argv[0] : "QVLBasic");
     QApplication::setWindowIcon(qvl::ui::programIcon());
     // The program as it was started, links not followed: a workstation's
@@ -195,7 +205,7 @@ int main(int argc, char** argv) {
     };
     // "Messages": the employee's name, then the PIN.
     windowHooks.askMessagesName = [&]() -> std::optional<int> {
-        const qvl::PinResult who = qvl::Form7::AskAlertName(windowPtr, pins);
+        const qvl::PinResult who = qvl::Form7::AskMessagesName(windowPtr, pins);
         if (!who.accepted) return std::nullopt;
         return who.slot;
     };

@@ -4,6 +4,7 @@
 //
 //   qvlstation security-level none|low|high
 //   qvlstation autostart [on [--folder DIR] [--workstation] | off]
+//   qvlstation --version
 //
 // "low" and "high" are the program's Security Level 1 and 2 (kept in the
 // scrambled "Start" setting). "autostart" alone prints "on" or "off".
@@ -18,12 +19,14 @@
 #include "admin/autostart.h"
 #include "admin/security_level.h"
 #include "platform/qt_settings_store.h"
+#include "version.h"
 
 namespace {
 
 const char* const kUsage =
     "usage: qvlstation security-level none|low|high\n"
     "       qvlstation autostart [on [--folder DIR] [--workstation] | off]\n"
+    "       qvlstation --version\n"
     "\n"
     "security-level  Security Level 1 (low) or 2 (high) of this station, or none\n"
     "autostart       prints whether the clock starts when this user logs in\n"
@@ -100,6 +103,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "autostart") == 0) return autostartCommand(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("qvlstation %s\n", qvl::versionString());
+        return 0;
+    }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return 0;

@@ -17,20 +17,29 @@ enum class FolderSource {
 
 struct LaunchOptions {
     FolderSource source = FolderSource::CurrentDirectory;
-    std::string folder;  // with FolderSource::Given: DIR as written
-    bool help = false;   // --help / -h: print the usage and end
-    std::string error;   // not blank: the arguments cannot be used (exit status 2)
-    // An option not ours was seen: it may be one the window toolkit takes
-    // (-platform, -style, ...), so the error stands only once the toolkit
-    // has taken its own options out.
-    bool foreignOption = false;
+    std::string folder;    // with FolderSource::Given: DIR as written
+    bool help = false;     // --help / -h: print the usage and end
+    bool version = false;  // --version: print the version and end
+    std::string error;     // not blank: the arguments cannot be used (exit status 2)
+    // The window toolkit's own options (-platform, -style, ...) are left
+    // for it; -platform names where the window goes.
+    std::string platform;
 };
 
-// Parses the arguments after the program name. "--help" anywhere wins over
-// every other argument, so that it always answers.
+// Parses the arguments after the program name, the whole line, before the
+// window system starts. "--help" anywhere wins over every other argument,
+// so that it always answers; "--version" next.
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& args);
 
 // The usage text, naming the program as `programName`.
 std::string launchUsage(std::string_view programName);
+
+// Why the clock window has nowhere to show (blank: it has). The window goes
+// where -platform or QT_QPA_PLATFORM says, else to the desktop that
+// WAYLAND_DISPLAY or DISPLAY names; run over ssh, from a script or before
+// the desktop, neither is set. The texts are the environment's values
+// (null: not set).
+std::string displayTrouble(const LaunchOptions& o, const char* qpaPlatform, const char* waylandDisplay,
+                           const char* display);
 
 }  // namespace qvl

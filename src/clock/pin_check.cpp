@@ -142,6 +142,8 @@ bool PinSession::changePinShown() const {
 }
 
 bool PinSession::accepts(std::string_view current, char c) const {
+    // A PIN typed before the name would be wiped when the name is chosen.
+    if (waitsForName()) return false;
     if (current.size() >= kPinEntryLength) return false;
     if (purpose_ == PinPurpose::Tips) return tipEntryAccepts(current, c);
     const auto u = static_cast<unsigned char>(c);

@@ -61,6 +61,8 @@ inline constexpr const char* SecondPromptStart = "Enter your ";
 inline constexpr const char* InvalidEntry = "  Invalid Entry";
 // Captions of the purposes that name no employee.
 inline constexpr const char* AlertCaption = "Send Alert Message";
+// The clock's "Messages" button: a name, its PIN, then that employee's messages.
+inline constexpr const char* MessagesCaption = "Open Your Messages";
 inline constexpr const char* FindCaption = "Find Your Time Card";
 inline constexpr const char* TipsCaption = "Declare Tips";
 inline constexpr const char* ManagementAlertCaption = "Send Management Alert";
@@ -189,6 +191,8 @@ public:
     std::string statusLine() const;  // under it; blank for none
     bool masked() const { return purpose_ != PinPurpose::Tips; }
     bool keypadShown() const { return purpose_ != PinPurpose::FindCard; }
+    // A name must be chosen before a PIN can be typed (keys beep till then).
+    bool waitsForName() const { return purpose_ == PinPurpose::AlertName && slot_ == 0; }
     // The caption of the key after "0": "." or, for the ID value, "-".
     char dotKey() const { return stage_ == Stage::SecondValue ? '-' : '.'; }
     const char* enterCaption() const {

@@ -375,6 +375,10 @@ PinResult Form7::AskAlertName(QWidget* parent, PinContext& context, const std::s
     return Ask(parent, context, {PinPurpose::AlertName, 0, caption});
 }
 
+PinResult Form7::AskMessagesName(QWidget* parent, PinContext& context) {
+    return AskAlertName(parent, context, pin_text::MessagesCaption);
+}
+
 bool Form7::SendManagementAlert(QWidget* parent, PinContext& context, int slot, const std::string& caption) {
     return Ask(parent, context, {PinPurpose::ManagementAlert, slot, caption}).accepted;
 }

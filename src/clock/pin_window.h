@@ -99,6 +99,8 @@ public:
     static PinResult FindCard(QWidget* parent, PinContext& context);
     static std::optional<std::string> AskTips(QWidget* parent, PinContext& context, bool openedByEmployee);
     static PinResult AskAlertName(QWidget* parent, PinContext& context, const std::string& caption = {});
+    // The clock's "Messages": a name and its PIN, captioned for the messages.
+    static PinResult AskMessagesName(QWidget* parent, PinContext& context);
     static bool SendManagementAlert(QWidget* parent, PinContext& context, int slot, const std::string& caption = {});
 
     const PinResult& result() const { return session_.result(); }

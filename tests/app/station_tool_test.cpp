@@ -1,5 +1,6 @@
-// The built qvlstation program: its autostart command, run with a
-// temporary XDG_CONFIG_HOME.
+// The built programs as a user runs them: qvlstation's autostart command,
+// run with a temporary XDG_CONFIG_HOME, and what QVLBasic and qvlstation
+// answer without a display.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -36,8 +37,14 @@ protected:
 
     // qvlstation ARGS in the folder `cwd`, with this test's config home.
     ToolRun run(const std::vector<std::string>& args, const std::string& cwd = "", const std::string& config = "") {
+        return runProgram(tool, args, cwd, config);
+    }
+    // `program` ARGS the same way; `env` goes before it (as "env -u DISPLAY").
+    ToolRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = "",
+                       const std::string& config = "", const std::string& env = "") {
         std::string cmd = "cd " + quote(cwd.empty() ? t.path() : cwd) + " && HOME=" + quote(t.file("home")) +
-                          " XDG_CONFIG_HOME=" + quote(config.empty() ? t.file("config") : config) + " " + quote(tool);
+                          " XDG_CONFIG_HOME=" + quote(config.empty() ? t.file("config") : config) + " " + env + " " +
+                          quote(program);
         for (const std::string& a : args) cmd += " " + quote(a);
         cmd += " >" + quote(t.file("out")) + " 2>" + quote(t.file("err"));
         const int raw = std::system(cmd.c_str());
@@ -101,6 +108,35 @@ TEST_F(StationTool, AutostartErrors) {
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("qvlstation autostart [on [--folder DIR] [--workstation] | off]"), std::string::npos);
+}
+
+// Over ssh, from a script or before the desktop there is no display: the
+// programs still answer --version and a wrong option, and a start says
+// plainly that it has nowhere to show the window.
+TEST_F(StationTool, TheProgramsAnswerWithoutADisplay) {
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    const std::string clock = toolDir + "/QVLBasic";
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        int status;
+        std::string out;  // the start of standard output
+        std::string err;  // found in standard error
+    } cases[] = {
+        {clock, {"--version"}, 0, "QVLBasic ", ""},
+        {clock, {"--help"}, 0, "Usage: QVLBasic", ""},
+        {clock, {"--frobnicate"}, 2, "", "QVLBasic: unknown option --frobnicate"},
+        {clock, {"-style", "Fusion", "extra"}, 2, "", "unexpected argument extra"},
+        {clock, {"--folder", t.path()}, 1, "", "no display to show the clock window on"},
+        {tool, {"--version"}, 0, "qvlstation ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + c.args.front());
+        const ToolRun r = runProgram(c.program, c.args, "", "", noDisplay);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace

@@ -190,6 +190,10 @@ private Q_SLOTS:
         QCOMPARE(list->item(1)->text(), QString("Cole , Ben Q"));
         QVERIFY(list->item(1)->data(Qt::UserRole + 1).toBool());  // new mail
         QVERIFY(!list->item(2)->data(Qt::UserRole + 1).toBool());
+        // No PIN before a name: the keys beep rather than vanish later.
+        QTest::keyClicks(entry(&w), "99");
+        click(&w, "key1");
+        QCOMPARE(entry(&w)->text(), QString());
 
         click(&w, "groupSTU");
         QCOMPARE(list->currentItem()->text(), QString("Smith , Ann B"));
@@ -201,6 +205,19 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result().slot, 3);
         QCOMPARE(w.result().mailboxName, std::string("Smith , Ann B"));
+    }
+
+    // The clock's "Messages" asks the name under its own caption.
+    void theMessagesButtonSaysWhatItOpens() {
+        bool asked = false;
+        whenModal<Form7>(
+            [](Form7* w) {
+                QCOMPARE(w->windowTitle(), QString("Open Your Messages"));
+                w->reject();
+            },
+            &asked);
+        QVERIFY(!Form7::AskMessagesName(nullptr, *context_).accepted);
+        QVERIFY(asked);
     }
 
     void findYourCardHandsBackTheChosenName() {
