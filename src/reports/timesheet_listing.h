@@ -41,6 +41,9 @@ inline constexpr int kCondensedTabStops[] = {2, -170, -225, -243, -278, -296, -3
 namespace timesheet_text {
 inline constexpr const char* NoData = "No data found for the selected date range.                 ";
 inline constexpr const char* NoDataTitle = " No Data Available";
+// Create with a date still blank.
+inline constexpr const char* ChooseDates = "Choose the first and last day of the sheet.";
+inline constexpr const char* ChooseDatesTitle = " Time Sheet Dates";
 inline constexpr const char* WeeklyNote =
     "* * *    Any weekly overtime results may be based on hours worked prior to the START date entered.";
 inline constexpr const char* Condense = "Condense             Results";

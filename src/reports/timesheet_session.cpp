@@ -157,6 +157,10 @@ TimesheetOptions TimesheetSession::options() const {
 
 CreateOutcome TimesheetSession::create(const CancelCheck& cancel, const ReviewingNote& reviewing) {
     clear();
+    if (!datesChosen()) {
+        prompter_.notify({timesheet_text::ChooseDates, timesheet_text::ChooseDatesTitle, Icon::Information});
+        return CreateOutcome::NoDates;
+    }
     const TimesheetOptions o = options();
     remember(o.start, o.end);
     if (const auto refusal = weeklyBasisRefusal(o, settings_.dates.longDate)) {

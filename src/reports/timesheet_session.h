@@ -32,6 +32,7 @@ enum class EmployeeGroup { Current, Past };
 
 // What Create came to.
 enum class CreateOutcome {
+    NoDates,    // a date is still blank: the user was asked to choose them
     Refused,    // the weekly basis day is later than the start day: nothing read
     Cancelled,  // Escape: the listing is cleared
     NoData,     // nothing to list: " No Data Available" was shown
@@ -58,6 +59,7 @@ public:
 
     // The dates in the long date pattern; blank before the first choice.
     std::string startText() const;
+    bool datesChosen() const { return dates_.start && dates_.end; }
     std::string endText() const;
     // The spinners: one day back or forward (from today when blank); the
     // other date follows when the two would cross.
@@ -97,7 +99,8 @@ public:
 
     // ---- Create and the listing.
     // Runs the sheet; `cancel` is polled once per card, `reviewing` told
-    // each employee as the run reaches them.
+    // each employee as the run reaches them. With a date still blank it
+    // asks for the dates instead of guessing a day.
     CreateOutcome create(const CancelCheck& cancel = {}, const ReviewingNote& reviewing = {});
     // `Clear1`: no listing, the full listing's tab stops and caption.
     void clear();

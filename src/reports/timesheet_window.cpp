@@ -204,6 +204,7 @@ void Form8::showListing() {
 
 CreateOutcome Form8::create() {
     if (running_) return CreateOutcome::Cancelled;
+    if (!session_.datesChosen()) return session_.create();  // asks for the dates; nothing runs
     running_ = true;
     cancelRequested_ = false;
     ui::playNoticeSound(ui::kClockSound);

@@ -251,6 +251,18 @@ private Q_SLOTS:
         QCOMPARE(w->create(), CreateOutcome::Shown);
     }
 
+    // Blank dates are asked for, never taken as a one-day sheet of today.
+    void createWithBlankDatesAsksForThem() {
+        Sheet s;
+        s.dates = {};
+        auto w = s.window();
+        QCOMPARE(w->create(), CreateOutcome::NoDates);
+        QCOMPARE(s.prompter.shown.size(), size_t(1));
+        QCOMPARE(s.prompter.shown[0].text, std::string("Choose the first and last day of the sheet."));
+        QVERIFY(!w->session().shown());
+        QVERIFY(!s.dates.start && !s.dates.end);
+    }
+
     void noDataIsSaid() {
         Sheet s;
         s.dates = {kMonday.addDays(-30), kMonday.addDays(-20)};
