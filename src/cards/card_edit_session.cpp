@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cards/card_editor_text.h"
+#include "cards/punch_doubts.h"
 #include "store/file_lock.h"
 #include "store/files.h"
 #include "store/text.h"
@@ -97,6 +98,7 @@ std::unique_ptr<ManagerCardEdit> ManagerCardEdit::open(const ProgramFolder& fold
     s->folder_ = folder;
     s->employees_ = &employees;
     s->prompter_ = &prompter;
+    s->settings_ = settings;
     s->path_ = cardPath;
     s->card_ = std::move(*read.card);
     s->project_ = std::clamp(project, 0, s->card_.projectCount() - 1);
@@ -115,8 +117,12 @@ ManagerCardEdit::~ManagerCardEdit() = default;
 
 // ---- Save and cancel -----------------------------------------------------------
 
-bool ManagerCardEdit::save() {
+bool ManagerCardEdit::save(const DateTime& now) {
     if (!lock_) return false;
+    const std::vector<PunchDoubt> doubts = punchDoubts(card_, settings_, now);
+    if (!doubts.empty() &&
+        !prompter_->ask({saveAnywayText(doubts), punch_doubt_text::Title, Icon::Question}))
+        return false;
     // The card is written while this station still holds the lock, so no
     // other station can open it between the write and the release.
     if (const int err = writeCard(path_, card_)) {

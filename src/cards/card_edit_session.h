@@ -43,12 +43,15 @@ public:
     int employeeSlot() const { return slot_; }
     bool open() const { return lock_.has_value(); }
 
-    // "Save": the buffer written (scrambled, every record, atomically)
-    // while the lock is held, then the lock released and the stale lock
-    // files of the card's folder deleted; then the balance changes saved
-    // to the employee's slot. False when the card could not be written:
-    // the user was told and the editor stays open with the lock.
-    [[nodiscard]] bool save();
+    // "Save": when the card holds pairs that overlap or times later than
+    // `now`, first the question naming each ("Save anyway?"). Then the
+    // buffer written (scrambled, every record, atomically) while the lock
+    // is held, then the lock released and the stale lock files of the
+    // card's folder deleted; then the balance changes saved to the
+    // employee's slot. False when the manager declined or the card could
+    // not be written (the user was told): the editor stays open with the
+    // lock.
+    [[nodiscard]] bool save(const DateTime& now);
     // "Cancel": the lock released, the stale lock files deleted; the card
     // file is not touched.
     void cancel();
@@ -73,6 +76,7 @@ private:
     ProgramFolder folder_{"", ""};
     EmployeeStore* employees_ = nullptr;
     Prompter* prompter_ = nullptr;
+    Settings settings_;
     std::string path_;
     int project_ = 0;
     int slot_ = 0;

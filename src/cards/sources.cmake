@@ -24,6 +24,7 @@ target_sources(qvl_core PRIVATE
   cards/creation_form.cpp
   cards/holidays.cpp
   cards/leave_balance.cpp
+  cards/punch_doubts.cpp
   cards/manager_session.cpp
   cards/time_keypad.cpp
 )

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cards/card_check.h"
+#include "cards/punch_doubts.h"
 #include "cards/card_folder_check.h"
 #include "cards/card_swap.h"
 #include "clock/auto_out.h"
@@ -356,6 +357,9 @@ private:
             return;
         }
         for (const std::string& what : cardFileProblems(*bytes, name, f_)) problem(rel, what);
+        // Pairs that overlap are paid twice: named for the manager to mend.
+        if (const CardReadResult read = cardFromBytes(*bytes); read.card)
+            for (const PunchDoubt& d : overlappingPairs(*read.card, settings_)) problem(rel, punchDoubtText(d));
     }
 };
 

@@ -600,7 +600,8 @@ void ManagerPanel::editCard() {
 }
 
 void ManagerPanel::saveEdit() {
-    if (!edit_ || !edit_->save()) return;  // not written: the user was told, the editor stays
+    // Not written (declined, or the user was told why): the editor stays.
+    if (!edit_ || !edit_->save(clock_.now())) return;
     closeEditor();
 }
 

@@ -6,6 +6,7 @@
 
 #include "cards/card_creation.h"
 #include "cards/card_edit_session.h"
+#include "cards/punch_doubts.h"
 #include "clock/self_edit.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
@@ -19,6 +20,8 @@ namespace {
 
 const DateFormats kF = DateFormats::forCode('1');
 const CardRange kWeek{Date{2026, 3, 4}, Date{2026, 3, 10}};
+// Saves happen after the card's week unless a test says otherwise.
+const DateTime kLater = DateTime::make(Date{2026, 3, 20}, 9, 0);
 
 class ManagerEdit : public ::testing::Test {
 protected:
@@ -140,7 +143,7 @@ TEST_F(ManagerEdit, SaveWritesTheCardThenReleasesAndSavesTheBalancesBySlot) {
     const std::string stale = cardLockPath(path.substr(0, path.size() - 29) + "Mar 11 2026 - Mar 17 2026.Crd");
     writeBytes(stale, "");
 
-    ASSERT_TRUE(s->save());
+    ASSERT_TRUE(s->save(kLater));
     EXPECT_FALSE(s->open());
     EXPECT_FALSE(cardInUse(path));
     EXPECT_FALSE(fileExists(stale));
@@ -171,7 +174,7 @@ TEST_F(ManagerEdit, ASaveThatCannotWriteKeepsTheEditorAndTheLock) {
     const std::string dir = path.substr(0, path.rfind('/'));
     ASSERT_EQ(renameFile(dir, dir + ".away"), 0);
     writeBytes(dir, "not a folder");
-    const bool saved = s->save();
+    const bool saved = s->save(kLater);
     ASSERT_EQ(removeFile(dir), 0);
     ASSERT_EQ(renameFile(dir + ".away", dir), 0);
     EXPECT_FALSE(saved);
@@ -179,7 +182,47 @@ TEST_F(ManagerEdit, ASaveThatCannotWriteKeepsTheEditorAndTheLock) {
     EXPECT_TRUE(s->open());
     EXPECT_TRUE(cardInUse(path));
     EXPECT_EQ(onDisk(1).SickBalance, 960);
-    ASSERT_TRUE(s->save());
+    ASSERT_TRUE(s->save(kLater));
+}
+
+// Pairs that overlap and times later than now are named before Save; No
+// keeps the editor, the lock and the file as they were.
+TEST_F(ManagerEdit, ASaveAsksAboutOverlappingPairsAndTimesLaterThanNow) {
+    auto s = open();
+    ASSERT_NE(s, nullptr);
+    CardRecord& h = s->card().header();
+    const char* times[] = {"12:19 pm", "05:30 pm", "02:30 pm", "02:33 pm"};
+    for (size_t k = 0; k < 4; ++k) {
+        h.Entries[k] = times[k];
+        h.EntryDates[k] = "Mar 04 2026";
+    }
+    const std::string before = readBytes(path);
+    const DateTime threePm = DateTime::make(Date{2026, 3, 4}, 15, 0);
+    EXPECT_FALSE(s->save(threePm));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, " Check the Times");
+    EXPECT_EQ(prompter.shown[0].text,
+              "Some times on this card cannot all be right:\n\n"
+              "Wed Mar 04: 12:19 pm - 5:30 pm overlaps 2:30 pm - 2:33 pm\n"
+              "Wed Mar 04: 5:30 pm is later than now\n\n"
+              "Save anyway?");
+    EXPECT_TRUE(s->open());
+    EXPECT_EQ(readBytes(path), before);
+
+    prompter.answers = {true};
+    ASSERT_TRUE(s->save(threePm));
+    EXPECT_EQ(readCard(path).card->header().Entries[3], "02:33 pm");
+}
+
+// Pairs that only touch, one after the other, are not doubted.
+TEST(PunchDoubts, TouchingPairsAndPastTimesAreFine) {
+    Card c = newCard(person("Smith", "Ann", "7"), kWeek, {kGeneralPurpose}, CardCreationSettings{}, kF);
+    const char* times[] = {"08:00 am", "12:00 pm", "12:00 pm", "04:00 pm"};
+    for (size_t k = 0; k < 4; ++k) {
+        c.header().Entries[k] = times[k];
+        c.header().EntryDates[k] = "Mar 04 2026";
+    }
+    EXPECT_TRUE(punchDoubts(c, Settings{}, kLater).empty());
 }
 
 TEST_F(ManagerEdit, CancelLeavesTheFileAsItWas) {

@@ -176,7 +176,32 @@ TEST_F(CheckCommand, NamesEntriesOutsideTheCardsDaysAndPairsLongerThanADay) {
               std::string::npos) << out.out;
     EXPECT_NE(out.out.find(rel + ": records[0].Entries[56] to [57]: IN and OUT more than 24 hours apart"),
               std::string::npos) << out.out;
-    EXPECT_NE(out.out.find("2 problem(s) found"), std::string::npos) << out.out;
+    // The pair of 25 hours also overlaps that day's and the next morning's pairs.
+    EXPECT_NE(out.out.find(": 8:00 am - Tue Dec 29 9:00 am overlaps Tue Dec 29 6:45 am - 8:47 am"), std::string::npos)
+        << out.out;
+    EXPECT_NE(out.out.find("6 problem(s) found"), std::string::npos) << out.out;
+}
+
+// Two pairs of one day that overlap are paid twice: check names them.
+TEST_F(CheckCommand, NamesPairsThatOverlap) {
+    const std::string rel = cardFiles(dir.path())[0];
+    Card c = *readCard(path(rel)).card;
+    CardRecord& r = c.records[0];
+    r.Entries.fill("");
+    r.EntryDates.fill("");
+    const char* times[] = {"12:19 pm", "05:30 pm", "02:30 pm", "02:33 pm"};
+    for (size_t k = 0; k < 4; ++k) {
+        r.Entries[k] = times[k];
+        r.EntryDates[k] = r.DayDates[1];
+    }
+    ASSERT_EQ(writeCard(path(rel), c), 0);
+    const Date day = *parseDate(r.DayDates[1], DateFormats::forCode('1').card);
+
+    const CommandResult out = run({"check"});
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NE(out.out.find(rel + ": " + formatDate(day, "ddd mmm dd") + ": 12:19 pm - 5:30 pm overlaps 2:30 pm - 2:33 pm"),
+              std::string::npos) << out.out;
+    EXPECT_NE(out.out.find("1 problem(s) found"), std::string::npos) << out.out;
 }
 
 TEST_F(CheckCommand, NamesClockInStampsWhoseCardIsGone) {
