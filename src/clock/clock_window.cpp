@@ -257,7 +257,7 @@ void Form1::showRack() {
     const RackButtonsState b = session_.rackButtons();
     rackView_->showPlaces(session_.places(), session_.rackListSize(), session_.rackPosition());
     rackView_->showRackButtons(b.personalInUse, b.page, b.rack);
-    rackView_->showEmptyHint(showEmptyRackHint(employees_, state_.security.AllowManagement == -1));
+    rackView_->showEmptyHint(emptyRackHint(employees_, state_.security.AllowManagement == -1));
     if (cardArea_->currentWidget() == managerPanel_) return;  // refilled behind the panel
     cardArea_->setCurrentWidget(rackView_);
     rackTitle_->setText("Time Card Rack");

@@ -14,11 +14,10 @@ std::string rack_text::idleClosed(const std::string& employeeName) {
            "Maximum time for card in-activity is 1 minute.\n\nAny times entered have been saved.";
 }
 
-bool showEmptyRackHint(const EmployeeStore& employees, bool managementAccess) {
-    if (!managementAccess) return false;
+std::optional<std::string> emptyRackHint(const EmployeeStore& employees, bool managementAccess) {
     for (int n = 1; n <= kEmployeeSlots; ++n)
-        if (employees.slots[static_cast<size_t>(n)].inUse()) return false;
-    return true;
+        if (employees.slots[static_cast<size_t>(n)].inUse()) return std::nullopt;
+    return managementAccess ? rack_text::EmptyHint : rack_text::EmptyHintNoManagement;
 }
 
 std::string placeCaption(const EmployeeRecord& r) {

@@ -23,10 +23,11 @@ using RackEntry = EmployeeListEntry;
 // The clock's employee list of the table as it stands (see clockList).
 inline std::vector<RackEntry> rackList(const EmployeeStore& employees) { return clockList(employees.slots); }
 
-// A new business's first start shows an empty rack: with management
-// access on this computer and no current employee, the rack explains how
-// to fill it.
-bool showEmptyRackHint(const EmployeeStore& employees, bool managementAccess);
+// A new business's first start shows an empty rack: with no current
+// employee the rack explains how to fill it, from the management toolbar
+// when this computer has management access, else how to open management
+// on this computer first. Nothing when the rack has employees.
+std::optional<std::string> emptyRackHint(const EmployeeStore& employees, bool managementAccess);
 
 // "  " + last name + " , " + first name + " " + middle initial.
 std::string placeCaption(const EmployeeRecord& r);
@@ -109,6 +110,10 @@ inline constexpr const char* EmptyHintTitle = "No employees yet";
 inline constexpr const char* EmptyHint =
     "Add your staff with \"Employee Info\" on the toolbar above, "
     "then make their time cards with \"Create Cards\".";
+inline constexpr const char* EmptyHintNoManagement =
+    "Management is not open on this computer. Click \"Security\" at the bottom of the window, "
+    "give the master password and choose Yes for \"Allow Management Functions on Computer\": "
+    "the management toolbar then appears, with \"Employee Info\" to add your staff.";
 }  // namespace rack_text
 
 }  // namespace qvl

@@ -225,21 +225,20 @@ RackView::RackView(QWidget* parent) : QFrame(parent) {
     emptyHint_->setTextFormat(Qt::RichText);
     emptyHint_->setAlignment(Qt::AlignCenter);
     emptyHint_->setWordWrap(true);
-    emptyHint_->setText(QString("<p style='font-size:14pt; font-weight:bold; color:%1;'>%2</p><p style='font-size:11pt;'>%3</p>")
-                            .arg(ui::colour::TitleBar, QString(rack_text::EmptyHintTitle).toHtmlEscaped(),
-                                 QString(rack_text::EmptyHint).toHtmlEscaped().replace("\n", "<br>")));
     emptyHint_->setStyleSheet(QString("#emptyRackHint { background: %1; color: %2; border: 2px solid %3;"
                                       " border-radius: 10px; padding: 18px 24px; }")
                                   .arg(ui::colour::Paper, ui::colour::Ink, ui::colour::Accent));
     emptyHint_->setVisible(false);
 }
 
-void RackView::showEmptyHint(bool on) {
-    emptyHint_->setVisible(on);
-    if (on) {
-        placeEmptyHint();
-        emptyHint_->raise();
-    }
+void RackView::showEmptyHint(const std::optional<std::string>& hint) {
+    emptyHint_->setVisible(hint.has_value());
+    if (!hint) return;
+    emptyHint_->setText(QString("<p style='font-size:14pt; font-weight:bold; color:%1;'>%2</p><p style='font-size:11pt;'>%3</p>")
+                            .arg(ui::colour::TitleBar, QString(rack_text::EmptyHintTitle).toHtmlEscaped(),
+                                 QString::fromStdString(*hint).toHtmlEscaped()));
+    placeEmptyHint();
+    emptyHint_->raise();
 }
 
 void RackView::resizeEvent(QResizeEvent* e) {

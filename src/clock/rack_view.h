@@ -76,7 +76,8 @@ public:
     // "Organize Racks", shown while management may use this computer.
     QPushButton* organizeButton() const { return organize_; }
     // The hint over an empty rack: how to add employees and make cards.
-    void showEmptyHint(bool on);
+    // The hint over an empty rack; nothing hides it.
+    void showEmptyHint(const std::optional<std::string>& hint);
     QLabel* emptyHint() const { return emptyHint_; }
 
 Q_SIGNALS:

@@ -21,6 +21,13 @@ namespace {
 const char* const kHostSecurityNames[] = {names::Security, "UIHELP.HLP", "SCREEN.BMP"};
 }  // namespace
 
+SecurityRecord firstRunSecurity() {
+    SecurityRecord r;
+    r.AllowManagement = -1;
+    r.RequireMgmtPassword = -1;
+    return r;
+}
+
 bool hostSecurityExists(const ProgramFolder& folder) {
     return std::any_of(std::begin(kHostSecurityNames), std::end(kHostSecurityNames),
                        [&](const char* n) { return folder.exists(n); });

@@ -31,6 +31,10 @@ extern const char* const kRequiredInformationText;
 // copy, made from the host/server's the first time: management access and
 // the password questions off, clock synchronisation on.
 SecurityChoice chooseSecurity(const ProgramFolder& folder, Role role);
+// The settings the first run of the host/server proposes: the first
+// computer on an empty program folder is the owner's, so management is
+// allowed on it, behind the master password the owner is about to give.
+SecurityRecord firstRunSecurity();
 bool hostSecurityExists(const ProgramFolder& folder);
 
 }  // namespace qvl

@@ -131,7 +131,7 @@ StartupResult runStartup(const ProgramFolder& folder, Role role, SettingsStore& 
 
     if (choice.firstRun) {
         prompter.notify({kRequiredInformationText, kRequiredInformationTitle, Icon::Information});
-        SecurityRecord fresh;
+        SecurityRecord fresh = firstRunSecurity();
         if (!hooks.showSecurityWindow || !hooks.showSecurityWindow(fresh)) return result;
         choice = chooseSecurity(folder, role);
     }

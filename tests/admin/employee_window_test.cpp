@@ -151,14 +151,19 @@ private Q_SLOTS:
         QVERIFY(!hint->isVisible());
     }
 
-    // Without management access on this computer the rack says nothing.
-    void noHintWithoutManagementAccess() {
+    // Without management access on this computer the empty rack says how
+    // to open management here, since the toolbar it would point to is not
+    // shown.
+    void withoutManagementAccessTheHintLeadsToSecurity() {
         test::ClockWindowFixture f(DateTime::make(kToday, 9, 0));
         SecurityRecord rec;
         rec.AllowManagement = 0;
         f.startHost(rec);
         auto w = f.makeWindow();
-        QVERIFY(!w->findChild<RackView*>()->emptyHint()->isVisible());
+        QLabel* hint = w->findChild<RackView*>()->emptyHint();
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->text().contains("Click &quot;Security&quot; at the bottom"));
+        QVERIFY(!hint->text().contains("on the toolbar above"));
     }
 
     // New, typing through the edit order with Enter, Save: the employee

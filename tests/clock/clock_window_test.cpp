@@ -45,6 +45,7 @@ struct Fixture {
     test::ScriptedQuestions questions;
     StartupHooks hooks;
     int securityWindowShown = 0;
+    SecurityRecord offered;  // what the security window opened with
     int passwordAsked = 0;
     bool recordInWindow = true;
     bool acceptPassword = true;
@@ -52,6 +53,7 @@ struct Fixture {
     Fixture() {
         hooks.showSecurityWindow = [this](SecurityRecord& r) {
             ++securityWindowShown;
+            offered = r;
             if (!recordInWindow) return false;
             r.AllowManagement = -1;
             r.PasswordAtStart = -1;
@@ -83,6 +85,10 @@ private Q_SLOTS:
         QCOMPARE(f.securityWindowShown, 1);
         QCOMPARE(QString::fromStdString(f.prompter.shown.at(0).title), QString("Required Information"));
         QVERIFY(f.prompter.shown.at(0).text.rfind("To run Quorvel Basic you must intialize", 0) == 0);
+        // The first computer on an empty folder is the owner's: management
+        // on this computer, behind the master password.
+        QCOMPARE(f.offered.AllowManagement, int16_t(-1));
+        QCOMPARE(f.offered.RequireMgmtPassword, int16_t(-1));
     }
 
     void firstRunRecordedGoesOnAndAsksThePasswordAtStart() {
