@@ -25,15 +25,12 @@ std::string digitsOf(std::string_view s) {
     return out;
 }
 
-// "MM/DD/YY" of six digits forming a date; nothing otherwise.
+// "MM/DD/YY", as the employee file keeps it (two year digits), of a typed
+// date (see parseTypedDate); nothing when it is no date.
 std::optional<std::string> validDate(std::string_view typed) {
-    const std::string d = digitsOf(typed);
-    if (d.size() != 6 || d.size() != typed.size()) return std::nullopt;
-    const int month = std::stoi(d.substr(0, 2));
-    const int day = std::stoi(d.substr(2, 2));
-    const int year = std::stoi(d.substr(4, 2));
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(2000 + year, month)) return std::nullopt;
-    return d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
+    const std::optional<Date> d = parseTypedDate(typed);
+    if (!d) return std::nullopt;
+    return formatDate(*d, "mm/dd/yy");
 }
 
 std::string moneyShown(const std::string& typed) {
@@ -171,7 +168,7 @@ bool EmployeeEditor::finishField(const std::string& typed) {
         if (!trim(typed).empty()) {
             const auto shown = validDate(typed);
             if (!shown) {
-                prompter_.notify({et::InvalidDate, et::InvalidDateTitle, Icon::Exclamation});
+                prompter_.notify({et::invalidDate(fieldInfo(n).caption), et::InvalidDateTitle, Icon::Exclamation});
                 return false;
             }
             value = *shown;

@@ -2,6 +2,8 @@
 
 namespace qvl::employee_editor_text {
 
+std::string invalidDate(const char* field) { return std::string(field) + "\n\n" + InvalidDate; }
+
 std::string numberInUse(const std::string& fullName, bool onSave) {
     return std::string("This Employee Number is already assigned to ...") + (onSave ? "   " : "") + "\n" + fullName +
            "\nPlease enter a new one.";

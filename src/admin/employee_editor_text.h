@@ -51,7 +51,9 @@ inline constexpr const char* Overtime =
     "section.";
 
 inline constexpr const char* InvalidDateTitle = "Invalid Date";
-inline constexpr const char* InvalidDate = "Dates are entered as MMDDYY \nInvalid Date";
+inline constexpr const char* InvalidDate = "Dates are entered as MMDDYY or MMDDYYYY \nInvalid Date";
+// The field's caption, a blank line and InvalidDate.
+std::string invalidDate(const char* field);
 
 inline constexpr const char* InformationUpdateTitle = "Information Update";
 inline constexpr const char* InformationUpdate =

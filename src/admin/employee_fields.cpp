@@ -37,9 +37,10 @@ constexpr FieldRow kFields[field::Count] = {
     {"Department", FieldKind::Department, 16},
     {"Hours", FieldKind::FiveMinutes, 5},
     {"Per Mile", FieldKind::Money, 6},
-    {"Date Started", FieldKind::Date, 6},
-    {"Ended", FieldKind::Date, 6},
-    {"Birthdate", FieldKind::Date, 6},
+    // Room for "12/01/2026": a four-digit year is taken, never cut.
+    {"Date Started", FieldKind::Date, 10},
+    {"Ended", FieldKind::Date, 10},
+    {"Birthdate", FieldKind::Date, 10},
 };
 
 constexpr int kOrder[] = {field::Department, field::LastName,    field::FirstName, field::MiddleInitial,

@@ -53,7 +53,7 @@ enum class FieldKind {
     FiveMinutes,   // digits, "." cycles .08 .. .50
     Leave,         // up to 4 digits, "H"/"M" set the unit
     Department,    // any character
-    Date,          // up to 6 digits MMDDYY
+    Date,          // MMDDYY or MMDDYYYY, digits and "/" (see parseTypedDate)
 };
 
 struct FieldInfo {

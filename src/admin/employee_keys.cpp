@@ -99,9 +99,11 @@ KeyResult typeKey(int number, bool overtimeAsComp, std::string_view text, int cu
     case FieldKind::Leave:
         if (key == 'H' || key == 'h') return {KeyVerdict::FinishField, std::string(text), cursor, LeaveUnit::Hours};
         if (key == 'M' || key == 'm') return {KeyVerdict::FinishField, std::string(text), cursor, LeaveUnit::Minutes};
-        [[fallthrough]];
-    case FieldKind::Date:
         if (!digit(key) || full) return refused(text, cursor);
+        return inserted(text, cursor, static_cast<char>(key));
+    case FieldKind::Date:
+        // Digits, and the separators a date may be typed with.
+        if ((!digit(key) && key != '/' && key != '-' && key != '.') || full) return refused(text, cursor);
         return inserted(text, cursor, static_cast<char>(key));
     case FieldKind::FilingStatus: {
         const char c = static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key);

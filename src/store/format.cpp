@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdio>
@@ -197,6 +198,50 @@ std::string formatDateTime(const DateTime& t, std::string_view pattern) {
         }
     }
     return out;
+}
+
+namespace {
+
+// The year of a typed two- or four-digit year.
+int typedYear(int value, size_t digits) {
+    if (digits == 4) return value;
+    return value + (value < 30 ? 2000 : 1900);
+}
+
+std::optional<Date> typedDate(int month, int day, int year) {
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+    return Date{year, month, day};
+}
+
+}  // namespace
+
+std::optional<Date> parseTypedDate(std::string_view typed) {
+    while (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
+    while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
+    auto digitsOnly = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    auto value = [](std::string_view s) {
+        int v = 0;
+        for (char c : s) v = v * 10 + (c - '0');
+        return v;
+    };
+    if (digitsOnly(typed)) {
+        if (typed.size() != 6 && typed.size() != 8) return std::nullopt;
+        return typedDate(value(typed.substr(0, 2)), value(typed.substr(2, 2)),
+                         typedYear(value(typed.substr(4)), typed.size() - 4));
+    }
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= typed.size(); ++i) {
+        if (i < typed.size() && typed[i] != '/' && typed[i] != '-' && typed[i] != '.') continue;
+        parts.push_back(typed.substr(start, i - start));
+        start = i + 1;
+    }
+    if (parts.size() != 3 || !std::all_of(parts.begin(), parts.end(), digitsOnly)) return std::nullopt;
+    if (parts[0].size() > 2 || parts[1].size() > 2 || (parts[2].size() != 2 && parts[2].size() != 4))
+        return std::nullopt;
+    return typedDate(value(parts[0]), value(parts[1]), typedYear(value(parts[2]), parts[2].size()));
 }
 
 std::optional<Date> parseDate(std::string_view text, std::string_view pattern) {

@@ -33,6 +33,12 @@ const char* weekdayAbbrev(int weekday); // 1 = "Sun"
 // 1930..2029. Returns nothing for text that is not a real date.
 std::optional<Date> parseDate(std::string_view text, std::string_view pattern);
 
+// Reads a date as a person types it, month first: six digits MMDDYY or
+// eight MMDDYYYY, or the three numbers apart ("12/1/2026", "12-01-26",
+// "12.01.2026"). A two-digit year falls in 1930..2029, as in parseDate.
+// Nothing when the text is not one of these or the date does not exist.
+std::optional<Date> parseTypedDate(std::string_view typed);
+
 // Reads a time of day: "h:mm", "h:mm:ss", each optionally followed by
 // am/pm (with or without a blank, any case). Returns seconds since midnight.
 std::optional<int> parseTime(std::string_view text);

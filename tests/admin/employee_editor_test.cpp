@@ -188,6 +188,11 @@ TEST_F(EmployeeEditorTest, FinishingAFieldChecksAndFormatsIt) {
         {field::Birthdate, "", true, "", nullptr},
         {field::DateStarted, "022930", false, "03/15/85", "Invalid Date"},
         {field::DateEnded, "0315", false, "", "Invalid Date"},
+        // A four-digit year is taken as that year, kept as the file keeps it.
+        {field::DateStarted, "12/01/2026", true, "12/01/26", nullptr},
+        {field::DateEnded, "12012026", true, "12/01/26", nullptr},
+        {field::DateEnded, "12/13/1990", true, "12/13/90", nullptr},
+        {field::DateEnded, "2/29/2027", false, "12/13/90", "Invalid Date"},
         {field::RateADay, "0", false, "8", "Invalid Entry"},
         {field::RateADay, "24", true, "24", nullptr},
         {field::RateBDay, "24.25", false, "", "Max Value Exceeded"},
@@ -204,6 +209,9 @@ TEST_F(EmployeeEditorTest, FinishingAFieldChecksAndFormatsIt) {
         if (c.title) {
             ASSERT_FALSE(prompter.shown.empty());
             EXPECT_EQ(last().title, c.title);
+            // A refused date names its field.
+            if (std::string(c.title) == "Invalid Date")
+                EXPECT_EQ(last().text.rfind(std::string(fieldInfo(c.field).caption) + "\n\n", 0), 0u) << last().text;
         } else {
             EXPECT_TRUE(prompter.shown.empty());
         }

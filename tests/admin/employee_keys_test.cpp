@@ -36,8 +36,11 @@ TEST(EmployeeKeys, EachKindOfFieldTakesOnlyItsCharacters) {
          "8"},
         {"backspace in the whole hours", field::RateBDay, "12", 2, kKeyBackspace, KeyVerdict::Taken, "1"},
         {"date digit", field::Birthdate, "03158", 5, '5', KeyVerdict::Taken, "031585"},
-        {"date seventh digit", field::Birthdate, "031585", 6, '1', KeyVerdict::Refused, "031585"},
-        {"date slash", field::DateStarted, "03", 2, '/', KeyVerdict::Refused, "03"},
+        // A four-digit year and separators are taken, up to "12/01/2026".
+        {"date seventh digit", field::Birthdate, "031585", 6, '1', KeyVerdict::Taken, "0315851"},
+        {"date slash", field::DateStarted, "03", 2, '/', KeyVerdict::Taken, "03/"},
+        {"date letter", field::DateStarted, "03", 2, 'x', KeyVerdict::Refused, "03"},
+        {"date full at 10", field::DateEnded, "12/01/2026", 10, '1', KeyVerdict::Refused, "12/01/2026"},
         {"leave fifth digit", field::FirstLeave, "1234", 4, '5', KeyVerdict::Refused, "1234"},
         {"leave point", field::FirstLeave + 3, "1", 1, '.', KeyVerdict::Refused, "1"},
         {"filing lower case", field::FilingStatus, "", 0, 'm', KeyVerdict::Taken, "M"},

@@ -65,6 +65,27 @@ TEST(Format, DatesThatAreNotDatesAreRefused) {
     EXPECT_EQ(parseDate("02/29/2024", "mm/dd/yyyy"), (Date{2024, 2, 29}));
 }
 
+// A date as people type it: a two- or four-digit year, with or without
+// separators; two-digit years in 1930..2029; never a date cut short.
+TEST(Format, TypedDatesKeepTheirYear) {
+    const struct {
+        const char* typed;
+        std::optional<Date> read;
+    } cases[] = {
+        {"120126", Date{2026, 12, 1}},       {"12012026", Date{2026, 12, 1}},
+        {"12/01/2026", Date{2026, 12, 1}},   {" 12/1/2026 ", Date{2026, 12, 1}},
+        {"12-13-1990", Date{1990, 12, 13}},  {"12.13.90", Date{1990, 12, 13}},
+        {"010130", Date{1930, 1, 1}},        {"123129", Date{2029, 12, 31}},
+        {"02/29/2028", Date{2028, 2, 29}},   {"02/29/2027", std::nullopt},
+        {"022930", std::nullopt},            {"13/01/2026", std::nullopt},
+        {"12/01/202", std::nullopt},         {"1201202", std::nullopt},
+        {"12/01", std::nullopt},             {"12//2026", std::nullopt},
+        {"12/01/2026/1", std::nullopt},      {"", std::nullopt},
+        {"00/10/2026", std::nullopt},        {"12/01/0000", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseTypedDate(c.typed), c.read) << c.typed;
+}
+
 TEST(Format, TimesReadBack) {
     struct Case {
         const char* text;
