@@ -16,10 +16,12 @@
 #include "admin/accrual_questions_window.h"
 #include "admin/employee_window.h"
 #include "admin/password_prompt.h"
+#include "admin/project_list_window.h"
 #include "admin/security_window.h"
 #include "cards/card_creation_window.h"
 #include "clock/clock_sync_window.h"
 #include "clock/clock_questions_window.h"
+#include "clock/clock_messages.h"
 #include "clock/clock_window.h"
 #include "clock/folder_chooser_window.h"
 #include "clock/launch_options.h"
@@ -41,6 +43,7 @@
 #include "store/employee.h"
 #include "store/format.h"
 #include "store/program_folder.h"
+#include "store/saved_file.h"
 #include "store/text.h"
 #include "ui/look.h"
 #include "version.h"
@@ -169,9 +172,13 @@ int main(int argc, char** argv) {
     windowHooks.playSound = [&](const std::string& path) { sounds.play(path); };
     windowHooks.showSecurityWindow = hooks.showSecurityWindow;
     windowHooks.runTimeSync = hooks.runTimeSync;
-    windowHooks.printers = std::make_shared<qvl::QtPrintService>();
     windowHooks.mailProgram = std::make_shared<qvl::XdgMailProgram>();
     windowHooks.documentViewer = std::make_shared<qvl::DesktopDocumentViewer>();
+    // Every PDF file a window prints says where it went; where people may
+    // leave the clock, its folder can be opened.
+    windowHooks.printers = std::make_shared<qvl::TellingPrintService>(
+        std::make_shared<qvl::QtPrintService>(), prompter,
+        qvl::mayLeaveTheClock(start.state.level) ? windowHooks.documentViewer.get() : nullptr);
     windowHooks.programPath = QFile::encodeName(startedAs.isEmpty() ? QCoreApplication::applicationFilePath() : startedAs)
                                   .toStdString();
     qvl::Form1* windowPtr = nullptr;
@@ -212,7 +219,8 @@ int main(int argc, char** argv) {
     windowHooks.showCardCreation = [&] {
         // The employee list follows the department the accepted password limited the manager to.
         qvl::CardCreationContext cards{folder, employees, departmentRestriction, clock, start.state.settings.dates,
-                                       prompter};
+                                       prompter,
+                                       [&](QWidget* over) { qvl::Form23::Run(folder, prompter, over); }};
         qvl::Form4::Run(windowPtr, cards);
     };
     windowHooks.showEmployeeDatabase = [&] {
@@ -221,6 +229,8 @@ int main(int argc, char** argv) {
                                            prompter,  accrualQuestions, windowHooks.printers.get()};
         qvl::EmployeeWindowHooks employeeHooks;
         employeeHooks.showCardCreation = windowHooks.showCardCreation;
+        // The password that opened the database opens the mailbox too.
+        employeeHooks.showMessageCenter = [&] { windowPtr->messages()->openManagementMailbox(); };
         return qvl::Form3::Run(windowPtr, context, employeeHooks);
     };
     // The manager panel's project chooser follows the same restriction.

@@ -150,7 +150,7 @@ Form4::Form4(CardCreationContext& context, QWidget* parent)
     root->addLayout(body, 1);
     creating_ = buildCreatingPanel();
     scan_ = new CardScanPanel(this);
-    connect(scan_, &CardScanPanel::hidden, this, [this] { settings_->setEnabled(true); });
+    connect(scan_, &CardScanPanel::hidden, this, [this] { holdSettings(false); });
 
     connect(autoCreate_, &QCheckBox::clicked, this, [this](bool on) { answer(form_.setAutoCreate(on)); });
     connect(createButton_, &QPushButton::clicked, this, &Form4::createCards);
@@ -425,8 +425,11 @@ QWidget* Form4::buildAssignments() {
         showForm();
     });
     connect(projects, &QPushButton::clicked, this, [this] {
-        context_.prompter.notify({t::ProjectListLater, t::ProjectListTitle, Icon::Information});
-        form_.updateTasks();
+        if (context_.editProjectList)
+            context_.editProjectList(this);
+        else
+            context_.prompter.notify({t::ProjectListLater, t::ProjectListTitle, Icon::Information});
+        form_.updateTasks();  // the list may have changed
         showForm();
     });
     return box;
@@ -596,6 +599,13 @@ void Form4::pickStartDate() {
 
 // ---- The cards of one employee ---------------------------------------------------------------
 
+// While the card list panel is up, the settings under it and "Create
+// Cards" wait; "Hide" gives them back. "Finished" stays: closing loses nothing.
+void Form4::holdSettings(bool hold) {
+    settings_->setEnabled(!hold);
+    createButton_->setEnabled(!hold);
+}
+
 void Form4::listCards() {
     const QList<QListWidgetItem*> highlighted = employees_->selectedItems();
     const int row = highlighted.isEmpty() ? -1 : employees_->row(highlighted.front());
@@ -606,7 +616,7 @@ void Form4::listCards() {
         return;
     }
     const EmployeeListEntry& entry = list[static_cast<size_t>(row)];
-    settings_->setEnabled(false);
+    holdSettings(true);
     // Over the settings, leaving the window's banner and buttons in view.
     const QRect area = settings_->geometry();
     scan_->setGeometry(area.adjusted(area.width() / 6, 12, -area.width() / 6, -12));

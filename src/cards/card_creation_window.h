@@ -5,6 +5,8 @@
 // itself is CreateCards2, whose date conflicts are asked with Form6.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -40,6 +42,10 @@ struct CardCreationContext {
     const Clock& clock;
     const DateFormats& dates;
     Prompter& prompter;
+    // "Edit Projects": the project list window over the given window; the
+    // assignments are loaded again afterwards. Null: the button says the
+    // list cannot be edited here.
+    std::function<void(QWidget* over)> editProjectList = {};
 };
 
 // A holiday entry's check box: a right click, or a left click on an entry
@@ -95,6 +101,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void holdSettings(bool hold);
     QWidget* buildPeriods();
     QWidget* buildStartDate();
     QWidget* buildRounding();

@@ -228,11 +228,11 @@ inline constexpr const char* SecondProject =
 inline constexpr const char* SaveErrorTitle = "Error Occured";
 inline constexpr const char* FailedTitle = "Time Cards Not Written";
 inline constexpr const char* ListCardsButton = "List Cards";
-// Buttons whose windows come with later versions.
 inline constexpr const char* ProjectListButton = "Edit Projects";
 inline constexpr const char* ProjectListTitle = "Project List";
+// Where the window is opened without the project list (a test's window).
 inline constexpr const char* ProjectListLater =
-    "The project list is not available yet in this version of Quorvel Basic.\n\n"
+    "The project list cannot be edited from here.\n\n"
     "New time cards carry the General Purpose assignment.";
 }  // namespace creation_form_text
 

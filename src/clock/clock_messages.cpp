@@ -67,6 +67,10 @@ void ClockMessages::openCenter(const std::string& mailbox, bool employeeView, in
 
 void ClockMessages::openManagementCenter() {
     if (context_.managementPassword && !context_.managementPassword(PasswordPurpose::MessageCenter)) return;
+    openManagementMailbox();
+}
+
+void ClockMessages::openManagementMailbox() {
     ui::playNoticeSound(ui::kClockSound);
     openCenter(kManagementMailbox, false, 0);
 }

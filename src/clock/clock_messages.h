@@ -61,6 +61,9 @@ public:
 
     // "Message Center" (management), after the password when required.
     void openManagementCenter();
+    // The management mailbox for a window that has already asked the
+    // password (the employee database's "Message Center").
+    void openManagementMailbox();
     // "Messages": name and PIN, then that employee's message center.
     void openEmployeeMessages();
     // A mailbox icon on the rack: that employee's PIN, then the message center.

@@ -7,19 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "store/document_viewer.h"
 #include "store/prompter.h"
 
 namespace qvl {
 
 inline constexpr const char* kGuideFileName = "QVLBasicGuide.pdf";
-
-// Opens a document with the program the desktop uses for its kind.
-class DocumentViewer {
-public:
-    virtual ~DocumentViewer() = default;
-    // False when no program could be started for the file.
-    [[nodiscard]] virtual bool open(const std::string& path) = 0;
-};
 
 // The places the guide may be, in the order they are tried: the program
 // folder's own copy (a business may keep its own edition there), the

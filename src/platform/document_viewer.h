@@ -1,8 +1,8 @@
 // Documents shown by the desktop's own viewer (xdg-open behind
-// QDesktopServices), for the program guide.
+// QDesktopServices), for the program guide and the folders of saved files.
 #pragma once
 
-#include "clock/program_guide.h"
+#include "store/document_viewer.h"
 
 namespace qvl {
 

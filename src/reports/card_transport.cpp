@@ -417,7 +417,9 @@ std::vector<Notice> transportOutNotices(const TransportOutResult& r) {
     }
     std::vector<Notice> out;
     if (!r.skipped.empty()) out.push_back({listed(t::SkippedCards, r.skipped), t::SkippedTitle, Icon::Exclamation});
-    out.push_back({t::OutDone, t::OutDoneTitle, Icon::Information});
+    // Where the folder is, in full: the device's own name is not always one
+    // a person would know it by.
+    out.push_back({std::string(t::OutDone) + "\n\n" + r.folder, t::OutDoneTitle, Icon::Information});
     return out;
 }
 

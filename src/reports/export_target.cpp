@@ -5,6 +5,7 @@
 
 #include "reports/timesheet_export.h"
 #include "store/files.h"
+#include "store/saved_file.h"
 #include "store/text.h"
 
 namespace qvl {
@@ -43,6 +44,7 @@ bool writeTimesheetExport(const StorageDrive& drive, const std::string& name, st
         prompter.notify({x::CannotWrite, x::CannotWriteTitle, Icon::Critical});
         return false;
     }
+    tellSaved(prompter, "The time sheet", path, nullptr);
     return true;
 }
 

@@ -22,8 +22,9 @@ std::string exportPath(const std::string& root, const std::string& name);
 // The dialog's start button: the name checked ("Invalid File Name"), an
 // existing file's question ("File Name Already Exists", Yes overwrites),
 // the folder made when missing, then the text written (staged and
-// renamed, so a failed write leaves an old file as it was). True when the
-// file was written; on failure the user was told why.
+// renamed, so a failed write leaves an old file as it was), and where it
+// went said. True when the file was written; on failure the user was told
+// why.
 bool writeTimesheetExport(const StorageDrive& drive, const std::string& name, std::string_view text,
                           Prompter& prompter);
 

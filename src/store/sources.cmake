@@ -23,6 +23,7 @@ target_sources(qvl_core PRIVATE
   store/record_fields.cpp
   store/program_folder.cpp
   store/role.cpp
+  store/saved_file.cpp
   store/settings.cpp
   store/stale_temp.cpp
   store/text.cpp

@@ -354,6 +354,8 @@ private Q_SLOTS:
         listCards->click();
         QVERIFY(w.scanPanel()->isVisible());
         QVERIFY(!child<QRadioButton>(&w, "kind0")->isEnabled());
+        QVERIFY(!child<QPushButton>(&w, "createCards")->isEnabled());
+        QVERIFY(child<QPushButton>(&w, "finished")->isEnabled());
         QVERIFY(labelText(w.scanPanel(), "scanHeading").contains("Cards available "));
         QVERIFY(labelText(w.scanPanel(), "scanHeading").contains("Baker"));
         QStringList lines;
@@ -363,6 +365,20 @@ private Q_SLOTS:
         child<QPushButton>(w.scanPanel(), "hideScan")->click();
         QVERIFY(!w.scanPanel()->isVisible());
         QVERIFY(child<QRadioButton>(&w, "kind0")->isEnabled());
+        QVERIFY(child<QPushButton>(&w, "createCards")->isEnabled());
+    }
+
+    // "Edit Projects" opens the project list over the window, then loads
+    // the assignments again.
+    void editProjectsOpensTheProjectList() {
+        Fixture f;
+        QWidget* over = nullptr;
+        f.context.editProjectList = [&](QWidget* parent) { over = parent; };
+        Form4 w(f.context);
+        w.show();
+        child<QPushButton>(&w, "projectList")->click();
+        QCOMPARE(over, static_cast<QWidget*>(&w));
+        QVERIFY(f.prompter.shown.empty());
     }
 
     // With QVL_SHOTS set to a folder, each window is drawn there as a PNG

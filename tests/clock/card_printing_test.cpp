@@ -166,6 +166,7 @@ private Q_SLOTS:
         QVERIFY(ran);
         QCOMPARE(office.prompter.shown.back().title, std::string("Transport Successful"));
         const std::filesystem::path folder = drive.file("QVL Transport/Friday TSP");
+        QVERIFY(office.prompter.shown.back().text.ends_with("\n\n" + folder.string()));
         const auto sub = folder / std::filesystem::path(thisWeek).parent_path().filename();
         QVERIFY(std::filesystem::exists(sub / kTransportEmployeeFile));
         QVERIFY(std::filesystem::exists(sub / std::filesystem::path(thisWeek).filename()));

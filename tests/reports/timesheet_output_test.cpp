@@ -168,10 +168,11 @@ TEST(ExportTarget, WritesAsksBeforeOverwritingAndSaysWhenItCannot) {
     EXPECT_EQ(p.shown[0].text, "      You have entered an invalid file name.");
     EXPECT_FALSE(std::filesystem::exists(dir.file("QVL Timesheets")));
 
-    // The folder is made; the text written as given.
+    // The folder is made; the text written as given, and where it went said.
     EXPECT_TRUE(writeTimesheetExport(drive, "payroll", "first\r\n", p));
     EXPECT_EQ(readWholeFile(file), "first\r\n");
-    EXPECT_EQ(p.shown.size(), 1u);
+    ASSERT_EQ(p.shown.size(), 2u);
+    EXPECT_EQ(p.shown[1].text, "The time sheet was written to:\n\n" + file);
 
     // An existing file: No keeps it, Yes overwrites it.
     p.answers = {false, true};

@@ -13,6 +13,7 @@ target_sources(qvl_core_tests PRIVATE
   store/print_document_test.cpp
   store/projects_test.cpp
   store/role_test.cpp
+  store/saved_file_test.cpp
   store/security_file_test.cpp
   store/settings_test.cpp
   store/stale_temp_test.cpp
