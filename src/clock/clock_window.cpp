@@ -105,7 +105,6 @@ Form1::Form1(const ProgramFolder& folder, StationState& state, EmployeeStore& em
     // access, else in the bottom row (SetManagementControls moves it).
     options_ = ui::iconButton(QStyle::SP_FileDialogListView, "Options", "IconButton3", this);
     setupMenu_ = new SetupMenu(folder_, state_, store_, clock_, prompter_, hooks_.askPassword, hooks_.programPath, this);
-    connect(setupMenu_, &SetupMenu::notAvailable, this, &Form1::notAvailableYet);
     connect(setupMenu_, &SetupMenu::backupChosen, this, &Form1::openBackup);
     connect(setupMenu_, &SetupMenu::restoreChosen, this, &Form1::openRestore);
     connect(setupMenu_, &SetupMenu::notificationsChosen, this, &Form1::openNotificationSettings);

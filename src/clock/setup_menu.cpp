@@ -157,11 +157,16 @@ void SetupMenu::toggleAutostart() {
 }
 
 void SetupMenu::selectDefaultPrinter() {
-    if (!printers_) {
-        Q_EMIT notAvailable(QLatin1String(t::SelectPrinter));
-        return;
-    }
-    (void)DefaultPrinterPanel::Show(parentWidget(), *printers_, store_, state_.settings.printer, prompter_);  // saved by the panel
+    // Without a printing service the choice is still there: PDF files.
+    struct NoPrinters final : PrintService {
+        std::vector<std::string> printers() const override { return {}; }
+        std::string systemDefault() const override { return {}; }
+        std::optional<std::string> print(const PrintDocument&, const PrintTarget&) override {
+            return "Printing is not available on this computer.";
+        }
+    } none;
+    PrintService& printers = printers_ ? *printers_ : none;
+    (void)DefaultPrinterPanel::Show(parentWidget(), printers, store_, state_.settings.printer, prompter_);  // saved by the panel
 }
 
 }  // namespace qvl

@@ -34,7 +34,6 @@ Q_SIGNALS:
     // The program defaults window closed: the company name, the clock and
     // the hour format may have changed.
     void defaultsChanged();
-    void notAvailable(const QString& what);
     // "Backup Data" and "Restore Data": the clock window opens the backup
     // and restore windows (a restore may reload the employee table).
     void backupChosen();

@@ -15,6 +15,7 @@
 #include "clock/rack_view.h"
 #include "clock/setup_menu.h"
 #include "clock/startup.h"
+#include "messages/panel_window.h"
 #include "store/card_fixture.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
@@ -128,14 +129,22 @@ private Q_SLOTS:
         QVERIFY(!menu->entry("Disable Command/MS-DOS Access")->isChecked());
     }
 
-    void laterWorkSaysItIsNotAvailableYet() {
+    // Without a printing service "Select Default Printer" still offers PDF files.
+    void withoutPrintersTheDefaultPrinterIsAPdfFile() {
         Fixture f(true);
         auto w = f.window();
-        for (const char* caption : {"Select Default Printer"}) {
-            w->setupMenu()->entry(caption)->trigger();
-            QCOMPARE(QString::fromStdString(f.prompter.shown.back().title), QString(caption));
-            QCOMPARE(QString::fromStdString(f.prompter.shown.back().text), QString(clock_text::NotAvailable));
-        }
+        bool answered = false;
+        QStringList offered;
+        test::whenModal<Form22>(
+            [&](Form22* panel) {
+                auto* list = panel->findChild<QListWidget*>(QStringLiteral("printers"));
+                for (int i = 0; i < list->count(); ++i) offered << list->item(i)->text();
+                panel->reject();
+            },
+            &answered);
+        w->setupMenu()->entry("Select Default Printer")->trigger();
+        QVERIFY(answered);
+        QCOMPARE(offered, QStringList({QString(kPdfPrinterChoice)}));
     }
 
     void tuneUpOpensTheArchivePanels() {
