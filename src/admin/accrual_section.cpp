@@ -136,6 +136,8 @@ void AccrualSection::buildFormulaGrid() {
             unit->addItems({"hrs.", "mins."});
             f.amount[i] = amount;
             f.unit[i] = unit;
+            // The units read as stored: "hr." and "min." beside an amount of 1.
+            connect(amount, &QLineEdit::textChanged, unit, [unit](const QString& typed) { showUnitsFor(unit, typed); });
             grid->addWidget(amount, row, 1 + static_cast<int>(i) * 2);
             grid->addWidget(unit, row, 2 + static_cast<int>(i) * 2);
         }
@@ -256,9 +258,6 @@ void AccrualSection::showEmployee(int slot) {
     period_->setToday(clock_.today());
     if (!valid) {
         clearForNew();
-        caption_->clear();
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 7; ++c) table_->item(r, c)->setText(QString());
         return;
     }
     const EmployeeRecord& e = employees_.slots[static_cast<size_t>(slot)];
@@ -266,6 +265,12 @@ void AccrualSection::showEmployee(int slot) {
     refreshTable(e);
     caption_->setText(ui::latin1(storedCaption(e, settings_.dates)));
     period_->setPeriod(storedPeriod(e, clock_.today(), settings_.dates));
+}
+
+void AccrualSection::showUnitsFor(QComboBox* unit, const QString& amount) {
+    const std::string typed = ui::toLatin1(amount);
+    unit->setItemText(kHoursItem, ui::latin1(formulaUnitText(true, typed)));
+    unit->setItemText(kMinutesItem, ui::latin1(formulaUnitText(false, typed)));
 }
 
 void AccrualSection::setFormulaFields(const EmployeeRecord& record) {
@@ -330,6 +335,10 @@ void AccrualSection::clearForNew() {
     refreshAdjustCaption();
     const Date today = clock_.today();
     period_->setPeriod({today, today});
+    // Nothing of the employee shown before stays: the balances and their caption go too.
+    caption_->clear();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 7; ++c) table_->item(r, c)->setText(QString());
 }
 
 void AccrualSection::applyTo(EmployeeRecord& e) const {

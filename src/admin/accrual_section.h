@@ -101,6 +101,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The unit list beside `amount`: singular for an amount of 1.
+    static void showUnitsFor(QComboBox* unit, const QString& amount);
     void buildFormulaGrid();
     void buildBalanceTable();
     void refreshTable(const EmployeeRecord& e);

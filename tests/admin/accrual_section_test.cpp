@@ -134,12 +134,26 @@ private Q_SLOTS:
         const FormulaFields& sick = s.formula(LeaveKind::Sick);
         QCOMPARE(sick.amount[1]->text(), QString("40"));
         QCOMPARE(sick.unit[1]->currentText(), QString("hrs."));
+        // "1 hr." reads as stored, and the unit follows the amount typed.
+        QCOMPARE(sick.amount[0]->text(), QString("1"));
+        QCOMPARE(sick.unit[0]->currentText(), QString("hr."));
+        sick.amount[1]->setText("1");
+        QCOMPARE(sick.unit[1]->currentText(), QString("hr."));
+        sick.amount[1]->setText("40");
+        QCOMPARE(sick.unit[1]->currentText(), QString("hrs."));
         QVERIFY(sick.paid->isChecked());
         QCOMPARE(s.formula(LeaveKind::Vacation).unit[0]->currentText(), QString("mins."));
         QCOMPARE(s.formula(LeaveKind::Vacation).unit[3]->currentText(), QString("hrs."));  // empty unit
         QVERIFY(sick.amount[0]->isReadOnly());
 
+        // New: nothing of Ann's balances stays in the table.
+        s.clearForNew();
+        QCOMPARE(cell(s, 0, 1), QString());
+        QCOMPARE(cell(s, 3, 1), QString());
+        QCOMPARE(s.resultCaption()->text(), QString());
+
         // Nobody selected: blank fields and table.
+        s.showEmployee(1);
         s.showEmployee(0);
         QCOMPARE(cell(s, 0, 1), QString());
         QCOMPARE(sick.amount[1]->text(), QString());
