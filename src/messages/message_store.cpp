@@ -190,8 +190,8 @@ SendResult sendMessage(const ProgramFolder& folder, const SendRequest& request, 
             continue;
         }
         folder.createFolder(mailboxFolder(recipient));
-        const Placed placed =
-            placeMessage(folder, request, recipient, std::max(static_cast<int>(i), next), now, f);
+        const int listed = i < request.positions.size() ? request.positions[i] : static_cast<int>(i);
+        const Placed placed = placeMessage(folder, request, recipient, std::max(listed, next), now, f);
         if (placed.position < 0) {
             result.failed.push_back(recipient);
             continue;

@@ -69,6 +69,9 @@ std::string messageStem(const DateTime& when, int position, const DateFormats& f
 struct SendRequest {
     std::string sender;                   // mailbox name or "Management"
     std::vector<std::string> recipients;  // mailbox names or "Management", in list order
+    // Each recipient's place in the sender's recipient list, which a
+    // message's file name carries; empty: their places here (0, 1, ...).
+    std::vector<int> positions;
     std::string text;                     // stored bytes (storedFromTyped), at most 600
     // Set only by the program's own messages (never by typed text).
     bool generated = false;

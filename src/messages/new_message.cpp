@@ -20,8 +20,11 @@ Notice NewMessage::send(const std::vector<size_t>& rows, const std::string& stor
     request.text = storedText;
     // Typed text is never the program's own generated message.
     request.generated = false;
-    for (size_t row : rows)
-        if (row < recipients_.size()) request.recipients.push_back(recipientMailbox(recipients_[row].text));
+    for (size_t row : rows) {
+        if (row >= recipients_.size()) continue;
+        request.recipients.push_back(recipientMailbox(recipients_[row].text));
+        request.positions.push_back(static_cast<int>(row));  // the file name carries the list position
+    }
     const SendResult result = sendMessage(folder_, request, clock_.now(), dates_);
     if (result.ok()) return {kMessageSentText, kMessageSentTitle, Icon::Information};
     std::string names;

@@ -6,6 +6,7 @@
 
 #include "messages/message_store.h"
 #include "messages/message_text.h"
+#include "messages/new_message.h"
 #include "store/crash_point.h"
 #include "store/employee_fixture.h"
 #include "store/files.h"
@@ -46,6 +47,22 @@ TEST_F(MessageStore, ThreeRecipientsGetPositionsZeroToTwoAndTheSenderKeepsThreeC
                                         "12-11-26100507 am2 New.txt", "12-11-26100507 am2 Sent.txt"}));
     // Both copies hold the same record.
     EXPECT_EQ(test::readBytes(r.sent[1].file), test::readBytes(r.sent[1].senderCopy));
+}
+
+// From the new message window the file name carries each recipient's
+// place in the window's recipient list, not among the chosen ones.
+TEST_F(MessageStore, ANewMessageNamesEachRecipientByItsPlaceInTheList) {
+    ScriptedPrompter quiet;
+    EmployeeStore employees(folder, quiet);
+    employees.slots[1] = test::person("Adams", "Ann", "1");
+    employees.slots[2] = test::person("Baker", "Bob", "2");
+    employees.slots[3] = test::person("Clark", "Cy", "3");
+    FixedClock clock(kAt);
+    NewMessage m(folder, employees.slots, clock, kMonthFirst, kManagementMailbox, false, 0);
+    // The list: Adams 0, Baker 1, Clark 2; Adams and Clark are chosen.
+    EXPECT_EQ(m.send({0, 2}, "Inventory on Friday").title, kMessageSentTitle);
+    EXPECT_EQ(names("Messages/Adams , Ann Q"), std::vector<std::string>{"12-11-26100507 am0 New.txt"});
+    EXPECT_EQ(names("Messages/Clark , Cy Q"), std::vector<std::string>{"12-11-26100507 am2 New.txt"});
 }
 
 // A send stopped between a recipient's message and the sender's copy
