@@ -57,11 +57,12 @@ std::string workstationInstructions(const std::string& sharePath) {
     std::string out;
     if (share.empty()) out += std::string(text::NotShared) + "\n\n";
     out += "You need to record Security & Data Settings for each workstation that will access the program.    \n\n"
-           "Go to the workstation and OPEN My Network Places\n\n"
-           "In Network Places OPEN the shared folder :  ";
+           "Go to the workstation and open the network in its file manager (\"Other Locations\" or \"Network\")\n\n"
+           "In the network OPEN (mount) the shared folder :  ";
     out += share.empty() ? std::string(text::NotSharedName) : upper(share) + "    ";
     out += "\n\n"
-           "In the shared folder double click on the QVLBWS.exe (application) file to start Quorvel Basic       \n\n"
+           "Start the workstation program QVLBWS on the shared folder (for example QVLBWS --folder /mnt/timeclock) "
+           "to start Quorvel Basic       \n\n"
            "Follow the instructions for setting up workstation access.       \n\n"
            "After the intial workstation setup any changes must be made at the host/server.\n\n"
            "To later remove this access or change the settings . . .       \n"

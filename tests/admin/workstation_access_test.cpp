@@ -142,13 +142,17 @@ TEST(WorkstationAccess, AChangedCopyTakesEffectAtTheWorkstationsNextStart) {
 TEST(WorkstationAccess, TheInstructionsNameTheShareOrSayItIsMissing) {
     const std::string shared = workstationInstructions("//FRONTDESK/QVL Folder/");
     EXPECT_EQ(shared.find("The program folder has NOT been shared"), std::string::npos);
-    EXPECT_NE(shared.find("In Network Places OPEN the shared folder :  QVL FOLDER    \n\n"), std::string::npos);
+    EXPECT_NE(shared.find("In the network OPEN (mount) the shared folder :  QVL FOLDER    \n\n"), std::string::npos);
+    // Words of another system are not used: the workstation program is named as it is here.
+    EXPECT_EQ(shared.find("My Network Places"), std::string::npos);
+    EXPECT_EQ(shared.find(".exe"), std::string::npos);
+    EXPECT_NE(shared.find("QVLBWS --folder"), std::string::npos);
     EXPECT_TRUE(shared.starts_with(
         "You need to record Security & Data Settings for each workstation that will access the program.    \n\n"));
 
     const std::string notShared = workstationInstructions("");
     EXPECT_TRUE(notShared.starts_with(std::string(workstation_text::NotShared) + "\n\n"));
-    EXPECT_NE(notShared.find("OPEN the shared folder :  Folder is not shared    \n\n"), std::string::npos);
+    EXPECT_NE(notShared.find("OPEN (mount) the shared folder :  Folder is not shared    \n\n"), std::string::npos);
     EXPECT_TRUE(notShared.ends_with("3.  Click on the Workstation Access button to remove or change settings."));
 }
 
