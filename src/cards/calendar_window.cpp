@@ -124,8 +124,10 @@ Form9::Form9(CalendarMode mode, const CalendarDates& dates, const Date& today, P
 }
 
 std::optional<CalendarDates> Form9::Pick(QWidget* parent, CalendarMode mode, const CalendarDates& dates,
-                                         const Date& today, Prompter& prompter) {
+                                         const Date& today, Prompter& prompter,
+                                         const std::function<void(const CalendarDates&)>& inserted) {
     Form9 w(mode, dates, today, prompter, parent);
+    w.inserted_ = inserted;
     w.exec();
     if (!w.changed()) return std::nullopt;
     return w.session().dates();
@@ -178,7 +180,10 @@ void Form9::insert() {
         prompter_.notify({*r.refusal, calendar_text::ArchiveTitle, Icon::Information});
         return;
     }
-    if (r.changed) changed_ = true;
+    if (r.changed) {
+        changed_ = true;
+        if (inserted_) inserted_(session_.dates());
+    }
     refresh();
     if (closesAfterInsert(session_.mode())) accept();
 }

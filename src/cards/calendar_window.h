@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QDialog>
@@ -29,9 +30,12 @@ public:
           QWidget* parent = nullptr);
 
     // Opens the calendar modally for `mode`; the dates as "Insert" left
-    // them, or nothing when no date changed.
+    // them, or nothing when no date changed. `inserted`, when given, hears
+    // each "Insert" that changed a date while the calendar stays open, so
+    // the opener's labels follow at once.
     static std::optional<CalendarDates> Pick(QWidget* parent, CalendarMode mode, const CalendarDates& dates,
-                                             const Date& today, Prompter& prompter);
+                                             const Date& today, Prompter& prompter,
+                                             const std::function<void(const CalendarDates&)>& inserted = {});
 
     const CalendarSession& session() const { return session_; }
     bool changed() const { return changed_; }
@@ -47,6 +51,7 @@ private:
     void refresh();
 
     CalendarSession session_;
+    std::function<void(const CalendarDates&)> inserted_;
     Prompter& prompter_;
     bool changed_ = false;
     QLabel* caption_ = nullptr;

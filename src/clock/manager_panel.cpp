@@ -62,7 +62,8 @@ const char* const kStyle =
     "QPushButton.command[primary=\"true\"]:hover { background: #3a6994; }";
 
 // The column of the list, and of the card editor while a card is edited.
-constexpr int kListWidth = 150;
+// Room for a card's dates and a usual name in the card list at 1024x768.
+constexpr int kListWidth = 190;
 constexpr int kEditorWidth = CardEditorPanel::kWidth;
 
 QPushButton* commandButton(const char* caption, const char* name, QWidget* parent) {
@@ -248,10 +249,21 @@ QWidget* ManagerPanel::buildListColumn() {
     list_->setFont(listFont);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setTextElideMode(Qt::ElideNone);
+    list_->setTextElideMode(Qt::ElideNone);  // the separator lines run to the edge
     list_->installEventFilter(this);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != session_.selectedLine()) selectLine(row);
+        if (row < 0 || row == session_.selectedLine()) return;
+        selectLine(row);
+        // A click on a card's second or third line selects the card's first
+        // line; the click itself selects the clicked line after this signal,
+        // so the first line is selected again once the click is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QSignalBlocker block(list_);
+                list_->setCurrentRow(session_.selectedLine());
+            },
+            Qt::QueuedConnection);
     });
 
     // The selected card's name and its employee's department.
@@ -427,7 +439,17 @@ void ManagerPanel::showList() {
     {
         const QSignalBlocker block(list_);
         list_->clear();
-        for (const std::string& line : session_.lines()) list_->addItem(ui::latin1(line));
+        // A name longer than the column keeps its start and its number; the
+        // whole line is its tool tip.
+        const QFontMetrics metrics(list_->font());
+        const int room = list_->viewport()->width() - 4;
+        for (const std::string& line : session_.lines()) {
+            const QString text = ui::latin1(line);
+            auto* item = new QListWidgetItem(text, list_);
+            if (line.find_first_not_of('-') == std::string::npos) continue;
+            item->setToolTip(text.trimmed());
+            if (metrics.horizontalAdvance(text) > room) item->setText(metrics.elidedText(text, Qt::ElideMiddle, room));
+        }
         list_->setCurrentRow(session_.selectedLine());
     }
     listCaption_->setText(ui::latin1(session_.listCaption()));
@@ -661,11 +683,14 @@ void ManagerPanel::openTimesheet() {
 }
 
 void ManagerPanel::pickDate(bool end) {
-    const auto picked = Form9::Pick(this, end ? CalendarMode::ManagerEnd : CalendarMode::ManagerStart,
-                                    session_.calendarDates(), clock_.today(), prompter_);
-    if (!picked) return;
-    session_.setFromCalendar(*picked);
-    showDates();
+    // The labels follow each "Insert" while the calendar stays open.
+    const auto follow = [this](const CalendarDates& d) {
+        session_.setFromCalendar(d);
+        showDates();
+    };
+    if (const auto picked = Form9::Pick(this, end ? CalendarMode::ManagerEnd : CalendarMode::ManagerStart,
+                                        session_.calendarDates(), clock_.today(), prompter_, follow))
+        follow(*picked);
 }
 
 bool ManagerPanel::eventFilter(QObject* watched, QEvent* event) {

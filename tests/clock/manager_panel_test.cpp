@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "admin/security_file.h"
+#include "cards/calendar_window.h"
 #include "cards/card_creation.h"
 #include "clock/card_display.h"
 #include "clock/clock_window.h"
@@ -27,6 +28,7 @@
 #include "store/employee_fixture.h"
 #include "support/clock_window_fixture.h"
 #include "support/modal_watchdog.h"
+#include "support/waiting.h"
 #include "support/scripted_questions.h"
 
 using namespace qvl;
@@ -118,6 +120,22 @@ private Q_SLOTS:
         QTest::mouseClick(f.child<QPushButton>("startDate"), Qt::RightButton);
         QCOMPARE(f.child<QLabel>("startDateLabel")->text(), QString("December 11, 2026"));
 
+        // "Insert" in the calendar shows in the label at once, the calendar still open.
+        bool picked = false;
+        test::whenModal<Form9>(
+            [&](Form9* calendar) {
+                for (int i = 0; i < 42; ++i)
+                    if (calendar->cell(i)->text() == "5") calendar->pickCell(i);
+                calendar->insert();
+                QVERIFY(calendar->isVisible());
+                QCOMPARE(f.child<QLabel>("startDateLabel")->text(), QString("December 05, 2026"));
+                calendar->reject();
+            },
+            &picked);
+        f.child<QPushButton>("startDate")->click();
+        QVERIFY(picked);
+        QCOMPARE(f.child<QLabel>("startDateLabel")->text(), QString("December 05, 2026"));
+
         f.child<QPushButton>("finished")->click();
         QVERIFY(!f.panelShown());
         QVERIFY(f.window->rack()->isVisible());
@@ -135,12 +153,20 @@ private Q_SLOTS:
         auto* list = f.panel()->cardList();
         QCOMPARE(list->count(), 6);
         QCOMPARE(f.child<QLabel>("listCaption")->text(), QString("Card List (2)"));
+        // A card's name and dates show whole in the column; the line is its tool tip too.
+        const QFontMetrics metrics(list->font());
+        for (int row : {0, 1})
+            QVERIFY2(metrics.horizontalAdvance(list->item(row)->text()) <= list->viewport()->width() - 4,
+                     qPrintable(list->item(row)->text()));
+        QCOMPARE(list->item(1)->toolTip(), list->item(1)->text().trimmed());
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(f.panel()->display()->cardPath(), ann);
         QVERIFY(f.child<QPushButton>("changeStatus")->isVisible());
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(5)).center());
-        QCOMPARE(list->currentRow(), 3);
+        // The card's first line is the one selected, not the line clicked.
+        QVL_TRY_COMPARE(list->currentRow(), 3);
+        QVL_TRY_VERIFY(list->item(3)->isSelected() && !list->item(5)->isSelected());
         QCOMPARE(f.panel()->display()->cardPath(), bob);
         QCOMPARE(f.child<QLabel>("cardCaption")->text(), QString("Dec 07 2026 - Dec 13 2026"));
         QCOMPARE(f.panel()->display()->findChild<QLabel*>("EmpName_0")->text(), QString("Baker , Bob Q"));
@@ -267,7 +293,7 @@ private Q_SLOTS:
         const QString shots = qEnvironmentVariable("QVL_SHOTS");
         if (shots.isEmpty()) QSKIP("QVL_SHOTS is not set");
         Fixture f;
-        const char* names[][2] = {{"Clark", "Cleo"}, {"Dixon", "Dan"}, {"Evans", "Eve"}};
+        const char* names[][2] = {{"Clark", "Cleo"}, {"Dixon", "Dan"}, {"Fitzgerald-Evans", "Evangeline"}};
         for (int i = 0; i < 3; ++i) {
             f.employees.slots[size_t(i + 3)] = test::person(names[i][0], names[i][1], std::to_string(103 + i).c_str());
         }
