@@ -261,8 +261,16 @@ void Form26::buildMessage(const MessageModeView& view) {
         column->addWidget(l);
     }
 
-    // Wide enough for the widest fixed line; the text area wraps.
+    // Wide enough for the widest fixed line; the text area wraps. A text
+    // laid out in short lines keeps them: up to half as wide again as usual,
+    // the window widens so that none of its lines wraps and leaves a word
+    // hanging.
     const int chrome = 2 + 2 * kMargin + kIconSize + kIconGap;
+    const QFontMetrics textMetrics(ui::font(view.textPointSize));
+    int widestTextLine = 0;
+    for (const QString& line : ui::latin1(view.text).split('\n'))
+        widestTextLine = std::max(widestTextLine, textMetrics.horizontalAdvance(line));
+    if (widestTextLine + chrome + 8 <= ui::twips(kWidthTwips) * 3 / 2) widest = std::max(widest, widestTextLine);
     const QRect screen = (parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen())->availableGeometry();
     const int width = std::min(std::max(ui::twips(kWidthTwips), widest + chrome + 8), screen.width());
     setFixedWidth(width);

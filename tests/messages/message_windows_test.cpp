@@ -3,6 +3,7 @@
 // the start-up, driven as a person would: by clicking buttons and pressing
 // keys.
 #include "support/modal_watchdog.h"
+#include "support/waiting.h"
 #include <functional>
 
 #include <QApplication>
@@ -155,6 +156,18 @@ private Q_SLOTS:
         auto* shown = grown.findChild<QLabel*>("text");
         QVERIFY(shown->height() >= shown->heightForWidth(shown->width()));
         QVERIFY(!grown.findChild<QScrollArea*>());
+
+        // A text laid out in short lines keeps them: no word is left hanging
+        // on a line of its own (the restore question).
+        const char* restore = "       Importing this data will replace any exisiting data\n       of the same name.\n\n"
+                              "       Do you want to continue?";
+        Form26 question({message_mode::Question, restore, "Restore Data"});
+        question.show();
+        auto* lines = question.findChild<QLabel*>("text");
+        QVL_TRY_VERIFY(lines->isVisible());
+        const QFontMetrics metrics(lines->font());
+        for (const QString& line : QString(restore).split('\n'))
+            QVERIFY2(metrics.horizontalAdvance(line) <= lines->contentsRect().width(), qPrintable(line));
 
         // A text taller than the screen scrolls inside a window that fits.
         Form26 huge({message_mode::NoticeFull, longText.repeated(8).toStdString(), "Huge"});
