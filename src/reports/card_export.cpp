@@ -6,6 +6,7 @@
 
 #include "reports/export_name.h"
 #include "store/files.h"
+#include "store/saved_file.h"
 #include "store/text.h"
 
 namespace qvl {
@@ -243,6 +244,7 @@ std::optional<std::string> exportCards(const std::string& driveRoot, std::string
         prompter.notify({x::CannotWrite, x::CannotWriteTitle, Icon::Critical});
         return std::nullopt;
     }
+    tellSaved(prompter, "The export file", path, nullptr);
     return path;
 }
 

@@ -518,6 +518,13 @@ private Q_SLOTS:
         w->resize(1024, 768);
         QTest::qWait(50);
         QVERIFY(w->grab().save(shots + "/empty-rack-hint.png"));
+
+        test::ClockWindowFixture plain(DateTime::make(kToday, 9, 0));
+        plain.startHost(SecurityRecord{});
+        auto bare = plain.makeWindow();
+        bare->resize(1024, 768);
+        QTest::qWait(50);
+        QVERIFY(bare->grab().save(shots + "/empty-rack-no-management.png"));
     }
 };
 

@@ -241,11 +241,14 @@ TEST_F(CardExportButton, WritesTheChosenFormatIntoTheFolder) {
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, target());
     EXPECT_EQ(readBytes(target()), exportCardText(fixedData(), CardExportFormat::Plain));
-    EXPECT_TRUE(prompter.shown.empty());
+    // Where it went, in full.
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "The export file was written to:\n\n" + target());
     answer = CardExportFormat::Tabs;
     prompter.answers = {true};
+    prompter.shown.clear();
     ASSERT_TRUE(exportAs("March"));
-    ASSERT_EQ(prompter.shown.size(), 1u);
+    ASSERT_EQ(prompter.shown.size(), 2u);
     EXPECT_EQ(prompter.shown[0].title, "File Already Exists");
     EXPECT_EQ(prompter.shown[0].text, "A file already exist with this name.        \n\nDo want to overwrite it ?");
     EXPECT_EQ(readBytes(target()), exportCardText(fixedData(), CardExportFormat::Tabs));
