@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "store/card.h"
+#include "store/files.h"
+
 namespace qvl {
 
 namespace {
@@ -167,6 +170,39 @@ std::optional<Notice> startDayMismatch(const PeriodRequest& request) {
     text += dayLabel(day) + " of the month.";
     text += "\n\nThe START DATE must be set to match.";
     return Notice{text, "Invalid Date", Icon::Information};
+}
+
+std::optional<CardRange> payPeriodHolding(const CardCreationSettings& settings, const Date& day,
+                                          const std::optional<CardRange>& card) {
+    const PayPeriodKind kind = settings.payPeriodKind();
+    if (kind == PayPeriodKind::Monthly || kind == PayPeriodKind::BiMonthly) {
+        std::vector<int> beginDays{settings.monthBegins + 1};
+        if (kind == PayPeriodKind::BiMonthly) {
+            const int first = std::clamp(settings.period1Begins + 1, 1, kLastPeriod1Day);
+            const std::vector<int> seconds = period2Days(first);
+            beginDays = {first, seconds[static_cast<size_t>(std::clamp<int>(settings.period2Begins, 0,
+                                                                              static_cast<int>(seconds.size()) - 1))]};
+        }
+        // The begin days from two months back: the last one not after
+        // `day` starts the period, the next one ends it.
+        const auto [y, m] = monthAfter(day.year, day.month, -2);
+        const std::vector<Date> begins = beginsAfter(Date{y, m, 1}.addDays(-1), beginDays, 12);
+        for (size_t i = 0; i + 1 < begins.size(); ++i)
+            if (begins[i] <= day && day < begins[i + 1]) return CardRange{begins[i], begins[i + 1].addDays(-1)};
+        return std::nullopt;
+    }
+    if (kind == PayPeriodKind::TwoWeek || !card) return std::nullopt;
+    return card;
+}
+
+std::optional<CardRange> cardNamedOver(const std::string& cardFolder, const Date& day, const DateFormats& f) {
+    std::vector<std::string> names = listMatching(resolveCase(cardFolder), "*.Crd");
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const auto dates = cardNameDates(name, f);
+        if (dates && dates->first <= day && day <= dates->second) return CardRange{dates->first, dates->second};
+    }
+    return std::nullopt;
 }
 
 }  // namespace qvl

@@ -8,6 +8,7 @@
 
 #include "cards/card_settings.h"
 #include "store/datetime.h"
+#include "store/format.h"
 #include "store/prompter.h"
 
 namespace qvl {
@@ -54,6 +55,19 @@ std::vector<int> period2Days(int period1Day);
 // that is not on a begin day makes the first period end before the next
 // begin day. `sets` is limited to 0 .. maxSets(kind).
 std::vector<CardRange> cutPeriods(const PeriodRequest& request);
+
+// The pay period that holds `day`, for choosing a time sheet's dates: for
+// the monthly and bi-monthly kinds the month or half month from the
+// settings' begin days; for the 1-week and 1- to 6-day kinds the days of
+// `card`, a card that holds `day` (which weeks a run cut, only its cards
+// remember). Nothing for the 2-week kind, whose two weeks no card tells
+// apart, and for a kind that needs a card when there is none.
+std::optional<CardRange> payPeriodHolding(const CardCreationSettings& settings, const Date& day,
+                                          const std::optional<CardRange>& card);
+
+// The days of the first card in `cardFolder` whose name dates it over `day`
+// (open or closed, read from the names only); nothing when none does.
+std::optional<CardRange> cardNamedOver(const std::string& cardFolder, const Date& day, const DateFormats& f);
 
 // The "Invalid Date" message when a bi-monthly or monthly run's start date
 // is not on its begin day (a begin day beyond the month's length is the

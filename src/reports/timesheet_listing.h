@@ -44,6 +44,9 @@ inline constexpr const char* NoDataTitle = " No Data Available";
 // Create with a date still blank.
 inline constexpr const char* ChooseDates = "Choose the first and last day of the sheet.";
 inline constexpr const char* ChooseDatesTitle = " Time Sheet Dates";
+inline constexpr const char* NoPayPeriod =
+    "The pay period cannot be told from the card settings and the cards here.\n\n"
+    "Choose the first and last day of the sheet.";
 inline constexpr const char* WeeklyNote =
     "* * *    Any weekly overtime results may be based on hours worked prior to the START date entered.";
 inline constexpr const char* Condense = "Condense             Results";

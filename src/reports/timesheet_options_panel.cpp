@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "ui/look.h"
 #include "ui/stepper.h"
@@ -136,6 +137,20 @@ QWidget* TimesheetOptionsPanel::buildDates() {
     };
     row(t::From, "DateLbl2", start_, false);
     row(t::To, "DateLbl3", end_, true);
+    // The dates of this pay period or the last one, from the card settings.
+    auto* periods = new QHBoxLayout;
+    periods->setSpacing(4);
+    for (const auto& [caption, name, previous] : {std::tuple{t::ThisPeriod, "thisPayPeriod", false},
+                                                  std::tuple{t::LastPeriod, "lastPayPeriod", true}}) {
+        auto* b = new QPushButton(QLatin1String(caption), box);
+        b->setObjectName(QLatin1String(name));
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, [this, previous = previous] {
+            if (session_.choosePayPeriod(previous)) after();
+        });
+        periods->addWidget(b);
+    }
+    grid->addLayout(periods);
     return box;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/card_periods.h"
+#include "cards/card_settings.h"
 #include "reports/timesheet_export.h"
 #include "reports/timesheet_print.h"
 #include "store/format.h"
@@ -92,6 +94,29 @@ void TimesheetSession::setFromCalendar(const CalendarDates& d) {
     if (!d.start && !d.end) return;
     remember(d.start.value_or(d.end.value_or(clock_.today())), d.end.value_or(*d.start));
     clear();
+}
+
+bool TimesheetSession::choosePayPeriod(bool previous) {
+    const CardCreationSettings cards = readCardCreationSettings(folder_, settings_.dates.code);
+    const auto holding = [&](const Date& day) {
+        // The weekly and day kinds' periods are the cards a run cut: the
+        // first chosen employee with a card over the day tells them.
+        std::optional<CardRange> card;
+        for (const SheetEmployee& e : chosenEmployees()) {
+            card = cardNamedOver(folder_.path(std::string(names::Cards) + "/" + e.cardFolder), day, settings_.dates);
+            if (card) break;
+        }
+        return payPeriodHolding(cards, day, card);
+    };
+    std::optional<CardRange> period = holding(clock_.today());
+    if (period && previous) period = holding(period->first.addDays(-1));
+    if (!period) {
+        prompter_.notify({timesheet_text::NoPayPeriod, timesheet_text::ChooseDatesTitle, Icon::Information});
+        return false;
+    }
+    remember(period->first, period->last);
+    clear();
+    return true;
 }
 
 // ---- Weekly basis -------------------------------------------------------

@@ -67,6 +67,11 @@ public:
     void stepEnd(int delta);
     CalendarDates calendarDates() const;
     void setFromCalendar(const CalendarDates& dates);
+    // "This Pay Period" / "Last Pay Period": the dates of the pay period
+    // that holds today, or of the one before it, from the card settings
+    // (and, for the weekly and day kinds, the cards of the chosen
+    // employees). False, after saying so, when they cannot be told.
+    bool choosePayPeriod(bool previous);
 
     // The weekly basis day (0 none, 1..7 Sunday..Saturday) and the override.
     int basisDay() const { return basisDay_; }

@@ -207,3 +207,44 @@ TEST(CardPeriods, StartDayMustMatchTheBeginDay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pay period of a time sheet's "This Pay Period": the month or half
+// month from the settings' begin days, the card for the weekly and day
+// kinds, nothing for two weeks or without a card.
+TEST(PayPeriods, ThePeriodHoldingADay) {
+    const CardRange week{Date{2026, 12, 7}, Date{2026, 12, 13}};
+    struct Case {
+        const char* what;
+        PayPeriodKind kind;
+        int monthBegins, period1, period2;  // list positions
+        Date day;
+        std::optional<CardRange> card;
+        std::optional<CardRange> period;
+    } cases[] = {
+        {"monthly from the 1st", PayPeriodKind::Monthly, 0, 0, 0, Date{2026, 12, 13}, {},
+         CardRange{Date{2026, 12, 1}, Date{2026, 12, 31}}},
+        {"monthly from the 15th", PayPeriodKind::Monthly, 14, 0, 0, Date{2026, 12, 13}, {},
+         CardRange{Date{2026, 11, 15}, Date{2026, 12, 14}}},
+        {"monthly from the 31st in February", PayPeriodKind::Monthly, 30, 0, 0, Date{2027, 2, 10}, {},
+         CardRange{Date{2027, 1, 31}, Date{2027, 2, 27}}},
+        {"first half", PayPeriodKind::BiMonthly, 0, 0, 2, Date{2026, 12, 13}, {},
+         CardRange{Date{2026, 12, 1}, Date{2026, 12, 15}}},
+        {"second half", PayPeriodKind::BiMonthly, 0, 0, 2, Date{2026, 12, 20}, {},
+         CardRange{Date{2026, 12, 16}, Date{2026, 12, 31}}},
+        {"a week: its card", PayPeriodKind::OneWeek, 0, 0, 0, Date{2026, 12, 9}, week, week},
+        {"a week without a card", PayPeriodKind::OneWeek, 0, 0, 0, Date{2026, 12, 9}, {}, {}},
+        {"two weeks", PayPeriodKind::TwoWeek, 0, 0, 0, Date{2026, 12, 9}, week, {}},
+    };
+    for (const Case& c : cases) {
+        CardCreationSettings s;
+        s.kind = static_cast<int16_t>(c.kind);
+        s.monthBegins = static_cast<int16_t>(c.monthBegins);
+        s.period1Begins = static_cast<int16_t>(c.period1);
+        s.period2Begins = static_cast<int16_t>(c.period2);
+        EXPECT_EQ(payPeriodHolding(s, c.day, c.card), c.period) << c.what;
+    }
+}
+
+}  // namespace

@@ -263,6 +263,24 @@ private Q_SLOTS:
         QVERIFY(!s.dates.start && !s.dates.end);
     }
 
+    // Weekly cards are the default kind: "This Pay Period" is the week of
+    // the card that holds today; with no card over today the weeks cannot
+    // be told, and the user is asked for the dates.
+    void payPeriodButtonsFillTheDates() {
+        Sheet s;
+        s.dates = {};
+        s.clock.set(DateTime::make(kMonday.addDays(10), 9, 0));  // the week after the cards
+        auto w = s.window();
+        w->findChild<QPushButton*>("lastPayPeriod")->click();
+        QCOMPARE(s.prompter.shown.size(), size_t(1));  // no card holds today: the weeks cannot be told
+        s.clock.set(DateTime::make(kToday, 9, 0));
+        w->findChild<QPushButton*>("thisPayPeriod")->click();
+        QCOMPARE(s.dates.start, std::optional<Date>(kMonday));
+        QCOMPARE(s.dates.end, std::optional<Date>(kMonday.addDays(6)));
+        QCOMPARE(w->findChild<QLabel*>("DateLbl2")->text(), QString("December 07, 2026"));
+        QCOMPARE(w->create(), CreateOutcome::Shown);
+    }
+
     void noDataIsSaid() {
         Sheet s;
         s.dates = {kMonday.addDays(-30), kMonday.addDays(-20)};
