@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/message_store.h"
 #include "store/files.h"
 #include "store/text.h"
 #include "timecalc/entry.h"
@@ -25,8 +26,7 @@ std::string placeCaption(const EmployeeRecord& r) {
 }
 
 bool hasNewMail(const ProgramFolder& folder, const EmployeeRecord& r) {
-    return !listMatching(folder.path(std::string(names::Messages) + "/" + safeComponent(mailboxName(r))), "*New.txt")
-                .empty();
+    return hasNewMail(folder, std::string_view(mailboxName(r)));
 }
 
 bool mayUseThisComputer(const EmployeeRecord& r, const std::string& computer, bool managementAccess) {
@@ -115,7 +115,7 @@ std::vector<CardPlace> EmpSlider(const ProgramFolder& folder, const EmployeeStor
         place.slot = slot;
         place.caption = placeCaption(r);
         place.number = trim(r.EmployeeNumber);
-        const std::string mailbox = folder.path(std::string(names::Messages) + "/" + safeComponent(mailboxName(r)));
+        const std::string mailbox = folder.path(mailboxFolder(mailboxName(r)));
         const std::string cards = folder.path(cardFolderName(r));
         if (watch) {
             // A message, a new card or a closed card changes these folders.
